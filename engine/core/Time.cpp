@@ -1,0 +1,10 @@
+#include "engine/core/Time.h"
+
+namespace wk {
+
+TimeState& Time::S() {
+    static TimeState state;
+    return state;
+}
+
+}  // namespace wk
