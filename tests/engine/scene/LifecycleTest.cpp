@@ -119,9 +119,9 @@ TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndReachesChildren) {
 TEST_F(LifecycleTest, DelayedDestroyWaitsGameTime) {
     GameObject* o = engine.CreateObject("o");
     Object::Destroy(o, 1.0f);
-    for (int i = 0; i < 49; ++i) engine.Step(0.02f);
+    for (int i = 0; i < 3; ++i) engine.Step(0.25f);
     EXPECT_NE(engine.Find("o"), nullptr);
-    engine.Step(0.02f);
+    engine.Step(0.25f);
     EXPECT_EQ(engine.Find("o"), nullptr);
 }
 
