@@ -35,6 +35,20 @@ struct Bounds {
         extents = (hi - lo) * 0.5f;
     }
     static Bounds FromMinMax(const Vec3& lo, const Vec3& hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
+
+    // The axis-aligned box around this box carried through `m` (rotation, scale and
+    // translation). Loose under rotation but cheap: no corners are visited.
+    Bounds Transformed(const Mat4& m) const {
+        const Vec3 c = Vec3(m * Vec4(center, 1.0f));
+        const Vec3 e = glm::abs(Vec3(m[0])) * extents.x + glm::abs(Vec3(m[1])) * extents.y +
+                       glm::abs(Vec3(m[2])) * extents.z;
+        return {c, e};
+    }
+    // Squared distance from `p` to the box (0 inside).
+    float SqrDistance(const Vec3& p) const {
+        const Vec3 d = glm::max(glm::abs(p - center) - extents, Vec3{0.0f});
+        return glm::dot(d, d);
+    }
 };
 
 struct Mesh {
