@@ -1,0 +1,266 @@
+// CreatureBuilder: part layout per body plan, then one mesh per part.
+#include "engine/procgen/CreatureBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/procgen/MeshBuilder.h"
+
+namespace wk {
+namespace {
+
+struct Ctx {
+    const CreatureShape& s;
+    CreatureModel& m;
+
+    int Add(std::string name, PartRole role, int parent, const Vec3& rest, MeshPtr mesh, int side = 0, int pair = 0,
+            float phase = 0.0f) {
+        CreaturePart p;
+        p.name = std::move(name);
+        p.role = role;
+        p.parent = parent;
+        p.restPosition = rest;
+        p.mesh = std::move(mesh);
+        p.side = side;
+        p.pair = pair;
+        p.phase = phase;
+        m.parts.push_back(std::move(p));
+        return static_cast<int>(m.parts.size()) - 1;
+    }
+};
+
+const char* SideName(int side) { return side < 0 ? "L" : "R"; }
+
+MeshPtr HeadMesh(const CreatureShape& s) {
+    const float hs = s.headSize;
+    MeshBuilder b("Head");
+    b.SetColor(s.bodyColor);
+    const bool swimmer = s.plan == BodyPlan::Swimmer;
+    if (swimmer) {
+        b.Ellipsoid({0, 0, hs * 0.45f}, Vec3(s.bodyWidth * 0.42f, s.bodyHeight * 0.38f, hs * 0.8f), 4, 8);
+    } else {
+        b.Ellipsoid({0, 0, hs * 0.15f}, Vec3(hs * 0.5f, hs * 0.48f, hs * 0.58f), 4, 8);
+    }
+    if (s.snoutLength > 0.0f && !swimmer) {
+        if (s.plan == BodyPlan::Flier) {
+            b.SetColor(s.hornColor);
+            b.Limb({0, -hs * 0.02f, hs * 0.55f}, {0, -hs * 0.12f, hs * (0.6f + s.snoutLength)}, hs * 0.2f, 0.0f, 5);
+        } else {
+            b.SetColor(MeshBuilder::Shade(s.bodyColor, 0.92f));
+            b.Limb({0, -hs * 0.08f, hs * 0.5f}, {0, -hs * 0.14f, hs * (0.55f + s.snoutLength)}, hs * 0.3f, hs * 0.2f, 6);
+            b.SetColor(s.eyeColor);
+            b.Box({0, -hs * 0.06f, hs * (0.56f + s.snoutLength)}, Vec3(hs * 0.09f, hs * 0.07f, hs * 0.05f));  // nose
+        }
+    }
+    // Eyes.
+    b.SetColor(s.eyeColor);
+    for (int side : {-1, 1}) {
+        const float ex = swimmer ? s.bodyWidth * 0.36f : hs * 0.36f;
+        b.Box({side * ex, hs * 0.14f, hs * (swimmer ? 0.9f : 0.45f)}, Vec3(hs * 0.07f));
+    }
+    if (s.earSize > 0.0f) {
+        b.SetColor(MeshBuilder::Shade(s.bodyColor, 0.85f));
+        for (int side : {-1, 1}) b.Prism({side * hs * 0.28f, hs * 0.3f, -hs * 0.05f}, s.earSize * 0.45f, 0.0f, s.earSize, 4);
+    }
+    if (s.hornLength > 0.0f) {
+        b.SetColor(s.hornColor);
+        for (int side : {-1, 1}) {
+            b.Limb({side * hs * 0.22f, hs * 0.32f, hs * 0.1f},
+                   {side * (hs * 0.35f + s.hornLength * 0.4f), hs * 0.35f + s.hornLength, -s.hornLength * 0.35f}, hs * 0.1f, 0.0f, 5);
+        }
+    }
+    return b.Build();
+}
+
+MeshPtr JawMesh(const CreatureShape& s) {
+    const float hs = s.headSize;
+    MeshBuilder b("Jaw");
+    if (s.plan == BodyPlan::Crawler) {
+        // Mandibles or pincers: two hooked prongs.
+        b.SetColor(s.hornColor);
+        const float reach = hs * (0.6f + s.jawSize) * (s.stingerLength > 0.0f ? 2.2f : 1.0f);
+        for (int side : {-1, 1}) {
+            const Vec3 mid(side * hs * 0.45f, 0, reach * 0.6f);
+            b.Limb({side * hs * 0.2f, 0, 0}, mid, hs * 0.12f, hs * 0.1f, 5);
+            b.Limb(mid, {side * hs * 0.12f, 0, reach}, hs * 0.1f, 0.0f, 5);
+        }
+        return b.Build();
+    }
+    b.SetColor(s.plan == BodyPlan::Flier ? s.hornColor : s.bellyColor);
+    const float len = hs * (0.35f + s.snoutLength * 0.9f);
+    b.Limb({0, 0, 0}, {0, -hs * 0.04f, len}, hs * 0.22f * std::max(s.jawSize, 0.3f), hs * 0.08f, 5);
+    return b.Build();
+}
+
+MeshPtr StraightLeg(const CreatureShape& s, float length) {
+    MeshBuilder b("Leg");
+    const float t = s.legThickness;
+    b.SetColor(s.plan == BodyPlan::Flier ? s.hornColor : MeshBuilder::Shade(s.bodyColor, 0.9f));
+    b.Limb({0, 0, 0}, {0, -length + t * 0.6f, 0}, t, t * 0.7f, 6);
+    b.SetColor(s.accentColor);
+    b.Box({0, -length + t * 0.3f, t * 0.35f}, Vec3(t * 0.95f, t * 0.3f, t * 1.3f));
+    return b.Build();
+}
+
+MeshPtr CrawlerLeg(const CreatureShape& s, int side, float hip) {
+    MeshBuilder b("Leg");
+    const float l = s.legLength, t = s.legThickness;
+    const Vec3 knee(side * l * 0.45f, l * 0.25f, 0), foot(side * l * 0.75f, -hip, 0);
+    b.SetColor(s.accentColor);
+    b.Limb({0, 0, 0}, knee, t, t * 0.85f, 5);
+    b.Ellipsoid(knee, Vec3(t * 0.9f), 2, 5);
+    b.Limb(knee, foot, t * 0.85f, t * 0.3f, 5);
+    return b.Build();
+}
+
+MeshPtr TailMesh(const CreatureShape& s) {
+    MeshBuilder b("Tail");
+    b.SetColor(s.bodyColor);
+    if (s.stingerLength > 0.0f) {
+        // Segments curling up over the back, ending in the sting.
+        const float k = s.stingerLength;
+        const Vec3 pts[] = {{0, 0, 0}, {0, k * 0.45f, -k * 0.25f}, {0, k * 0.9f, -k * 0.05f}, {0, k * 1.05f, k * 0.3f}};
+        float r = s.bodyWidth * 0.16f;
+        for (int i = 0; i < 3; ++i) {
+            b.Limb(pts[i], pts[i + 1], r, r * 0.8f, 5);  // narrower than the next segment: no shared cap
+            b.Ellipsoid(pts[i + 1], Vec3(r * 0.95f), 2, 5);
+            r *= 0.85f;
+        }
+        b.SetColor(s.hornColor);
+        b.Limb(pts[3], pts[3] + Vec3(0, -k * 0.15f, k * 0.25f), r * 0.9f, 0.0f, 5);
+        return b.Build();
+    }
+    if (s.plan == BodyPlan::Flier) {
+        b.Box({0, 0, -s.tailLength * 0.5f}, Vec3(s.bodyWidth * 0.3f, 0.02f, s.tailLength * 0.5f));
+        return b.Build();
+    }
+    const Vec3 end = s.plan == BodyPlan::Swimmer ? Vec3(0, 0, -s.tailLength) : Vec3(0, 0.35f, -0.94f) * s.tailLength;
+    b.Limb({0, 0, 0}, end, s.tailThickness, s.tailThickness * 0.4f, 6);
+    if (s.plan == BodyPlan::Swimmer && s.finSize > 0.0f) {
+        b.SetColor(s.accentColor);
+        b.Box(end + Vec3(0, 0, -s.finSize * 0.25f), Vec3(0.025f, s.finSize * 0.7f, s.finSize * 0.3f));
+    }
+    return b.Build();
+}
+
+}  // namespace
+
+CreatureModel CreatureBuilder::Build(const CreatureShape& s) {
+    CreatureModel m;
+    m.shape = s;
+    Ctx c{s, m};
+    const float L = s.bodyLength, H = s.bodyHeight, W = s.bodyWidth, hs = s.headSize;
+    const int legs = std::clamp(s.legCount / 2 * 2, 0, 8);
+
+    float hip = H * 0.5f;
+    if (s.plan == BodyPlan::Crawler) hip = s.legLength * 0.35f + H * 0.2f;
+    else if (s.plan == BodyPlan::Swimmer) hip = H * 0.5f;
+    else if (legs > 0) hip = s.legLength + H * (s.plan == BodyPlan::Flier ? 0.3f : 0.2f);
+    m.standHeight = hip;
+
+    // Body.
+    MeshBuilder body("Body");
+    body.SetColor(s.bodyColor);
+    body.Ellipsoid({0, 0, 0}, Vec3(W * 0.5f, H * 0.5f, L * 0.5f), 5, 8);
+    if (s.plan == BodyPlan::Crawler) {
+        body.SetColor(s.bellyColor);
+        body.Ellipsoid({0, H * 0.12f, -L * 0.85f}, Vec3(W * 0.62f, H * 0.62f, L * 0.5f), 4, 8);
+    } else if (s.plan == BodyPlan::Swimmer && s.finSize > 0.0f) {
+        body.SetColor(s.accentColor);
+        body.Prism({0, H * 0.4f, -L * 0.05f}, s.finSize * 0.5f, 0.0f, s.finSize, 3);  // dorsal fin
+    } else if (s.plan == BodyPlan::Quadruped) {
+        body.SetColor(s.bellyColor);
+        body.Ellipsoid({0, -H * 0.12f, 0}, Vec3(W * 0.42f, H * 0.4f, L * 0.42f), 4, 8);
+    }
+    const int bodyIdx = c.Add("Body", PartRole::Body, -1, {0, hip, 0}, body.Build());
+
+    // Neck and head.
+    int headParent = bodyIdx;
+    Vec3 headRest(0, H * 0.05f, L * 0.46f);
+    if (s.plan == BodyPlan::Crawler) headRest = {0, 0, L * 0.48f};
+    if (s.neckLength > 0.0f && s.plan != BodyPlan::Swimmer && s.plan != BodyPlan::Crawler) {
+        const float a = s.neckAngle * math::kDeg2Rad;
+        const Vec3 d(0, std::sin(a), std::cos(a));
+        MeshBuilder neck("Neck");
+        neck.SetColor(s.bodyColor);
+        neck.Limb({0, 0, 0}, d * s.neckLength, W * 0.24f, W * 0.19f, 6);
+        headParent = c.Add("Neck", PartRole::Neck, bodyIdx, {0, H * 0.18f, L * 0.38f}, neck.Build());
+        headRest = d * s.neckLength;
+    }
+    const int head = c.Add("Head", PartRole::Head, headParent, headRest, HeadMesh(s));
+    if (s.jawSize > 0.0f) {
+        const Vec3 jawRest = s.plan == BodyPlan::Crawler  ? Vec3(0, -hs * 0.15f, hs * 0.4f)
+                             : s.plan == BodyPlan::Swimmer ? Vec3(0, -H * 0.15f, hs * 0.5f)
+                                                           : Vec3(0, -hs * 0.22f, hs * 0.3f);
+        c.Add("Jaw", PartRole::Jaw, head, jawRest, JawMesh(s));
+    }
+    if (s.antennaLength > 0.0f) {
+        for (int side : {-1, 1}) {
+            MeshBuilder a("Antenna");
+            a.SetColor(s.accentColor);
+            a.Limb({0, 0, 0}, Vec3(side * 0.35f, 0.45f, 0.82f) * s.antennaLength, s.legThickness * 0.4f, 0.0f, 4);
+            c.Add(std::string("Antenna") + SideName(side), PartRole::Antenna, head, {side * hs * 0.25f, hs * 0.3f, hs * 0.3f},
+                  a.Build(), side);
+        }
+    }
+
+    // Legs, front pair first.
+    const int pairs = legs / 2;
+    for (int p = 0; p < pairs; ++p) {
+        for (int side : {-1, 1}) {
+            Vec3 rest;
+            MeshPtr mesh;
+            float phase;
+            if (s.plan == BodyPlan::Crawler) {
+                const float z = pairs > 1 ? L * (0.3f - 0.6f * p / static_cast<float>(pairs - 1)) : 0.0f;
+                rest = {side * W * 0.4f, 0, z};
+                mesh = CrawlerLeg(s, side, hip);
+                phase = ((p + (side > 0 ? 1 : 0)) % 2) * 0.5f;  // alternating tripods
+            } else if (pairs == 1) {
+                rest = {side * W * 0.2f, -H * 0.3f, 0};
+                mesh = StraightLeg(s, s.legLength);
+                phase = side > 0 ? 0.5f : 0.0f;
+            } else {
+                const float z = L * (0.32f - 0.64f * p / static_cast<float>(pairs - 1));
+                rest = {side * W * 0.3f, -H * 0.2f, z};
+                mesh = StraightLeg(s, s.legLength);
+                phase = ((p + (side > 0 ? 1 : 0)) % 2) * 0.5f;  // diagonal pairs move together
+            }
+            c.Add("Leg" + std::to_string(p) + SideName(side), PartRole::Leg, bodyIdx, rest, mesh, side, p, phase);
+        }
+    }
+
+    // Wings and fins.
+    if (s.wingSpan > 0.0f) {
+        for (int side : {-1, 1}) {
+            MeshBuilder w("Wing");
+            w.SetColor(MeshBuilder::Shade(s.bodyColor, 0.9f));
+            const float half = s.wingSpan * 0.5f;
+            w.Box({side * half * 0.3f, 0, 0}, Vec3(half * 0.3f, 0.025f, L * 0.3f));
+            w.SetColor(MeshBuilder::Shade(s.bodyColor, 0.75f));
+            w.Box({side * half * 0.8f, 0, -L * 0.08f}, Vec3(half * 0.2f, 0.02f, L * 0.22f));
+            c.Add(std::string("Wing") + SideName(side), PartRole::Wing, bodyIdx, {side * W * 0.42f, H * 0.18f, L * 0.05f},
+                  w.Build(), side);
+        }
+    }
+    if (s.plan == BodyPlan::Swimmer && s.finSize > 0.0f) {
+        for (int side : {-1, 1}) {
+            MeshBuilder f("Fin");
+            f.SetColor(s.accentColor);
+            f.Box({side * s.finSize * 0.45f, 0, -s.finSize * 0.15f}, Vec3(s.finSize * 0.45f, 0.02f, s.finSize * 0.25f));
+            c.Add(std::string("Fin") + SideName(side), PartRole::Fin, bodyIdx, {side * W * 0.42f, -H * 0.15f, L * 0.18f},
+                  f.Build(), side);
+        }
+    }
+
+    // Tail (or the sting).
+    if (s.tailLength > 0.0f || s.stingerLength > 0.0f) {
+        const Vec3 rest = s.plan == BodyPlan::Crawler ? Vec3(0, H * 0.3f, -L * 1.3f)
+                          : s.plan == BodyPlan::Swimmer ? Vec3(0, 0, -L * 0.47f)
+                                                        : Vec3(0, H * 0.15f, -L * 0.46f);
+        c.Add("Tail", PartRole::Tail, bodyIdx, rest, TailMesh(s));
+    }
+    return m;
+}
+
+}  // namespace wk

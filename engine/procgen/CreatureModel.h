@@ -1,0 +1,45 @@
+// CreatureModel: a generated animal as a small hierarchy of rigid parts. Each part has
+// its own mesh built around its pivot (the joint it turns about), a parent, and its rest
+// position relative to the parent's pivot. Poses move the parts; the meshes never change.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Mesh.h"
+#include "engine/procgen/CreatureShape.h"
+
+namespace wk {
+
+enum class PartRole { Body, Neck, Head, Jaw, Leg, Tail, Wing, Fin, Antenna };
+
+struct CreaturePart {
+    std::string name;
+    PartRole role = PartRole::Body;
+    int parent = -1;        // index into parts; the body (index 0) is the root
+    Vec3 restPosition{0.0f};  // relative to the parent's pivot, in the parent's frame
+    MeshPtr mesh;
+    int side = 0;           // -1 left, +1 right, 0 middle
+    int pair = 0;           // legs: front pair 0, then backwards; fins and wings 0
+    float phase = 0.0f;     // legs: gait phase in [0, 1)
+};
+
+struct CreatureModel {
+    CreatureShape shape;
+    std::vector<CreaturePart> parts;  // parents come before their children
+    float standHeight = 0.0f;         // body pivot above the ground at rest
+
+    // Index of the first part with this role (and side, when not 0); -1 if none.
+    int Find(PartRole role, int side = 0) const {
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].role == role && (side == 0 || parts[i].side == side)) return static_cast<int>(i);
+        return -1;
+    }
+    int Count(PartRole role) const {
+        int n = 0;
+        for (const auto& p : parts) n += p.role == role ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace wk

@@ -1,0 +1,64 @@
+// CreaturePoser: procedural animation for generated creatures. Given the animator's state
+// name, its normalized time, the ground speed and a few flags, it gives every part of a
+// CreatureModel its local position and rotation. Locomotion (gait scaled by speed,
+// swimming, flapping) is always the base layer; a state's pose function then adds its
+// motion on top. States are looked up by name in a table the game may extend or alias
+// (the names are the game's; the poses are general).
+//
+// Built-in poses: "Idle", "Walk", "Run", "Swim", "Fly" (locomotion only), "Bite" and
+// "BiteSide" (a straight lunge and a sideways snap), "Jump", "Hit", "Eat", "Drink",
+// "Howl", "FireBreath", "Death" (lies down on its side) and "Fall" (a limp tumble).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/procgen/CreatureModel.h"
+
+namespace wk {
+
+struct PoseInput {
+    std::string state;           // the animator's current state name
+    float normalizedTime = 0.0f; // progress through that state, 0..1
+    float speed = 0.0f;          // metres per second over the ground
+    float time = 0.0f;           // seconds; drives the cycles (gait, flapping, breathing)
+    bool grounded = true;
+    bool swimming = false;
+    bool flying = false;
+    int variant = 0;             // picks between variants of a pose (e.g. which side a snap goes)
+};
+
+struct PartPose {
+    Vec3 position{0.0f};  // local to the parent part
+    Quat rotation{math::kIdentity};
+};
+
+struct Pose {
+    std::vector<PartPose> parts;  // one per model part
+};
+
+class CreaturePoser {
+public:
+    using PoseFunction = std::function<void(const CreatureModel&, const PoseInput&, Pose&)>;
+
+    CreaturePoser();  // with the built-in poses
+
+    void Register(std::string state, PoseFunction pose);
+    // Makes `state` pose like the already known `existing`.
+    void Alias(std::string state, std::string_view existing);
+    bool Has(std::string_view state) const;
+
+    // Unknown states get the locomotion layer alone.
+    Pose Evaluate(const CreatureModel& model, const PoseInput& input) const;
+
+    static Pose Rest(const CreatureModel& model);
+    static void Locomotion(const CreatureModel& model, const PoseInput& input, Pose& pose);
+
+private:
+    std::unordered_map<std::string, PoseFunction> poses_;
+};
+
+}  // namespace wk

@@ -1,0 +1,178 @@
+// PropMeshes: trees, rocks, grass and props from closed primitives.
+#include "engine/procgen/PropMeshes.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/core/Random.h"
+#include "engine/procgen/MeshBuilder.h"
+
+namespace wk {
+namespace {
+
+float Unit(Pcg32& r) { return static_cast<float>(r.Below(10000)) / 10000.0f; }
+float Between(Pcg32& r, float a, float b) { return a + (b - a) * Unit(r); }
+
+}  // namespace
+
+MeshPtr PropMeshes::Tree(TreeKind kind, std::uint32_t seed, float height) {
+    Pcg32 r(seed * 977u + 13u);
+    MeshBuilder b("Tree");
+    b.SetColorJitter(0.08f, seed);
+    const float h = height * Between(r, 0.85f, 1.15f);
+    switch (kind) {
+        case TreeKind::Pine: {
+            b.SetColor({0.42f, 0.28f, 0.16f, 1});
+            b.Prism({0, 0, 0}, h * 0.05f, h * 0.035f, h * 0.3f, 5);
+            const Vec4 green{0.16f, 0.40f, 0.22f, 1};
+            for (int i = 0; i < 3; ++i) {
+                const float y = h * (0.22f + 0.24f * i), rad = h * (0.30f - 0.07f * i);
+                b.SetColor(MeshBuilder::Shade(green, (1.0f + 0.08f * i)));
+                b.Prism({0, y, 0}, rad, 0.0f, h * 0.42f, 7);
+            }
+            break;
+        }
+        case TreeKind::Broadleaf: {
+            b.SetColor({0.45f, 0.31f, 0.18f, 1});
+            b.Prism({0, 0, 0}, h * 0.07f, h * 0.05f, h * 0.5f, 6);
+            const Vec4 green{0.30f, 0.58f, 0.22f, 1};
+            b.SetColor(green);
+            b.Ellipsoid({0, h * 0.68f, 0}, Vec3(h * 0.32f, h * 0.28f, h * 0.32f), 4, 7);
+            for (int i = 0; i < 2; ++i) {
+                const float a = Between(r, 0.0f, 6.28f);
+                b.SetColor(MeshBuilder::Shade(green, Between(r, 0.85f, 1.1f)));
+                b.Ellipsoid({std::cos(a) * h * 0.22f, h * Between(r, 0.55f, 0.7f), std::sin(a) * h * 0.22f},
+                            Vec3(h * 0.2f), 3, 6);
+            }
+            break;
+        }
+        case TreeKind::Birch: {
+            b.SetColor({0.90f, 0.89f, 0.84f, 1});
+            b.Prism({0, 0, 0}, h * 0.035f, h * 0.025f, h * 0.75f, 5);
+            b.SetColor({0.55f, 0.72f, 0.25f, 1});
+            b.Ellipsoid({0, h * 0.72f, 0}, Vec3(h * 0.2f, h * 0.32f, h * 0.2f), 4, 6);
+            break;
+        }
+    }
+    return b.Build();
+}
+
+MeshPtr PropMeshes::Rock(std::uint32_t seed, float size) {
+    MeshBuilder b("Rock");
+    b.SetColorJitter(0.1f, seed);
+    b.SetColor({0.50f, 0.48f, 0.46f, 1});
+    Pcg32 r(seed * 31u + 5u);
+    const Vec3 radii(size * Between(r, 0.8f, 1.2f), size * Between(r, 0.5f, 0.8f), size * Between(r, 0.7f, 1.1f));
+    b.Ellipsoid({0, radii.y * 0.6f, 0}, radii, 4, 7);
+    MeshPtr m = b.Build();
+    // Dent the shell per corner (shared corners move together, so it stays closed), then
+    // re-derive the face normals.
+    std::map<std::tuple<int, int, int>, float> dents;
+    for (Vec3& p : m->positions) {
+        const auto key = std::make_tuple(static_cast<int>(std::lround(p.x * 1000)), static_cast<int>(std::lround(p.y * 1000)),
+                                         static_cast<int>(std::lround(p.z * 1000)));
+        auto it = dents.find(key);
+        if (it == dents.end()) it = dents.emplace(key, Between(r, 0.82f, 1.08f)).first;
+        const Vec3 c(0, radii.y * 0.6f, 0);
+        p = c + (p - c) * it->second;  // the bottom sinks a little into the ground
+    }
+    for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
+        const Vec3 &a = m->positions[m->indices[t]], &bb = m->positions[m->indices[t + 1]], &c = m->positions[m->indices[t + 2]];
+        const Vec3 n = math::Normalized(glm::cross(bb - a, c - a));
+        for (int k = 0; k < 3; ++k) m->normals[m->indices[t + k]] = n;
+    }
+    m->RecalculateBounds();
+    return m;
+}
+
+MeshPtr PropMeshes::GrassTuft(std::uint32_t seed, float height) {
+    MeshBuilder b("Grass");
+    Pcg32 r(seed * 7u + 3u);
+    b.SetColorJitter(0.12f, seed);
+    for (int i = 0; i < 5; ++i) {
+        const float a = Between(r, 0.0f, 6.28f), d = Between(r, 0.0f, height * 0.3f);
+        const Vec3 base(std::cos(a) * d, 0, std::sin(a) * d);
+        const Vec3 tip = base + Vec3(std::cos(a) * height * 0.3f, height * Between(r, 0.7f, 1.2f), std::sin(a) * height * 0.3f);
+        b.SetColor({0.35f + Between(r, -0.05f, 0.05f), 0.62f, 0.24f, 1});
+        b.Limb(base, tip, height * 0.06f, 0.0f, 3);
+    }
+    return b.Build();
+}
+
+MeshPtr PropMeshes::Flame(float height) {
+    MeshBuilder b("Flame");
+    b.SetColor({1.0f, 0.55f, 0.1f, 1});
+    b.Prism({0, 0.15f, 0}, height * 0.3f, 0.0f, height, 6);
+    b.SetColor({1.0f, 0.9f, 0.3f, 1});
+    b.Prism({0.05f, 0.15f, 0.05f}, height * 0.16f, 0.0f, height * 0.6f, 5);
+    return b.Build();
+}
+
+MeshPtr PropMeshes::Bonfire() {
+    MeshBuilder b("Bonfire");
+    b.SetColorJitter(0.1f, 11);
+    b.SetColor({0.45f, 0.44f, 0.42f, 1});
+    for (int i = 0; i < 8; ++i) {
+        const float a = 2.0f * math::kPi * i / 8.0f;
+        b.Box({std::cos(a) * 0.6f, 0.08f, std::sin(a) * 0.6f}, Vec3(0.13f, 0.09f, 0.13f));
+    }
+    b.SetColor({0.40f, 0.25f, 0.12f, 1});
+    for (int i = 0; i < 4; ++i) {
+        const float a = 2.0f * math::kPi * i / 4.0f + 0.4f;
+        b.Limb({std::cos(a) * 0.45f, 0.02f, std::sin(a) * 0.45f}, {0, 0.7f, 0}, 0.06f, 0.04f, 5);
+    }
+    b.Append(*Flame());
+    return b.Build();
+}
+
+MeshPtr PropMeshes::Chest() {
+    MeshBuilder b("Chest");
+    b.SetColor({0.55f, 0.34f, 0.15f, 1});
+    b.Box({0, 0.25f, 0}, Vec3(0.45f, 0.25f, 0.3f));
+    b.SetColor({0.62f, 0.40f, 0.18f, 1});
+    b.Box({0, 0.6f, 0}, Vec3(0.47f, 0.1f, 0.32f));
+    b.SetColor({0.95f, 0.78f, 0.2f, 1});
+    b.Box({0, 0.45f, 0.33f}, Vec3(0.07f, 0.09f, 0.03f));
+    return b.Build();
+}
+
+MeshPtr PropMeshes::Gem(const Vec4& color) {
+    MeshBuilder b("Gem");
+    b.SetColor(color);
+    b.SetColorJitter(0.15f, 3);
+    b.Octahedron({0, 0.45f, 0}, 0.25f, 0.7f);
+    return b.Build();
+}
+
+MeshPtr PropMeshes::Book(const Vec4& cover) {
+    MeshBuilder b("Book");
+    b.SetColor(cover);
+    b.Box({0, 0.03f, 0}, Vec3(0.3f, 0.03f, 0.4f));
+    b.SetColor({0.95f, 0.92f, 0.82f, 1});
+    b.Box({0.02f, 0.1f, 0}, Vec3(0.27f, 0.04f, 0.37f));
+    b.SetColor(cover);
+    b.Box({0, 0.17f, 0}, Vec3(0.3f, 0.03f, 0.4f));
+    return b.Build();
+}
+
+MeshPtr PropMeshes::Mushroom(std::uint32_t seed) {
+    Pcg32 r(seed * 101u + 1u);
+    MeshBuilder b("Mushroom");
+    const float h = Between(r, 0.25f, 0.45f);
+    b.SetColor({0.93f, 0.90f, 0.80f, 1});
+    b.Prism({0, 0, 0}, 0.06f, 0.05f, h, 6);
+    const bool red = r.Below(2) == 0;
+    b.SetColor(red ? Vec4(0.85f, 0.15f, 0.12f, 1) : Vec4(0.65f, 0.45f, 0.25f, 1));
+    b.Ellipsoid({0, h, 0}, Vec3(0.2f, 0.11f, 0.2f), 3, 8);
+    if (red) {
+        b.SetColor({1, 1, 1, 1});
+        for (int i = 0; i < 4; ++i) {
+            const float a = 1.57f * i + 0.3f;
+            b.Box({std::cos(a) * 0.11f, h + 0.08f, std::sin(a) * 0.11f}, Vec3(0.025f));
+        }
+    }
+    return b.Build();
+}
+
+}  // namespace wk

@@ -1,0 +1,29 @@
+// PropMeshes: the world's low-poly scenery and pick-ups, built from closed primitives
+// with vertex colours — trees, rocks, grass tufts, and the props the game places
+// (bonfire, chest, gem, book, mushroom). Same seed, same mesh. Each mesh stands on y = 0
+// at its origin so it can be dropped onto the terrain.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/graphics/Mesh.h"
+
+namespace wk {
+
+enum class TreeKind { Pine, Broadleaf, Birch };
+
+class PropMeshes {
+public:
+    static MeshPtr Tree(TreeKind kind, std::uint32_t seed, float height = 6.0f);
+    static MeshPtr Rock(std::uint32_t seed, float size = 1.0f);
+    static MeshPtr GrassTuft(std::uint32_t seed, float height = 0.5f);
+    static MeshPtr Bonfire();
+    // The bonfire's flame alone, for an emissive material.
+    static MeshPtr Flame(float height = 0.9f);
+    static MeshPtr Chest();
+    static MeshPtr Gem(const Vec4& color = {0.3f, 0.9f, 1.0f, 1.0f});
+    static MeshPtr Book(const Vec4& cover = {0.55f, 0.15f, 0.12f, 1.0f});
+    static MeshPtr Mushroom(std::uint32_t seed);
+};
+
+}  // namespace wk

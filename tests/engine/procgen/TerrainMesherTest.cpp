@@ -1,0 +1,105 @@
+// Terrain chunks: on the height samples, covering the field, coloured by height and slope.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "MeshChecks.h"
+#include "engine/procgen/TerrainMesher.h"
+
+namespace wk {
+namespace {
+
+class TerrainMesherTest : public ::testing::Test {
+protected:
+    TerrainMesherTest() : field(41, 2.0f, 10.0f, -6.0f) {
+        for (int z = 0; z < field.Resolution(); ++z)
+            for (int x = 0; x < field.Resolution(); ++x)
+                field.Set(x, z, 6.0f * std::sin(x * 0.31f) * std::cos(z * 0.23f) + 0.05f * x * z);
+        style.chunkCells = 16;  // 40 cells: chunks of 16, 16 and a short one of 8
+    }
+    HeightField field;
+    TerrainStyle style;
+};
+
+TEST_F(TerrainMesherTest, SurfaceVerticesSitOnTheSamplesAtEveryLevel) {
+    ASSERT_EQ(TerrainMesher::ChunkCount(field, style.chunkCells), 3);
+    for (int lod = 0; lod < 3; ++lod) {
+        for (int cz = 0; cz < 3; ++cz) {
+            for (int cx = 0; cx < 3; ++cx) {
+                const MeshPtr m = TerrainMesher::BuildChunk(field, style, cx, cz, lod);
+                ASSERT_TRUE(testing::NormalsAreUnit(*m));
+                std::size_t surface = 0;
+                for (std::size_t i = 0; i < m->positions.size(); ++i) {
+                    if (m->normals[i].y < 0.05f) continue;  // skirt
+                    ++surface;
+                    const Vec3 p = m->positions[i];
+                    ASSERT_NEAR(p.y, field.Sample(p.x, p.z), 1e-4f) << "lod " << lod << " chunk " << cx << "," << cz;
+                }
+                EXPECT_GT(surface, 0u);
+            }
+        }
+    }
+}
+
+TEST_F(TerrainMesherTest, FullDetailTrianglesFollowTheSampledSurfaceInside) {
+    // Points inside each triangle interpolate to HeightField::Sample, which only holds when
+    // the cells are split along the same diagonal.
+    const MeshPtr m = TerrainMesher::BuildChunk(field, style, 1, 1, 0);
+    for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
+        const Vec3 a = m->positions[m->indices[t]], b = m->positions[m->indices[t + 1]], c = m->positions[m->indices[t + 2]];
+        if (m->normals[m->indices[t]].y < 0.05f) continue;
+        const Vec3 p = a * 0.5f + b * 0.3f + c * 0.2f;
+        ASSERT_NEAR(p.y, field.Sample(p.x, p.z), 1e-3f);
+        EXPECT_GT(m->normals[m->indices[t]].y, 0.0f) << "surface faces must look up";
+    }
+}
+
+TEST_F(TerrainMesherTest, ChunksTileTheFieldAndCoarserLevelsHaveFewerTriangles) {
+    const auto chunks = TerrainMesher::BuildAll(field, style);
+    ASSERT_EQ(chunks.size(), 9u);
+    float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+    for (const auto& c : chunks) {
+        ASSERT_EQ(c.lods.size(), 3u);
+        EXPECT_GT(c.lods[0]->TriangleCount(), c.lods[1]->TriangleCount());
+        EXPECT_GT(c.lods[1]->TriangleCount(), c.lods[2]->TriangleCount());
+        minX = std::min(minX, c.bounds.min().x);
+        maxX = std::max(maxX, c.bounds.max().x);
+        minZ = std::min(minZ, c.bounds.min().z);
+        maxZ = std::max(maxZ, c.bounds.max().z);
+    }
+    EXPECT_FLOAT_EQ(minX, field.MinX());
+    EXPECT_FLOAT_EQ(maxX, field.MinX() + field.Size());
+    EXPECT_FLOAT_EQ(minZ, field.MinZ());
+    EXPECT_FLOAT_EQ(maxZ, field.MinZ() + field.Size());
+}
+
+TEST_F(TerrainMesherTest, SameSeedSameChunkAndTheSeedOnlyChangesColours) {
+    const MeshPtr a = TerrainMesher::BuildChunk(field, style, 0, 2, 1);
+    const MeshPtr b = TerrainMesher::BuildChunk(field, style, 0, 2, 1);
+    EXPECT_EQ(a->positions, b->positions);
+    EXPECT_EQ(a->colors, b->colors);
+    TerrainStyle other = style;
+    other.seed = 99;
+    const MeshPtr c = TerrainMesher::BuildChunk(field, other, 0, 2, 1);
+    EXPECT_EQ(a->positions, c->positions);
+    EXPECT_NE(a->colors, c->colors);
+}
+
+struct ColorCase {
+    float height, normalY;
+    Vec4 TerrainStyle::*expected;
+};
+
+TEST(TerrainColorTest, HeightAndSlopePickTheGround) {
+    const TerrainStyle s;  // water 0, sand to 1.2, snow from 28, rock below normal.y 0.72
+    const ColorCase cases[] = {
+        {-3.0f, 1.0f, &TerrainStyle::seabed}, {0.5f, 1.0f, &TerrainStyle::sand}, {5.0f, 0.5f, &TerrainStyle::rock},
+        {30.0f, 0.95f, &TerrainStyle::snow},  {1.2f, 0.99f, &TerrainStyle::grass},
+    };
+    for (const ColorCase& c : cases) {
+        EXPECT_EQ(TerrainMesher::ColorFor(s, c.height, c.normalY), s.*(c.expected)) << c.height << " / " << c.normalY;
+    }
+}
+
+}  // namespace
+}  // namespace wk
