@@ -1,12 +1,55 @@
-// wildkin: the game's executable. `wildkin prefs ...` is the save inspection tool.
-#include <cstdio>
+// wildkin: the game's executable. `wildkin prefs ...` is the save inspection tool; every
+// other command line opens the save first (taking the launch backup), then runs the game
+// in a window or headless.
 #include <cstring>
+#include <iostream>
+#include <memory>
 #include <string>
 
-int RunPrefsTool(int argc, char** argv);
+#include "app/HeadlessRunner.h"
+#include "app/LaunchOptions.h"
+#include "app/PrefsTool.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace {
+
+std::unique_ptr<wk::PreferenceStore> OpenSave(const std::string& dataDir) {
+    const std::filesystem::path folder = wk::DataFolder::Resolve(dataDir);
+    std::string error;
+    if (folder.empty()) {
+        std::cerr << "wildkin: no data folder is known (HOME is unset); pass --data-dir DIR\n";
+        return nullptr;
+    }
+    if (!wk::DataFolder::Ensure(folder, &error)) {
+        std::cerr << "wildkin: cannot use the data folder " << folder << ": " << error << "\n";
+        return nullptr;
+    }
+    auto store = wk::PreferenceStore::Open(wk::DataFolder::PreferenceFile(folder), &error);
+    if (!store) std::cerr << "wildkin: cannot open the save in " << folder << ": " << error << "\n";
+    return store;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "prefs") == 0) return RunPrefsTool(argc - 1, argv + 1);
-    std::fprintf(stderr, "wildkin: nothing to run yet; try 'wildkin prefs dump'\n");
-    return 0;
+
+    const auto options = LaunchOptions::Parse(argc, argv, std::cerr);
+    if (!options) return 2;
+
+    auto store = OpenSave(options->dataDir);
+    if (!store) return 1;
+    wk::PreferenceStore::Install(store.get());
+
+    int code = 0;
+    if (options->headless) {
+        code = RunHeadless(*options, std::cout);
+    } else {
+        std::cerr << "wildkin: the window is not part of this build yet; run with --headless\n";
+        code = 2;
+    }
+    store->Flush();
+    wk::PreferenceStore::Install(nullptr);
+    return code;
 }

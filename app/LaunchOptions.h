@@ -1,0 +1,25 @@
+// LaunchOptions: the command line of `wildkin` (everything but the `prefs` tool).
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+struct LaunchOptions {
+    std::string dataDir;      // --data-dir DIR (empty: the user's data folder)
+    bool headless = false;    // --headless: no window, fixed 60 Hz frames
+    double seconds = 0.0;     // --seconds N: game seconds to run (0: until closed)
+    std::uint64_t seed = 1;   // --seed N
+    std::string skin;         // --skin NAME
+    bool autoplay = false;    // --autoplay: the autopilot plays
+    std::string screenshot;   // --screenshot FILE.png
+    bool fps = false;         // --fps: frame-time overlay
+    int quality = -1;         // --quality 0|1|2 (-1: the stored one)
+    int benchFrames = 0;      // --bench-frames N
+    bool benchEmpty = false;  // --empty: clear and present only
+
+    // Parses argv[1..]; on a bad argument writes why and the usage to `err`, returns nothing.
+    static std::optional<LaunchOptions> Parse(int argc, char** argv, std::ostream& err);
+    static void PrintUsage(std::ostream& out);
+};
