@@ -1,6 +1,7 @@
 // AudioSource on the null device: timing, looping, pitch, pause, roll-off, one-shots.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +239,37 @@ TEST(AudioSystemTest, WithoutAListenerSourcesKeepTimeButAreSilent) {
     Log::SetSink(old);
     EXPECT_TRUE(s->isPlaying());  // plays on awake by default
     EXPECT_FLOAT_EQ(s->currentGain(), 0.0f);
+}
+
+// OpenAL Soft's own null driver lets the real device path run headless; the timing must
+// match the silent device's exactly (if no device opens at all, this checks the null one).
+TEST(AudioSystemTest, DeviceBackedSourcesKeepTheSameTiming) {
+    const bool hadDrivers = std::getenv("ALSOFT_DRIVERS") != nullptr;
+    if (!hadDrivers) setenv("ALSOFT_DRIVERS", "null", 1);
+    {
+        Engine engine;
+        auto old = Log::SetSink([](LogLevel, std::string_view) {});
+        engine.AddSystem(std::make_unique<AudioSystem>(AudioSystem::Device::Auto));
+        Log::SetSink(old);
+        engine.CreateObject("camera")->AddComponent<AudioListener>();
+        auto* s = engine.CreateObject("speaker")->AddComponent<AudioSource>();
+        s->SetClip(Silence(0.5f, 22050));
+        s->SetSpatialBlend(1.0f);
+        s->transform().SetPosition({3.0f, 0.0f, 4.0f});
+        s->SetMaxDistance(11.0f);
+        engine.Step(0.1f);
+        s->PlayOneShot(Silence(0.1f, 22050));
+        s->Pause();
+        engine.Step(0.1f);
+        s->UnPause();
+        for (int i = 0; i < 3; ++i) engine.Step(0.1f);
+        EXPECT_TRUE(s->isPlaying());
+        EXPECT_NEAR(s->time(), 0.4f, 1e-5f);
+        EXPECT_FLOAT_EQ(s->currentGain(), 0.6f);
+        engine.Step(0.1f);
+        EXPECT_FALSE(s->isPlaying());
+    }
+    if (!hadDrivers) unsetenv("ALSOFT_DRIVERS");
 }
 
 }  // namespace
