@@ -146,14 +146,16 @@ void InputSystem::FeedKey(Key key, bool down) {
         Log::Warning(Str() << "FeedKey: key " << static_cast<int>(key) << " is not a key; map the window's key to a wk::Key first");
         return;
     }
-    Raw r{Raw::Kind::Key};
+    Raw r;
+    r.kind = Raw::Kind::Key;
     r.code = static_cast<int>(key);
     r.down = down;
     queue_.push_back(std::move(r));
 }
 
 void InputSystem::FeedMouseMove(const Vec2& position) {
-    Raw r{Raw::Kind::MouseMove};
+    Raw r;
+    r.kind = Raw::Kind::MouseMove;
     r.value = position;
     queue_.push_back(std::move(r));
 }
@@ -163,14 +165,16 @@ void InputSystem::FeedMouseButton(int button, bool down) {
         Log::Warning(Str() << "FeedMouseButton: button " << button << " is unknown; use 0 (left), 1 (right) or 2 (middle)");
         return;
     }
-    Raw r{Raw::Kind::MouseButton};
+    Raw r;
+    r.kind = Raw::Kind::MouseButton;
     r.code = button;
     r.down = down;
     queue_.push_back(std::move(r));
 }
 
 void InputSystem::FeedMouseWheel(const Vec2& delta) {
-    Raw r{Raw::Kind::Wheel};
+    Raw r;
+    r.kind = Raw::Kind::Wheel;
     r.value = delta;
     queue_.push_back(std::move(r));
 }
@@ -180,7 +184,8 @@ void InputSystem::FeedTouch(int fingerId, TouchPhase phase, const Vec2& position
         Log::Warning("FeedTouch: finger id -1 is the mouse's pointer id; number touches from 0");
         return;
     }
-    Raw r{Raw::Kind::Touch};
+    Raw r;
+    r.kind = Raw::Kind::Touch;
     r.code = fingerId;
     r.phase = phase;
     r.value = position;
@@ -189,12 +194,17 @@ void InputSystem::FeedTouch(int fingerId, TouchPhase phase, const Vec2& position
 
 void InputSystem::FeedText(std::string_view utf8) {
     if (utf8.empty()) return;
-    Raw r{Raw::Kind::Text};
+    Raw r;
+    r.kind = Raw::Kind::Text;
     r.text = std::string(utf8);
     queue_.push_back(std::move(r));
 }
 
-void InputSystem::FeedFocusLost() { queue_.push_back(Raw{Raw::Kind::FocusLost}); }
+void InputSystem::FeedFocusLost() {
+    Raw r;
+    r.kind = Raw::Kind::FocusLost;
+    queue_.push_back(std::move(r));
+}
 
 bool InputSystem::anyKey() const {
     return std::any_of(keys_.begin(), keys_.end(), [](const Button& b) { return b.held; });

@@ -75,7 +75,8 @@ private:
         bool up = false;
     };
     struct Raw {
-        enum class Kind { Key, MouseMove, MouseButton, Wheel, Touch, Text, FocusLost } kind;
+        enum class Kind { Key, MouseMove, MouseButton, Wheel, Touch, Text, FocusLost };
+        Kind kind = Kind::Key;
         int code = 0;  // key index, mouse button or finger id
         bool down = false;
         TouchPhase phase = TouchPhase::Began;
