@@ -22,7 +22,7 @@ std::unique_ptr<wk::PreferenceStore> OpenSave(const std::string& dataDir) {
         return nullptr;
     }
     if (!wk::DataFolder::Ensure(folder, &error)) {
-        std::cerr << "wildkin: cannot use the data folder " << folder << ": " << error << "\n";
+        std::cerr << "wildkin: " << error << "\n";
         return nullptr;
     }
     auto store = wk::PreferenceStore::Open(wk::DataFolder::PreferenceFile(folder), &error);
