@@ -652,6 +652,8 @@ void PhysicsWorld::SyncTransforms() {
     impl_->SyncIn(false, 0.0f);
 }
 
+void PhysicsWorld::Flush() { impl_->Flush(); }
+
 void PhysicsWorld::Prepare() {
     impl_->Flush();
     if (autoSync_) impl_->SyncIn(false, 0.0f);

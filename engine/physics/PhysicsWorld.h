@@ -101,6 +101,7 @@ private:
     void BodyChanged(Rigidbody& rb);
 
     void Prepare();  // flush registrations, then sync transforms if asked to
+    void Flush();    // builds what registrations and shape changes left pending
 
     std::unique_ptr<Impl> impl_;
     bool autoSync_ = true;

@@ -37,6 +37,13 @@ void Rigidbody::OnDestroy() {
     if (world_ && state_) world_->RemoveBody(*this);
 }
 
+bool Rigidbody::Ready() const {
+    if (!state_) return false;
+    // Mass, shape and centre of mass are built lazily; reads and pushes need them now.
+    world_->Flush();
+    return state_ != nullptr;
+}
+
 void Rigidbody::Changed() {
     if (world_ && state_) world_->BodyChanged(*this);
 }
@@ -122,7 +129,7 @@ void Rigidbody::SetConstraints(RigidbodyConstraints c) {
 }
 
 Vec3 Rigidbody::centerOfMass() const {
-    if (hasCenterOfMass_ || !state_) return centerOfMass_;
+    if (hasCenterOfMass_ || !Ready()) return centerOfMass_;
     const Vec3 s = transform().lossyScale();
     const Vec3 o = state_->comOffset;
     return {s.x != 0.0f ? o.x / s.x : 0.0f, s.y != 0.0f ? o.y / s.y : 0.0f, s.z != 0.0f ? o.z / s.z : 0.0f};
@@ -141,23 +148,23 @@ void Rigidbody::ResetCenterOfMass() {
 }
 
 Vec3 Rigidbody::worldCenterOfMass() const {
-    if (state_) return ToVec(state_->body->getWorldTransform().getOrigin());
+    if (Ready()) return ToVec(state_->body->getWorldTransform().getOrigin());
     return transform().TransformPoint(centerOfMass_);
 }
 
 Vec3 Rigidbody::position() const {
-    if (!state_) return transform().position();
+    if (!Ready()) return transform().position();
     const btTransform& w = state_->body->getWorldTransform();
     return ToVec(w.getOrigin()) - ToQuat(w.getRotation()) * state_->comOffset;
 }
 
 Quat Rigidbody::rotation() const {
-    if (!state_) return transform().rotation();
+    if (!Ready()) return transform().rotation();
     return glm::normalize(ToQuat(state_->body->getWorldTransform().getRotation()));
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
-    if (!state_) {
+    if (!Ready()) {
         Log::Warning(Str() << "AddForce on '" << gameObject().name() << "' ignored: the rigidbody is not in the "
                            << "physics world (enable it and activate its object first)");
         return;
@@ -178,7 +185,7 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
 void Rigidbody::AddRelativeForce(const Vec3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
-    if (!state_) {
+    if (!Ready()) {
         Log::Warning(Str() << "AddTorque on '" << gameObject().name() << "' ignored: the rigidbody is not in the "
                            << "physics world (enable it and activate its object first)");
         return;
@@ -203,7 +210,7 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
-    if (!state_) {
+    if (!Ready()) {
         Log::Warning(Str() << "AddForceAtPosition on '" << gameObject().name() << "' ignored: the rigidbody is not "
                            << "in the physics world (enable it and activate its object first)");
         return;
@@ -221,7 +228,7 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, Fo
 }
 
 Vec3 Rigidbody::GetPointVelocity(const Vec3& worldPoint) const {
-    if (!state_) return velocity_;
+    if (!Ready()) return velocity_;
     const btRigidBody& body = *state_->body;
     return ToVec(body.getVelocityInLocalPoint(ToBt(worldPoint) - body.getWorldTransform().getOrigin()));
 }

@@ -88,7 +88,8 @@ private:
     friend class PhysicsWorld;
     friend class detail::ContactDispatcher;
 
-    void Changed();  // mass properties, kind or constraints changed
+    void Changed();       // mass properties, kind or centre of mass changed
+    bool Ready() const;  // in the world, with pending changes built
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
