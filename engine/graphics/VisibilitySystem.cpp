@@ -33,6 +33,11 @@ void VisibilitySystem::Evaluate() {
     flips_.clear();
     for (Renderer* r : Renderer::enabledRenderers()) {
         if (engine_ && &r->engine() != engine_) continue;
+        // A renderer being destroyed is gone for the game already.
+        if (!r->IsAlive()) {
+            if (r->isVisible()) flips_.push_back({r, r->LifeToken(), false});
+            continue;
+        }
         const LayerMask bit = Layers::Bit(r->gameObject().layer());
         const Bounds& b = r->bounds();
         bool seen = false;
@@ -41,13 +46,16 @@ void VisibilitySystem::Evaluate() {
             if (maxSqr > 0.0f && b.SqrDistance(v[i].position) > maxSqr) continue;
             seen = v[i].frustum->Intersects(b);
         }
-        if (seen != r->isVisible()) flips_.push_back({Ref<Renderer>(r), seen});
+        if (seen != r->isVisible()) flips_.push_back({r, r->LifeToken(), seen});
     }
     for (Flip& f : flips_) {
-        Renderer* r = f.renderer.get();
-        // A handler earlier in this pass may have switched it off (it already heard
-        // OnBecameInvisible then).
-        if (!r || (f.visible && !r->isActiveAndEnabled())) continue;
+        // Components are freed only at the end of the frame, so the token is a guard,
+        // not a necessity. A handler earlier in this pass may have switched the renderer
+        // off or destroyed it: it heard OnBecameInvisible then, or has no business being
+        // seen now.
+        if (f.life.expired()) continue;
+        Renderer* r = f.renderer;
+        if (f.visible && !(r->IsAlive() && r->isActiveAndEnabled())) continue;
         r->SetVisible(f.visible);
     }
     flips_.clear();

@@ -8,10 +8,10 @@
 // bounds come within that distance of the camera.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/EngineSystem.h"
-#include "engine/scene/Object.h"
 
 namespace wk {
 
@@ -31,7 +31,8 @@ public:
 
 private:
     struct Flip {
-        Ref<Renderer> renderer;
+        Renderer* renderer;
+        std::weak_ptr<void> life;
         bool visible;
     };
     float maxDistance_ = 0.0f;
