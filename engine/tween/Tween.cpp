@@ -151,7 +151,8 @@ Tween Tween::PunchScale(Transform& t, const Vec3& punch, float duration, int vib
                 return;
             }
             // A decaying swing: out along the punch, back past the start by `elasticity`.
-            float s = std::sin(e * math::kPi * swings) * (1.0f - e);
+            // The half swing extra keeps the swings off any regular frame rhythm.
+            float s = std::sin(e * math::kPi * (swings + 0.5f)) * (1.0f - e);
             if (s < 0.0f) s *= back;
             tr->SetLocalScale(*from + punch * s);
         },

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -15,15 +16,15 @@ void Advance(detail::TweenState& t, float step) {
         return;
     }
     t.elapsed += step;
-    if (t.elapsed < t.delay) return;
+    // The small slacks absorb float deltas that sum to a hair under the mark.
+    if (t.elapsed < t.delay - 1e-6) return;
     if (!t.started) {
         t.started = true;
         if (t.onStart) t.onStart();
         if (t.done || !t.TargetAlive()) return;
     }
-    const double run = t.elapsed - t.delay;
+    const double run = std::max(0.0, t.elapsed - t.delay);
     const double d = t.duration;
-    // The small slack absorbs float deltas that sum to just under the duration.
     if (d <= 0.0 || (t.loops > 0 && run >= d * t.loops - 1e-6)) {
         TweenSystem::Finish(t, true);
         return;
