@@ -154,6 +154,11 @@ CreaturePoser::CreaturePoser() {
     poses_["Fall"] = Fall;
 }
 
+CreaturePoser& CreaturePoser::Shared() {
+    static CreaturePoser shared;
+    return shared;
+}
+
 void CreaturePoser::Register(std::string state, PoseFunction pose) { poses_[std::move(state)] = std::move(pose); }
 
 void CreaturePoser::Alias(std::string state, std::string_view existing) {

@@ -45,6 +45,8 @@ public:
     using PoseFunction = std::function<void(const CreatureModel&, const PoseInput&, Pose&)>;
 
     CreaturePoser();  // with the built-in poses
+    // The table creature rigs use unless given another; the game adds its aliases here.
+    static CreaturePoser& Shared();
 
     void Register(std::string state, PoseFunction pose);
     // Makes `state` pose like the already known `existing`.

@@ -1,0 +1,75 @@
+// CreatureRig: part objects and per-frame posing.
+#include "engine/procgen/CreatureRig.h"
+
+#include <cassert>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Engine.h"
+
+namespace wk {
+
+CreatureRig* CreatureRig::Attach(GameObject& owner, CreatureModel model, MaterialPtr body, MaterialPtr tattoo) {
+    CreatureRig* rig = owner.AddComponent<CreatureRig>();
+    std::vector<GameObject*> made;
+    for (const CreaturePart& p : model.parts) {
+        Transform* parent = p.parent < 0 ? &owner.transform() : &made[static_cast<std::size_t>(p.parent)]->transform();
+        GameObject* go = owner.engine().CreateObject(p.name, parent);
+        go->SetLayer(owner.layer());
+        go->transform().SetLocalPosition(p.restPosition);
+        auto* r = go->AddComponent<MeshRenderer>(p.mesh, body);
+        if (tattoo) r->materials.push_back(tattoo);
+        made.push_back(go);
+        rig->parts_.emplace_back(go);
+    }
+    rig->model_ = std::move(model);
+    return rig;
+}
+
+GameObject* CreatureRig::part(int index) const {
+    if (index < 0 || index >= partCount()) return nullptr;
+    return parts_[static_cast<std::size_t>(index)].get();
+}
+
+void CreatureRig::ApplyPose(const Pose& pose) {
+    assert(pose.parts.size() == parts_.size());
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        if (GameObject* go = parts_[i].get()) {
+            go->transform().SetLocalPosition(pose.parts[i].position);
+            go->transform().SetLocalRotation(pose.parts[i].rotation);
+        }
+    }
+}
+
+void CreatureRig::LateUpdate() {
+    const float dt = Time::deltaTime();
+    const Vec3 here = transform().position();
+    if (hasLast_ && dt > 0.0f) {
+        const float measured = glm::length(math::Flat(here - lastPosition_)) / dt;
+        speed_ += (measured - speed_) * math::Clamp01(dt * 8.0f);  // smoothed: steps jitter
+    }
+    lastPosition_ = here;
+    hasLast_ = true;
+    clock_ += dt;
+    if (!autoPose || model_.parts.empty()) return;
+
+    PoseInput in;
+    if (const Animator* animator = GetComponent<Animator>()) {
+        const AnimatorPose ap = animator->pose();
+        in.state = std::string(ap.stateName);
+        in.normalizedTime = ap.cycle;
+    } else {
+        in.state = state;
+        in.normalizedTime = normalizedTime;
+    }
+    in.speed = speedOverride >= 0.0f ? speedOverride : speed_;
+    in.time = clock_;
+    in.swimming = swimming;
+    in.flying = flying;
+    in.grounded = !flying;
+    in.variant = variant;
+    ApplyPose((poser ? *poser : CreaturePoser::Shared()).Evaluate(model_, in));
+}
+
+}  // namespace wk

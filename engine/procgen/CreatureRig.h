@@ -1,0 +1,52 @@
+// CreatureRig: a generated creature in the scene — one child object per model part, each
+// with a MeshRenderer, nested as the model's hierarchy. Every LateUpdate it poses the
+// parts from the Animator on its object (state name and normalized time) or, without one,
+// from `state`; the ground speed comes from how far the object moved this frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Material.h"
+#include "engine/procgen/CreatureModel.h"
+#include "engine/procgen/CreaturePoser.h"
+#include "engine/scene/Behaviour.h"
+
+namespace wk {
+
+class CreatureRig final : public Behaviour {
+public:
+    // Builds the part objects under `owner` (which gets this rig). `body` is slot 0 of
+    // every part, `tattoo` (optional) slot 1.
+    static CreatureRig* Attach(GameObject& owner, CreatureModel model, MaterialPtr body = nullptr, MaterialPtr tattoo = nullptr);
+
+    const CreatureModel& model() const { return model_; }
+    int partCount() const { return static_cast<int>(parts_.size()); }
+    GameObject* part(int index) const;
+    void ApplyPose(const Pose& pose);
+
+    // Used when the object has no Animator.
+    std::string state = "Idle";
+    float normalizedTime = 0.0f;
+    bool swimming = false;
+    bool flying = false;
+    int variant = 0;
+    float speedOverride = -1.0f;  // >= 0: use this speed instead of the measured one
+    bool autoPose = true;
+    CreaturePoser* poser = nullptr;  // null: CreaturePoser::Shared()
+
+    float measuredSpeed() const { return speed_; }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    CreatureModel model_;
+    std::vector<Ref<GameObject>> parts_;
+    Vec3 lastPosition_{0.0f};
+    bool hasLast_ = false;
+    float speed_ = 0.0f;
+    float clock_ = 0.0f;
+};
+
+}  // namespace wk

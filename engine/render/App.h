@@ -1,0 +1,72 @@
+// App: the windowed run — opens the Window, adds the GL renderer and the ImGui pass (and
+// input and UI systems when the game has not), then steps the engine once per displayed
+// frame with the frame's real duration (the engine does the fixed steps). It also carries
+// the command-line tools of the windowed build:
+//
+//   --screenshot FILE.png --seconds N   run N game seconds at a fixed 1/30 s step, write
+//                                       the last frame as PNG, exit (0, or 1 on failure)
+//   --fps                               frame-time overlay
+//   --quality 0|1|2                     quality for this run only (shadows off/low/high)
+//   --bench-frames N [--empty]          N frames without vsync, then print the median and
+//                                       95th-percentile frame times in ms; --empty clears
+//                                       and presents only (the floor of the GL driver)
+//
+// Exit codes: 0 done, 1 failed (screenshot not written), 2 no display or bad arguments.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wk {
+
+class Engine;
+
+struct AppOptions {
+    std::string screenshot;    // empty: no screenshot
+    float seconds = 3.0f;
+    bool fps = false;
+    int quality = -1;          // -1: keep the game's
+    int benchFrames = 0;
+    bool benchEmpty = false;
+    int width = 1280;
+    int height = 720;
+    std::vector<std::string> rest;  // arguments that are not the window's, in order
+
+    // Takes the window's options out of argv; std::nullopt (after a message on `err`)
+    // when one of them has a bad value.
+    static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::ostream& err);
+};
+
+struct FrameTimes {
+    double medianMs = 0.0;
+    double p95Ms = 0.0;
+    // Median and 95th percentile (nearest rank) of the samples.
+    static FrameTimes Of(std::vector<double> samplesMs);
+};
+
+class App {
+public:
+    explicit App(AppOptions options);
+
+    // Runs until the window closes, the game asks to quit, or a tool finishes. `buildScene`
+    // runs once the window, renderer and systems exist. Returns the exit code.
+    int Run(Engine& engine, const std::function<void(Engine&)>& buildScene = {});
+
+    // The game's quit request (the platform seam calls it); the loop ends after this frame.
+    static void RequestQuit();
+    static bool quitRequested();
+
+    // Maps a quality level to QualitySettings (shadow distance 0, 25, 50).
+    static void ApplyQuality(int level);
+
+    const FrameTimes& lastBench() const { return bench_; }
+
+private:
+    AppOptions options_;
+    FrameTimes bench_;
+};
+
+}  // namespace wk

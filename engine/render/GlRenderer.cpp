@@ -1,0 +1,600 @@
+// GlRenderer: the OpenGL 3.3 scene renderer (see the header for what it draws and how it
+// keeps the cost down).
+#include "engine/render/GlRenderer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/QualitySettings.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/GraphicsQuality.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/procgen/TerrainChunk.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlShaders.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+
+namespace wk {
+namespace {
+
+struct GpuVertex {
+    float p[3];
+    float n[3];
+    std::uint8_t c[4];
+    float uv[2];
+    std::uint8_t pattern[4];
+};
+static_assert(sizeof(GpuVertex) == 40);
+
+struct Instance {
+    Mat4 model;
+    Vec4 tint;
+    Vec4 pattern;  // already /255
+};
+
+// Meshes up to this size drawn by one renderer go to the CPU batch instead of a draw of their own.
+constexpr std::size_t kBatchVertexLimit = 1500;
+constexpr int kMaxPointLights = 4;
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void SetVertexLayout(bool withPattern) {
+    const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, p)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, n)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, c)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
+    if (withPattern) {
+        glEnableVertexAttribArray(9);
+        glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, pattern)));
+    }
+}
+
+// Points the per-instance attributes at `first` in the bound instance buffer.
+void SetInstanceLayout(std::size_t first) {
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const std::size_t base = first * sizeof(Instance);
+    for (int i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(static_cast<GLuint>(4 + i));
+        glVertexAttribPointer(static_cast<GLuint>(4 + i), 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(Instance, model) + sizeof(Vec4) * i));
+        glVertexAttribDivisor(static_cast<GLuint>(4 + i), 1);
+    }
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, tint)));
+    glVertexAttribDivisor(8, 1);
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, pattern)));
+    glVertexAttribDivisor(9, 1);
+}
+
+Vec4 PatternOf(const MeshRenderer& r) {
+    const Material* body = r.materials.empty() ? nullptr : r.materials[0].get();
+    const Material* over = r.materials.size() > 1 ? r.materials[1].get() : body;
+    Vec4 out(0.0f);
+    if (body && body->bodyTexture.patternId >= 0) out.x = static_cast<float>(body->bodyTexture.patternId + 1);
+    if (over) {
+        const TextureSlot& t = over->tattoo.patternId >= 0 ? over->tattoo : (over != body ? over->bodyTexture : over->tattoo);
+        if (t.patternId >= 0) {
+            out.y = static_cast<float>(t.patternId + 1);
+            out.z = std::clamp(t.scale * 32.0f, 1.0f, 255.0f);
+            out.w = std::clamp(glm::dot(Vec3(t.tint), Vec3(0.3f, 0.59f, 0.11f)), 0.0f, 1.0f) * 255.0f;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+struct GlRenderer::Impl {
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+        std::uint64_t version = ~0ull;
+        std::weak_ptr<Mesh> owner;
+        long long lastFrame = 0;
+    };
+    struct Item {
+        Mesh* mesh;
+        const MeshPtr* ptr;  // the renderer's mesh or the chunk's level; lives through the frame
+        const Material* material;
+        const MeshRenderer* renderer;
+        Mat4 model;
+        float distance;
+    };
+    struct Group {
+        Mesh* mesh;
+        const MeshPtr* ptr;
+        const Material* material;
+        std::size_t firstInstance;
+        std::size_t count;
+        bool transparent;
+    };
+
+    bool initialised = false;
+    bool broken = false;
+    int width = 1280, height = 720;
+    GlProgram mesh, depth, sky, particles;
+    GLuint instanceBuffer = 0, batchVao = 0, batchVbo = 0, skyVao = 0, particleVao = 0, particleVbo = 0;
+    GLuint shadowFbo = 0, shadowTex = 0;
+    int shadowSize = 0;
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    std::vector<Item> items;
+    std::vector<Group> groups;
+    std::vector<Instance> instances;
+    std::vector<GpuVertex> batch;
+    std::vector<GpuVertex> particleVerts;
+    std::unordered_map<const Mesh*, int> useCount;
+    Stats stats;
+    Material defaultMaterial;
+
+    ~Impl() {
+        if (!initialised) return;
+        for (auto& [k, g] : meshes) Free(g);
+        GLuint buffers[] = {instanceBuffer, batchVbo, particleVbo};
+        glDeleteBuffers(3, buffers);
+        GLuint vaos[] = {batchVao, skyVao, particleVao};
+        glDeleteVertexArrays(3, vaos);
+        if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+        if (shadowTex) glDeleteTextures(1, &shadowTex);
+    }
+
+    static void Free(GpuMesh& g) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ibo);
+    }
+
+    bool Init() {
+        initialised = true;
+        if (!mesh.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+            !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
+            !sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
+            !particles.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment)) {
+            broken = true;
+            return false;
+        }
+        glGenBuffers(1, &instanceBuffer);
+        glGenVertexArrays(1, &batchVao);
+        glGenBuffers(1, &batchVbo);
+        glBindVertexArray(batchVao);
+        glBindBuffer(GL_ARRAY_BUFFER, batchVbo);
+        SetVertexLayout(true);
+        glGenVertexArrays(1, &skyVao);
+        glGenVertexArrays(1, &particleVao);
+        glGenBuffers(1, &particleVbo);
+        glBindVertexArray(particleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+        SetVertexLayout(false);
+        glBindVertexArray(0);
+        return true;
+    }
+
+    GpuMesh& Upload(const MeshPtr& m) {
+        GpuMesh& g = meshes[m.get()];
+        g.lastFrame = Time::frameCount();
+        if (g.version == m->version && !g.owner.expired()) return g;
+        if (!g.vao) {
+            glGenVertexArrays(1, &g.vao);
+            glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.ibo);
+        }
+        g.owner = m;
+        g.version = m->version;
+        std::vector<GpuVertex> v(m->positions.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const Vec3& p = m->positions[i];
+            const Vec3 n = i < m->normals.size() ? m->normals[i] : math::kUp;
+            const Vec4 c = i < m->colors.size() ? m->colors[i] : Vec4(1.0f);
+            const Vec2 uv = i < m->uvs.size() ? m->uvs[i] : Vec2(p.z, p.y);
+            v[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, {uv.x, uv.y}, {0, 0, 0, 0}};
+        }
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(GpuVertex)), v.data(), GL_STATIC_DRAW);
+        SetVertexLayout(false);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(std::uint32_t)),
+                     m->indices.data(), GL_STATIC_DRAW);
+        glBindVertexArray(0);
+        g.indexCount = static_cast<GLsizei>(m->indices.size());
+        ++stats.uploads;
+        return g;
+    }
+
+    // Drops the GPU copies of meshes nobody holds any more.
+    void Collect() {
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (it->second.owner.expired()) {
+                Free(it->second);
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void EnsureShadowMap(int size) {
+        if (size == shadowSize) return;
+        if (shadowTex) glDeleteTextures(1, &shadowTex);
+        if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+        shadowTex = shadowFbo = 0;
+        shadowSize = size;
+        if (size <= 0) return;
+        glGenTextures(1, &shadowTex);
+        glBindTexture(GL_TEXTURE_2D, shadowTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Warning("GlRenderer: the shadow map framebuffer is incomplete; shadows are off");
+            glDeleteFramebuffers(1, &shadowFbo);
+            shadowFbo = 0;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void Gather(const Camera& cam) {
+        items.clear();
+        const Frustum& frustum = cam.frustum();
+        const Vec3 camPos = cam.transform().position();
+        const LayerMask mask = cam.cullingMask();
+        for (Renderer* r : Renderer::enabledRenderers()) {
+            auto* mr = dynamic_cast<MeshRenderer*>(r);
+            if (!mr || !mr->mesh || mr->mesh->indices.empty()) continue;
+            GameObject& go = mr->gameObject();
+            if (!(mask & Layers::Bit(go.layer()))) continue;
+            const Bounds& b = mr->bounds();
+            if (!frustum.Intersects(b)) {
+                ++stats.culled;
+                continue;
+            }
+            const MeshPtr* m = &mr->mesh;
+            const float distance = glm::length(b.center - camPos);
+            if (const auto* chunk = go.GetComponent<TerrainChunk>(); chunk && !chunk->lods.empty()) m = &chunk->MeshFor(distance);
+            const Material* mat = mr->materials.empty() || !mr->materials[0] ? &defaultMaterial : mr->materials[0].get();
+            items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance});
+        }
+        stats.drawn += static_cast<int>(items.size());
+    }
+
+    static bool Batchable(const Mesh& m, const Material& mat) {
+        return m.positions.size() <= kBatchVertexLimit && mat.shading == ShadingMode::Lit && !mat.transparent &&
+               mat.emission == Vec3(0.0f) && mat.receiveShadows;
+    }
+
+    // Sorts the gathered items into instanced groups and the CPU batch.
+    void Build() {
+        groups.clear();
+        instances.clear();
+        batch.clear();
+        useCount.clear();
+        for (const Item& it : items) ++useCount[it.mesh];
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            return a.mesh != b.mesh ? a.mesh < b.mesh : a.material < b.material;
+        });
+        for (const Item& it : items) {
+            const Vec4 pat = PatternOf(*it.renderer);
+            if (useCount[it.mesh] == 1 && Batchable(*it.mesh, *it.material)) {
+                AppendBatch(it, pat);
+                ++stats.batched;
+                continue;
+            }
+            if (groups.empty() || groups.back().mesh != it.mesh || groups.back().material != it.material) {
+                groups.push_back({it.mesh, it.ptr, it.material, instances.size(), 0,
+                                  it.material->transparent || it.material->shading == ShadingMode::Water});
+            }
+            instances.push_back({it.model, it.material->color, pat / 255.0f});
+            ++groups.back().count;
+        }
+        for (const Group& g : groups)
+            if (g.count > 1) stats.instanced += static_cast<int>(g.count);
+    }
+
+    void AppendBatch(const Item& it, const Vec4& pat) {
+        const Mesh& m = *it.mesh;
+        const glm::mat3 nm(it.model);
+        const Vec4 tint = it.material->color;
+        const std::uint8_t p[4] = {static_cast<std::uint8_t>(pat.x), static_cast<std::uint8_t>(pat.y), static_cast<std::uint8_t>(pat.z),
+                                   static_cast<std::uint8_t>(pat.w)};
+        for (std::uint32_t idx : m.indices) {
+            const Vec3 wp = Vec3(it.model * Vec4(m.positions[idx], 1.0f));
+            const Vec3 wn = idx < m.normals.size() ? nm * m.normals[idx] : math::kUp;
+            const Vec4 c = (idx < m.colors.size() ? m.colors[idx] : Vec4(1.0f)) * tint;
+            const Vec2 uv = idx < m.uvs.size() ? m.uvs[idx] : Vec2(0.0f);
+            batch.push_back({{wp.x, wp.y, wp.z}, {wn.x, wn.y, wn.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, {uv.x, uv.y},
+                             {p[0], p[1], p[2], p[3]}});
+        }
+    }
+
+    void DrawGroups(GlProgram& prog, bool transparentPass, bool shadowPass) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        for (const Group& g : groups) {
+            if (shadowPass) {
+                if (g.transparent || !g.material->castShadows) continue;
+            } else if (g.transparent != transparentPass) {
+                continue;
+            }
+            auto it = meshes.find(g.mesh);
+            if (it == meshes.end()) continue;
+            GpuMesh& gm = it->second;
+            if (!shadowPass) {
+                const int mode = g.material->shading == ShadingMode::Unlit ? 1
+                                 : g.material->shading == ShadingMode::Water ? 2
+                                 : g.material->shading == ShadingMode::Lava  ? 3
+                                                                              : 0;
+                prog.Set("uMode", mode);
+                prog.Set("uEmission", g.material->emission);
+                prog.Set("uReceiveShadows", g.material->receiveShadows ? 1 : 0);
+            }
+            glBindVertexArray(gm.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+            SetInstanceLayout(g.firstInstance);
+            glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(g.count));
+            ++stats.drawCalls;
+            if (!shadowPass) stats.triangles += gm.indexCount / 3 * static_cast<int>(g.count);
+        }
+        glBindVertexArray(0);
+    }
+
+    void DrawBatch(GlProgram& prog, bool shadowPass) {
+        if (batch.empty()) return;
+        if (!shadowPass) {
+            prog.Set("uMode", 0);
+            prog.Set("uEmission", Vec3(0.0f));
+            prog.Set("uReceiveShadows", 1);
+        }
+        glBindVertexArray(batchVao);
+        for (int i = 4; i <= 8; ++i) glDisableVertexAttribArray(static_cast<GLuint>(i));
+        glVertexAttrib4f(4, 1, 0, 0, 0);
+        glVertexAttrib4f(5, 0, 1, 0, 0);
+        glVertexAttrib4f(6, 0, 0, 1, 0);
+        glVertexAttrib4f(7, 0, 0, 0, 1);
+        glVertexAttrib4f(8, 1, 1, 1, 1);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+        glBindVertexArray(0);
+        ++stats.drawCalls;
+        if (!shadowPass) stats.triangles += static_cast<int>(batch.size() / 3);
+    }
+
+    void UploadFrameBuffers() {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, batchVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(GpuVertex)), batch.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+    }
+
+    const Light* Sun() const {
+        if (const Light* s = RenderSettings::sun.get(); s && s->isActiveAndEnabled() && s->type == LightType::Directional) return s;
+        for (const Light* l : Light::allLights())
+            if (l->type == LightType::Directional) return l;
+        return nullptr;
+    }
+
+    void RenderCamera(Camera& cam) {
+        const int vx = static_cast<int>(cam.rect().x * width), vy = static_cast<int>(cam.rect().y * height);
+        const int vw = std::max(1, static_cast<int>(cam.rect().z * width)), vh = std::max(1, static_cast<int>(cam.rect().w * height));
+        const Mat4 viewProj = cam.viewProjectionMatrix();
+        const Vec3 camPos = cam.transform().position();
+
+        Gather(cam);
+        Build();
+        for (const Group& g : groups) Upload(*g.ptr);  // no-op unless the mesh is new or changed
+        UploadFrameBuffers();
+
+        // Sun and shadows.
+        const Light* sun = Sun();
+        Vec3 sunDir(0.3f, 0.8f, 0.2f);
+        Vec3 sunColor = Vec3(RenderSettings::sunColor) * RenderSettings::sunIntensity;
+        if (sun) {
+            sunDir = -sun->direction();
+            sunColor = sun->finalColor();
+        }
+        sunDir = math::Normalized(sunDir);
+        const ShadowQuality sq = GraphicsQuality::shadowQuality();
+        const bool shadows = sun && sun->shadows != LightShadows::None && sq != ShadowQuality::Off;
+        Mat4 shadowMatrix(0.0f);
+        if (shadows) {
+            EnsureShadowMap(GraphicsQuality::shadowMapSize());
+            if (shadowFbo) {
+                const float dist = QualitySettings::shadowDistance;
+                const float radius = dist * 0.6f;
+                const Vec3 center = camPos + cam.transform().forward() * (dist * 0.4f);
+                const Mat4 lightView = glm::lookAt(center + sunDir * (radius * 2.0f), center,
+                                                   std::abs(sunDir.y) > 0.99f ? math::kForward : math::kUp);
+                const Mat4 lightProj = glm::ortho(-radius, radius, -radius, radius, 0.1f, radius * 4.0f);
+                const Mat4 lightVP = lightProj * lightView;
+                glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+                glViewport(0, 0, shadowSize, shadowSize);
+                glClear(GL_DEPTH_BUFFER_BIT);
+                glEnable(GL_DEPTH_TEST);
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(2.0f, 4.0f);
+                depth.Use();
+                depth.Set("uViewProj", lightVP);
+                DrawGroups(depth, false, true);
+                DrawBatch(depth, true);
+                glDisable(GL_POLYGON_OFFSET_FILL);
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+                shadowMatrix = bias * lightVP;
+            }
+        }
+
+        glViewport(vx, vy, vw, vh);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vx, vy, vw, vh);
+        const CameraClearFlags clear = cam.clearFlags();
+        if (clear == CameraClearFlags::SolidColor) {
+            const Vec4 c = cam.backgroundColor();
+            glClearColor(c.r, c.g, c.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (clear == CameraClearFlags::Skybox) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glDisable(GL_DEPTH_TEST);
+            glDepthMask(GL_FALSE);
+            sky.Use();
+            sky.Set("uInvViewProj", glm::inverse(viewProj));
+            sky.Set("uCamPos", camPos);
+            sky.Set("uTop", Vec3(RenderSettings::skyTopColor));
+            sky.Set("uHorizon", Vec3(RenderSettings::skyHorizonColor));
+            sky.Set("uBottom", Vec3(RenderSettings::skyBottomColor));
+            sky.Set("uSunDir", sunDir);
+            sky.Set("uSunColor", Vec3(RenderSettings::sunColor) * RenderSettings::sunIntensity);
+            sky.Set("uSunOn", sun ? 1.0f : 0.0f);
+            glBindVertexArray(skyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++stats.drawCalls;
+            glDepthMask(GL_TRUE);
+        } else if (clear == CameraClearFlags::DepthOnly) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Meshes are wound counter-clockwise by the right-hand rule (their normals say which
+        // side is out); the camera's forward is +Z, so its view carries a mirror that turns
+        // that winding clockwise on screen.
+        glFrontFace(glm::determinant(glm::mat3(cam.worldToCameraMatrix())) < 0.0f ? GL_CW : GL_CCW);
+        mesh.Use();
+        mesh.Set("uViewProj", viewProj);
+        mesh.Set("uShadowMatrix", shadowMatrix);
+        mesh.Set("uCamPos", camPos);
+        mesh.Set("uSunDir", sunDir);
+        mesh.Set("uSunColor", sunColor);
+        mesh.Set("uAmbient", Vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity);
+        mesh.Set("uTime", static_cast<float>(Time::timeAsDouble()));
+        const float fogMode = !RenderSettings::fog ? 0.0f
+                              : RenderSettings::fogMode == FogMode::Linear      ? 1.0f
+                              : RenderSettings::fogMode == FogMode::Exponential ? 2.0f
+                                                                                : 3.0f;
+        mesh.Set("uFog", Vec4(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity, fogMode));
+        mesh.Set("uFogColor", Vec3(RenderSettings::fogColor));
+        // The nearest point lights to the camera.
+        std::vector<const Light*> points;
+        for (const Light* l : Light::allLights())
+            if (l->type == LightType::Point && l->intensity > 0.0f) points.push_back(l);
+        std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) {
+            return math::SqrMagnitude(a->transform().position() - camPos) < math::SqrMagnitude(b->transform().position() - camPos);
+        });
+        const int pointCount = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
+        Vec4 pointPos[kMaxPointLights];
+        Vec3 pointColor[kMaxPointLights];
+        for (int i = 0; i < pointCount; ++i) {
+            pointPos[i] = Vec4(points[static_cast<std::size_t>(i)]->transform().position(), std::max(points[static_cast<std::size_t>(i)]->range, 0.01f));
+            pointColor[i] = points[static_cast<std::size_t>(i)]->finalColor();
+        }
+        mesh.Set("uPointCount", pointCount);
+        if (pointCount > 0) {
+            glUniform4fv(mesh.Location("uPointPos"), pointCount, &pointPos[0][0]);
+            glUniform3fv(mesh.Location("uPointColor"), pointCount, &pointColor[0][0]);
+        }
+        const int shadowMode = (shadows && shadowFbo) ? (sq == ShadowQuality::High ? 2 : 1) : 0;
+        mesh.Set("uShadowMode", shadowMode);
+        mesh.Set("uShadowTexel", Vec2(shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, shadowMode ? shadowTex : 0);
+        mesh.Set("uShadowMap", 0);
+
+        DrawGroups(mesh, false, false);
+        DrawBatch(mesh, false);
+
+        // Transparent surfaces (water) after the opaque world, without depth writes.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawGroups(mesh, true, false);
+        DrawParticles(cam, viewProj);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+
+    void DrawParticles(Camera& cam, const Mat4& viewProj) {
+        particleVerts.clear();
+        const Vec3 right = cam.transform().right(), up = cam.transform().up();
+        const Frustum& frustum = cam.frustum();
+        for (const ParticleSystem* ps : ParticleSystem::allSystems()) {
+            if (ps->particleCount() == 0) continue;
+            if (!(cam.cullingMask() & Layers::Bit(ps->gameObject().layer()))) continue;
+            for (const Particle& p : ps->particles()) {
+                const Vec3 c = ps->WorldPosition(p);
+                const float h = p.size * 0.5f;
+                if (!frustum.IntersectsSphere(c, h)) continue;
+                const std::uint8_t col[4] = {ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b), ToByte(p.color.a)};
+                const Vec3 corners[4] = {c - right * h - up * h, c + right * h - up * h, c + right * h + up * h, c - right * h + up * h};
+                const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                for (int k : {0, 1, 2, 0, 2, 3}) {
+                    const Vec3& q = corners[k];
+                    particleVerts.push_back({{q.x, q.y, q.z}, {0, 0, 1}, {col[0], col[1], col[2], col[3]}, {uvs[k][0], uvs[k][1]}, {0, 0, 0, 0}});
+                }
+            }
+        }
+        if (particleVerts.empty()) return;
+        particles.Use();
+        particles.Set("uViewProj", viewProj);
+        glBindVertexArray(particleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVerts.size() * sizeof(GpuVertex)), particleVerts.data(),
+                     GL_STREAM_DRAW);
+        glDisable(GL_CULL_FACE);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVerts.size()));
+        glBindVertexArray(0);
+        ++stats.drawCalls;
+    }
+};
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::SetViewport(int width, int height) {
+    impl_->width = std::max(width, 1);
+    impl_->height = std::max(height, 1);
+}
+
+const GlRenderer::Stats& GlRenderer::stats() const { return impl_->stats; }
+
+void GlRenderer::Render() {
+    Impl& d = *impl_;
+    if (d.broken) return;
+    if (!d.initialised && !d.Init()) return;
+    d.stats = {};
+    glViewport(0, 0, d.width, d.height);
+    const Vec4 sky = RenderSettings::skyHorizonColor;
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (emptyFrames) return;
+    std::vector<Camera*> cams(Camera::allCameras().begin(), Camera::allCameras().end());
+    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (Camera* c : cams) d.RenderCamera(*c);
+    glViewport(0, 0, d.width, d.height);
+    if (Time::frameCount() % 120 == 0) d.Collect();
+}
+
+}  // namespace wk

@@ -1,0 +1,50 @@
+// GlRenderer: draws the engine's scene data with OpenGL 3.3 in the Render hook — every
+// enabled camera in depth order, the sky gradient and sun, mesh renderers lit by the
+// scene's lights (one directional sun with a shadow map that follows
+// QualitySettings::shadowDistance, up to four point lights per draw), fog, animated water,
+// glowing lava and particle billboards. Needs a current GL context (the Window's); never
+// add it to a headless engine.
+//
+// Cost control, as software GL needs it: frustum culling against renderer bounds, terrain
+// chunks drawn at the level of detail their distance asks for, one instanced draw per
+// mesh used by several renderers (trees, grass, rocks), and small one-off meshes
+// (creature parts) merged on the CPU into one streamed batch. Meshes are uploaded once
+// per Mesh::version.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/EngineSystem.h"
+
+namespace wk {
+
+class GlRenderer final : public EngineSystem {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int drawn = 0;      // renderers drawn
+        int culled = 0;     // renderers outside every camera
+        int batched = 0;    // renderers merged into the CPU batch
+        int instanced = 0;  // renderers drawn by instanced draws of two or more
+        int uploads = 0;    // mesh uploads this frame
+        int triangles = 0;
+    };
+
+    GlRenderer();
+    ~GlRenderer() override;
+
+    void Render() override;
+    void EndFrame() override {}
+
+    // The drawable size in pixels (the window sets it).
+    void SetViewport(int width, int height);
+    const Stats& stats() const;
+    // Clear and nothing else: the floor a frame cannot go below.
+    bool emptyFrames = false;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace wk

@@ -1,0 +1,205 @@
+// GlShaders: the renderer's GLSL 3.30 sources. Lighting is done per vertex (the art is
+// flat-shaded, so a vertex normal is its face's normal) and the fragment stage only
+// looks up the shadow, draws the body/tattoo patterns, and mixes in fog — cheap enough
+// for software GL.
+#pragma once
+
+namespace wk::shaders {
+
+// Attribute locations shared by every mesh program: 0 position, 1 normal, 2 colour,
+// 3 uv, 4..7 model matrix columns, 8 tint, 9 pattern (body id, tattoo id, tattoo scale,
+// tattoo shade; all /255). Static meshes take 4..9 per instance, the CPU-built batch
+// takes 9 per vertex and leaves 4..8 at constant identity / white.
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aM0;
+layout(location = 5) in vec4 aM1;
+layout(location = 6) in vec4 aM2;
+layout(location = 7) in vec4 aM3;
+layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec4 aPattern;
+uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
+uniform vec3 uCamPos;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec4 uPointPos[4];
+uniform vec3 uPointColor[4];
+uniform vec4 uFog;
+uniform int uMode;
+uniform float uTime;
+out vec4 vColor;
+out vec3 vAmbient;
+out vec3 vSun;
+out vec4 vShadowPos;
+out vec2 vUv;
+out vec4 vPattern;
+out float vFog;
+out vec3 vWorld;
+out float vSpec;
+void main() {
+    mat4 model = mat4(aM0, aM1, aM2, aM3);
+    vec4 world = model * vec4(aPos, 1.0);
+    vec3 n = normalize(mat3(model) * aNormal);
+    if (uMode == 2) {
+        float w = sin(world.x * 0.45 + uTime * 1.3) * 0.5 + sin(world.z * 0.6 + uTime * 1.7) * 0.5;
+        world.y += w * 0.08;
+        n = normalize(vec3(-0.08 * cos(world.x * 0.45 + uTime * 1.3), 1.0, -0.08 * cos(world.z * 0.6 + uTime * 1.7)));
+    }
+    vWorld = world.xyz;
+    gl_Position = uViewProj * world;
+    vColor = aColor * aTint;
+    vUv = aUv;
+    vPattern = aPattern * 255.0;
+    vShadowPos = uShadowMatrix * world;
+    vec3 amb = uAmbient * (0.75 + 0.25 * n.y);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPos[i].xyz - world.xyz;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+        amb += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
+    }
+    vAmbient = amb;
+    vSun = uSunColor * max(dot(n, uSunDir), 0.0);
+    vec3 toCam = uCamPos - world.xyz;
+    float dist = length(toCam);
+    vSpec = uMode == 2 ? pow(max(dot(reflect(-uSunDir, n), toCam / dist), 0.0), 40.0) : 0.0;
+    float f = 0.0;
+    if (uFog.w > 2.5) { float k = uFog.z * dist; f = 1.0 - exp(-k * k); }
+    else if (uFog.w > 1.5) f = 1.0 - exp(-uFog.z * dist);
+    else if (uFog.w > 0.5) f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    vFog = f;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec4 vColor;
+in vec3 vAmbient;
+in vec3 vSun;
+in vec4 vShadowPos;
+in vec2 vUv;
+in vec4 vPattern;
+in float vFog;
+in vec3 vWorld;
+in float vSpec;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadowMode;
+uniform vec2 uShadowTexel;
+uniform vec3 uFogColor;
+uniform vec3 uEmission;
+uniform vec3 uSunColor;
+uniform int uMode;
+uniform float uTime;
+uniform int uReceiveShadows;
+out vec4 fragColor;
+float Pattern(float id, vec2 uv) {  // id = pattern id + 1; 0 none, 1 plain
+    if (id < 1.5) return 0.0;
+    if (id < 2.5) return step(0.55, fract(uv.x * 3.0 + uv.y * 0.6));
+    if (id < 3.5) { vec2 c = fract(uv * vec2(4.0, 5.0)) - 0.5; return 1.0 - step(0.2, length(c)); }
+    if (id < 4.5) return step(0.82, fract(uv.x * 1.6 + abs(uv.y - 0.5) * 2.0));
+    return step(0.35, sin(uv.x * 3.1 + sin(uv.y * 4.0)) * sin(uv.y * 2.3 + uv.x));
+}
+float Shadow() {
+    if (uShadowMode == 0 || uReceiveShadows == 0) return 1.0;
+    vec3 p = vShadowPos.xyz / vShadowPos.w;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    if (uShadowMode == 1) return texture(uShadowMap, p);
+    float s = texture(uShadowMap, p + vec3(-0.5, -0.5, 0.0) * vec3(uShadowTexel, 0.0));
+    s += texture(uShadowMap, p + vec3(0.5, -0.5, 0.0) * vec3(uShadowTexel, 0.0));
+    s += texture(uShadowMap, p + vec3(-0.5, 0.5, 0.0) * vec3(uShadowTexel, 0.0));
+    s += texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * vec3(uShadowTexel, 0.0));
+    return s * 0.25;
+}
+void main() {
+    vec3 albedo = vColor.rgb;
+    if (vPattern.x > 0.5) albedo *= 1.0 - 0.3 * Pattern(vPattern.x, vUv);
+    if (vPattern.y > 0.5) {
+        float m = Pattern(vPattern.y, vUv * max(vPattern.z / 32.0, 0.05));
+        albedo = mix(albedo, vec3(vPattern.w / 255.0), m * 0.85);
+    }
+    vec3 c;
+    float a = vColor.a;
+    if (uMode == 1) {
+        c = albedo;
+    } else if (uMode == 3) {
+        float n = sin(vWorld.x * 1.7 + uTime * 0.9) * sin(vWorld.z * 1.3 - uTime * 0.7);
+        c = albedo * (0.75 + 0.35 * n) + uEmission;
+    } else {
+        c = albedo * (vAmbient + vSun * (0.35 + 0.65 * Shadow())) + uEmission;
+        if (uMode == 2) c += uSunColor * vSpec * 0.8;
+    }
+    fragColor = vec4(mix(c, uFogColor, vFog), a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in vec4 aM0;
+layout(location = 5) in vec4 aM1;
+layout(location = 6) in vec4 aM2;
+layout(location = 7) in vec4 aM3;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * mat4(aM0, aM1, aM2, aM3) * vec4(aPos, 1.0); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 0.999, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform float uSunOn;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    float h = dir.y;
+    vec3 c = h > 0.0 ? mix(uHorizon, uTop, pow(h, 0.6)) : mix(uHorizon, uBottom, pow(-h, 0.5));
+    float d = max(dot(dir, uSunDir), 0.0);
+    c += uSunOn * uSunColor * (smoothstep(0.9990, 0.9995, d) + pow(d, 48.0) * 0.25);
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vUv;
+void main() { vColor = aColor; vUv = aUv; gl_Position = uViewProj * vec4(aPos, 1.0); }
+)";
+
+inline constexpr const char* kParticleFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    float r = length(vUv - 0.5);
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.25, 0.5, r)));
+}
+)";
+
+}  // namespace wk::shaders

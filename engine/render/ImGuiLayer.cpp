@@ -1,0 +1,166 @@
+// ImGuiLayer: widgets, floating bars and the frame-time overlay through ImGui draw lists.
+#include "engine/render/ImGuiLayer.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/FloatingBar.h"
+#include "engine/render/FontLocator.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/UISystem.h"
+
+namespace wk {
+namespace {
+
+constexpr float kFontPixels = 28.0f;  // atlas size; other sizes are scaled from it
+
+ImU32 Col(const Vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+ImVec2 V(const Vec2& v) { return {v.x, v.y}; }
+
+void Pie(ImDrawList* dl, const UiDrawCommand& c) {
+    const Vec2 center = c.rect.center();
+    const float r = std::min(c.rect.width, c.rect.height) * 0.5f;
+    const float start = -math::kPi * 0.5f;
+    const float sweep = 2.0f * math::kPi * math::Clamp01(c.amount) * (c.clockwise ? 1.0f : -1.0f);
+    // Convex slices of at most a quarter turn each.
+    const int slices = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (math::kPi * 0.5f))));
+    for (int i = 0; i < slices; ++i) {
+        const float a0 = start + sweep * static_cast<float>(i) / slices, a1 = start + sweep * static_cast<float>(i + 1) / slices;
+        dl->PathLineTo(V(center));
+        dl->PathArcTo(V(center), r, std::min(a0, a1), std::max(a0, a1), 12);
+        dl->PathFillConvex(Col(c.color));
+    }
+}
+
+}  // namespace
+
+struct ImGuiLayer::Impl {
+    bool initialised = false;
+    ImFont* font = nullptr;
+    bool chinese = false;
+    int width = 1280, height = 720;
+    std::deque<float> frameTimes;
+
+    void Init() {
+        initialised = true;
+        ImGuiIO& io = ImGui::GetIO();
+        const FontLocator::Found f = FontLocator::FindChineseFont();
+        if (!f.file.empty()) {
+            ImFontConfig cfg;
+            cfg.FontNo = f.index;
+            cfg.OversampleH = 1;  // the atlas is large enough with the CJK ranges; keep it quick to build
+            cfg.OversampleV = 1;
+            font = io.Fonts->AddFontFromFileTTF(f.file.c_str(), kFontPixels, &cfg, io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        }
+        if (!font) {
+            Log::Warning("ImGuiLayer: no font with Chinese glyphs found through fontconfig; install fonts-wqy-microhei");
+            font = io.Fonts->AddFontDefault();
+        } else {
+            chinese = true;
+        }
+    }
+
+    void DrawText(ImDrawList* dl, const UiDrawCommand& c) {
+        const float size = std::max(c.fontSize, 1.0f);
+        const float wrap = c.wrap ? c.rect.width : 0.0f;
+        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, c.text.c_str());
+        const ImVec2 pos(c.rect.x + (c.rect.width - extent.x) * c.align.x, c.rect.y + (c.rect.height - extent.y) * c.align.y);
+        const ImVec4 clip(c.clip.x, c.clip.y, c.clip.xMax(), c.clip.yMax());
+        dl->AddText(font, size, pos, Col(c.color), c.text.c_str(), nullptr, wrap, &clip);
+    }
+
+    void DrawUi(ImDrawList* dl) {
+        Engine* engine = Engine::Current();
+        UISystem* ui = engine ? engine->GetSystem<UISystem>() : nullptr;
+        if (!ui) return;
+        for (const UiDrawCommand& c : UiDrawList::Build(*ui)) {
+            dl->PushClipRect(V(c.clip.min()), V(c.clip.max()), true);
+            switch (c.kind) {
+                case UiDrawCommand::Kind::Rect: {
+                    UIRect r = c.rect;
+                    if (!c.text.empty() && c.fontSize > 0.0f) r.x += font->CalcTextSizeA(c.fontSize, FLT_MAX, 0.0f, c.text.c_str()).x;  // caret
+                    dl->AddRectFilled(V(r.min()), V(r.max()), Col(c.color), std::min(c.rounding, std::min(r.width, r.height) * 0.5f));
+                    break;
+                }
+                case UiDrawCommand::Kind::Circle:
+                    dl->AddCircleFilled(V(c.rect.center()), c.rect.width * 0.5f, Col(c.color), 32);
+                    break;
+                case UiDrawCommand::Kind::Pie: Pie(dl, c); break;
+                case UiDrawCommand::Kind::Text: DrawText(dl, c); break;
+            }
+            dl->PopClipRect();
+        }
+    }
+
+    void DrawBars(ImDrawList* dl) {
+        Camera* cam = Camera::main();
+        if (!cam) return;
+        for (FloatingBar* bar : FloatingBar::allBars()) {
+            if (!bar->visible) continue;
+            const Vec3 sp = cam->WorldToScreenPoint(bar->worldAnchor());
+            if (sp.z <= 0.0f) continue;
+            const float x = sp.x - bar->size.x * 0.5f, y = static_cast<float>(height) - sp.y - bar->size.y * 0.5f;
+            if (x > width || y > height || x + bar->size.x < 0 || y + bar->size.y < 0) continue;
+            dl->AddRectFilled({x - 1, y - 1}, {x + bar->size.x + 1, y + bar->size.y + 1}, Col(bar->backgroundColor), 2.0f);
+            if (bar->value() > 0.0f) dl->AddRectFilled({x, y}, {x + bar->size.x * bar->value(), y + bar->size.y}, Col(bar->color), 2.0f);
+        }
+    }
+
+    void DrawFrameTime(ImDrawList* dl) {
+        if (frameTimes.empty()) return;
+        float sum = 0, worst = 0;
+        for (float t : frameTimes) {
+            sum += t;
+            worst = std::max(worst, t);
+        }
+        char line[96];
+        std::snprintf(line, sizeof line, "%.1f ms  (%.0f fps)  worst %.1f ms", sum / frameTimes.size(),
+                      1000.0f * frameTimes.size() / std::max(sum, 1e-3f), worst);
+        dl->AddRectFilled({8, 8}, {330, 40}, IM_COL32(0, 0, 0, 150), 4.0f);
+        dl->AddText(font, 20.0f, {16, 13}, IM_COL32(255, 255, 255, 255), line);
+    }
+};
+
+ImGuiLayer::ImGuiLayer() : impl_(std::make_unique<Impl>()) {}
+ImGuiLayer::~ImGuiLayer() = default;
+
+void ImGuiLayer::SetViewport(int width, int height) {
+    impl_->width = std::max(width, 1);
+    impl_->height = std::max(height, 1);
+}
+
+void ImGuiLayer::AddFrameTime(float ms) {
+    impl_->frameTimes.push_back(ms);
+    while (impl_->frameTimes.size() > 60) impl_->frameTimes.pop_front();
+}
+
+bool ImGuiLayer::hasChineseFont() const { return impl_->chinese; }
+
+void ImGuiLayer::Render() {
+    if (!ImGui::GetCurrentContext()) return;
+    Impl& d = *impl_;
+    if (!d.initialised) d.Init();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(d.width), static_cast<float>(d.height));
+    io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    d.DrawBars(dl);
+    d.DrawUi(dl);
+    if (showFrameTime) d.DrawFrameTime(dl);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace wk

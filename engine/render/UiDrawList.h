@@ -1,0 +1,45 @@
+// UiDrawList: the widget model turned into flat drawing commands in screen pixels (origin
+// top-left, y down), back to front, each with the clip rect it must stay in. The ImGui
+// pass only replays these; building them needs no window, so layout-as-drawn is testable.
+//
+// What each widget becomes: an Image its (filled) rect or a pie for radial fills, tinted
+// by the state colour of a Selectable on the same object; a Text its string at fontSize
+// times the canvas scale; a bare Button (no Image) a rounded plate; a Toggle a box with a
+// check; a Slider its track, fill and round handle; a ProgressBar (without a fill image)
+// its background and fill; an InputField a plate with its text or placeholder and a caret
+// while focused; the Joystick its base ring and knob.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/ui/UIRect.h"
+
+namespace wk {
+
+class UISystem;
+class Widget;
+
+struct UiDrawCommand {
+    enum class Kind { Rect, Circle, Pie, Text };
+    Kind kind = Kind::Rect;
+    UIRect rect;             // circles and pies: the square around them
+    UIRect clip;
+    Vec4 color{1.0f};
+    float rounding = 0.0f;   // pixels
+    float amount = 1.0f;     // pies: the filled fraction, clockwise from 12 o'clock
+    bool clockwise = true;
+    std::string text;
+    float fontSize = 0.0f;   // pixels
+    Vec2 align{0.5f};        // 0 left/top, 0.5 centre, 1 right/bottom
+    bool wrap = false;
+    const Widget* widget = nullptr;
+};
+
+class UiDrawList {
+public:
+    static std::vector<UiDrawCommand> Build(UISystem& ui);
+};
+
+}  // namespace wk
