@@ -209,7 +209,7 @@ void Engine::Step(float dt) {
     t.deltaTime = gameDt;
     t.time += gameDt;
 
-    for (auto& s : systems_) s->BeginFrame();
+    ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
     RunPendingStarts();
 
     fixedAccumulator_ += gameDt;
@@ -219,19 +219,19 @@ void Engine::Step(float dt) {
         t.fixedTime += fixed;
         t.inFixedStep = true;
         RunFixedStep();
-        for (auto& s : systems_) s->FixedStep(t.fixedDeltaTime);
+        ForEachSystem([&](EngineSystem& s) { s.FixedStep(t.fixedDeltaTime); });
         t.inFixedStep = false;
     }
     RunPendingStarts();
 
     RunUpdates();
-    for (auto& s : systems_) s->AfterUpdate(gameDt);
+    ForEachSystem([&](EngineSystem& s) { s.AfterUpdate(gameDt); });
     invokes_.Run(t.time);
     sequences_.Tick();
     RunLateUpdates();
-    for (auto& s : systems_) s->AfterLateUpdate();
-    for (auto& s : systems_) s->Render();
-    for (auto& s : systems_) s->EndFrame();
+    ForEachSystem([](EngineSystem& s) { s.AfterLateUpdate(); });
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
+    ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
 
     EndOfFrame();
     if (!pendingScene_.empty()) {
@@ -287,7 +287,7 @@ void Engine::DestroyNow(GameObject& root) {
     for (GameObject* o : tree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) DestroyComponentNow(*o->components_[i]);
     for (GameObject* o : tree)
-        for (auto& s : systems_) s->OnObjectDestroyed(*o);
+        ForEachSystem([&](EngineSystem& s) { s.OnObjectDestroyed(*o); });
 }
 
 void Engine::EndOfFrame() {
@@ -349,7 +349,7 @@ void Engine::UnloadScene() {
     delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
                                           [](const PendingDestroy& d) { return d.life.expired(); }),
                            delayedDestroys_.end());
-    for (auto& s : systems_) s->OnSceneUnloaded();
+    ForEachSystem([](EngineSystem& s) { s.OnSceneUnloaded(); });
 }
 
 void Engine::BuildScene(std::string_view name) {

@@ -134,6 +134,11 @@ private:
     void UnloadScene();
     void BuildScene(std::string_view name);
     void RequestLoad(std::string name) { pendingScene_ = std::move(name); }
+    // Index loop: a hook may add a system (one made on first use); it joins at once.
+    template <typename F>
+    void ForEachSystem(F&& f) {
+        for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+    }
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
