@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletState.h"
+#include "engine/physics/detail/CapsuleTerrainAlgorithm.h"
 #include "engine/physics/detail/ContactDispatcher.h"
 #include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/scene/Engine.h"
@@ -199,6 +200,8 @@ bool ValidLayer(int layer) { return layer >= 0 && layer < Layers::kCount; }
 }  // namespace
 
 struct PhysicsWorld::Impl {
+    detail::CapsuleTerrainAlgorithm::CreateFunc capsuleTerrain;
+    detail::CapsuleTerrainAlgorithm::CreateFunc terrainCapsule;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -215,6 +218,9 @@ struct PhysicsWorld::Impl {
     bool proxiesDirty = false;
 
     Impl() {
+        terrainCapsule.m_swapped = true;
+        dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, TERRAIN_SHAPE_PROXYTYPE, &capsuleTerrain);
+        dispatcher.registerCollisionCreateFunc(TERRAIN_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &terrainCapsule);
         matrix.fill(~0u);
         filter.matrix = &matrix;
         world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -222,7 +228,7 @@ struct PhysicsWorld::Impl {
         // Only active objects get new boxes each step; scenery is updated when moved.
         world.setForceUpdateAllAabbs(false);
         btContactSolverInfo& si = world.getSolverInfo();
-        si.m_numIterations = 6;
+        si.m_numIterations = 4;
         si.m_splitImpulse = true;
         gCalculateCombinedFrictionCallback = &AverageFriction;
         gCalculateCombinedRestitutionCallback = &AverageRestitution;

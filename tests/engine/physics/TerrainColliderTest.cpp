@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/physics/PhysicsTestKit.h"
 
@@ -123,6 +125,72 @@ TEST(PhysicsTerrain, CapsuleOnASlopeStandsOnTheSurface) {
     EXPECT_GT(p.y, field.Sample(x, z) - 0.01f);
     EXPECT_LT(p.y, field.Sample(x, z) + 0.5f);
     EXPECT_GT(std::abs(c->transform().rotation().w), 0.9999f);
+}
+
+TEST(PhysicsTerrain, CapsulesRestOnTheGroundWhicheverWayTheyLie) {
+    struct Case {
+        int direction;
+        float centreY;  // above flat ground at 4 m: half the 2 m height upright, one radius lying
+    };
+    const Case cases[] = {{CapsuleCollider::kAxisY, 5.0f}, {CapsuleCollider::kAxisX, 4.5f}, {CapsuleCollider::kAxisZ, 4.5f}};
+    for (const Case& k : cases) {
+        Engine engine;
+        HeightField field(9, 2.0f);
+        for (int z = 0; z < 9; ++z)
+            for (int x = 0; x < 9; ++x) field.Set(x, z, 4.0f);
+        engine.CreateObject("terrain")->AddComponent<TerrainCollider>(field);
+        GameObject* c = engine.CreateObject("capsule");
+        c->transform().SetPosition({0.3f, 7.0f, 0.9f});
+        c->AddComponent<CapsuleCollider>(0.5f, 2.0f)->SetDirection(k.direction);
+        auto* rb = c->AddComponent<Rigidbody>();
+        // Standing on a round end is unstable, so the upright one is held up like a walker.
+        if (k.direction == CapsuleCollider::kAxisY) rb->SetConstraints(RigidbodyConstraints::FreezeRotation);
+        Steps(engine, 150);
+        EXPECT_NEAR(c->transform().position().y, k.centreY, 0.02f) << "direction " << k.direction;
+        Vec3 axis{0.0f};
+        axis[k.direction] = 1.0f;
+        const float upness = std::abs((c->transform().rotation() * axis).y);
+        EXPECT_NEAR(upness, k.direction == CapsuleCollider::kAxisY ? 1.0f : 0.0f, 1e-3f) << "direction " << k.direction;
+    }
+}
+
+TEST(PhysicsTerrain, WalkingCrowdStaysOnTheHills) {
+    Engine engine;
+    const HeightField field = Hills();
+    engine.CreateObject("terrain")->AddComponent<TerrainCollider>(field);
+    struct Walk : Behaviour {
+        Vec3 heading{0.0f};
+        void FixedUpdate() override {
+            auto* rb = GetComponent<Rigidbody>();
+            const Vec3 v = rb->velocity();
+            rb->SetVelocity({heading.x, v.y, heading.z});
+        }
+    };
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 36; ++i) {
+        const float x = 4.0f + (i % 6 - 2.5f) * 1.3f, z = -6.0f + (i / 6 - 2.5f) * 1.3f;
+        GameObject* o = engine.CreateObject("w" + std::to_string(i));
+        o->transform().SetPosition({x, field.Sample(x, z) + 0.1f, z});
+        o->AddComponent<CapsuleCollider>(0.5f, 2.0f, Vec3{0.0f, 1.0f, 0.0f});
+        o->AddComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezeRotationX |
+                                                    RigidbodyConstraints::FreezeRotationZ);
+        const float a = 2.3f * static_cast<float>(i);
+        o->AddComponent<Walk>()->heading = {2.0f * std::cos(a), 0.0f, 2.0f * std::sin(a)};
+        crowd.push_back(o);
+    }
+    for (int step = 0; step < 200; ++step) {
+        engine.Step(0.02f);
+        for (GameObject* o : crowd) {
+            const Vec3 p = o->transform().position();
+            // Feet never sink into the ground nor fly off it (a hop over a ripple is fine).
+            ASSERT_GT(p.y, field.Sample(p.x, p.z) - 0.1f) << o->name() << " at step " << step;
+            ASSERT_LT(p.y, field.Sample(p.x, p.z) + 1.5f) << o->name() << " at step " << step;
+        }
+    }
+    // They spread out as they walk.
+    float travelled = 0.0f;
+    for (GameObject* o : crowd) travelled += glm::length(math::Flat(o->transform().position() - Vec3{4, 0, -6}));
+    EXPECT_GT(travelled / crowd.size(), 4.0f);
 }
 
 }  // namespace
