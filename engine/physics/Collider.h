@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/math/Math.h"
-#include "engine/physics/Bounds.h"
+#include "engine/graphics/Mesh.h"  // Bounds
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/scene/Component.h"
 
