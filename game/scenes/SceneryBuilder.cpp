@@ -1,0 +1,105 @@
+// SceneryBuilder: seeded placement of the world's plants and stones.
+#include "game/scenes/SceneryBuilder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/procgen/PropMeshes.h"
+#include "game/scenes/WorldLayers.h"
+#include "game/scenes/WorldTerrain.h"
+
+namespace wk {
+namespace {
+
+float Unit(Pcg32& r) { return static_cast<float>(r.Below(1000001)) / 1000000.0f; }
+float Between(Pcg32& r, float a, float b) { return a + (b - a) * Unit(r); }
+
+// A spot on open land: not in a clearing and not too steep for the plant to stand on.
+bool FindSpot(Pcg32& r, const WorldTerrain& terrain, float margin, float minFlatness, float& x, float& z) {
+    const float half = terrain.HalfSize() - margin;
+    for (int tries = 0; tries < 24; ++tries) {
+        x = Between(r, -half, half);
+        z = Between(r, -half, half);
+        if (!terrain.IsClearing(x, z) && terrain.Flatness(x, z) >= minFlatness) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SceneryBuilder::Counts SceneryBuilder::Build(Engine& engine, const WorldTerrain& terrain, Transform* parent) const {
+    Pcg32 r(terrain.seed() * 104729u + 3u);
+    Counts counts;
+
+    auto plants = std::make_shared<Material>();
+    plants->name = "Plants";
+    auto stone = std::make_shared<Material>();
+    stone->name = "Stone";
+    auto grassMat = std::make_shared<Material>();
+    grassMat->name = "Grass";
+    grassMat->castShadows = false;
+
+    std::vector<MeshPtr> trees;
+    const TreeKind kinds[] = {TreeKind::Pine, TreeKind::Broadleaf, TreeKind::Birch};
+    for (std::uint32_t i = 0; i < 9; ++i) trees.push_back(PropMeshes::Tree(kinds[i % 3], 100u + i, 6.0f + static_cast<float>(i % 3)));
+    std::vector<MeshPtr> rocks;
+    for (std::uint32_t i = 0; i < 4; ++i) rocks.push_back(PropMeshes::Rock(200u + i, 1.0f));
+    std::vector<MeshPtr> tufts;
+    for (std::uint32_t i = 0; i < 3; ++i) tufts.push_back(PropMeshes::GrassTuft(300u + i, 0.5f));
+
+    GameObject* treeRoot = engine.CreateObject("Trees", parent);
+    GameObject* rockRoot = engine.CreateObject("Rocks", parent);
+    GameObject* grassRoot = engine.CreateObject("Grass", parent);
+
+    for (int i = 0; i < treeCount; ++i) {
+        float x = 0.0f, z = 0.0f;
+        if (!FindSpot(r, terrain, 24.0f, 0.82f, x, z)) continue;
+        const std::uint32_t pick = r.Below(static_cast<std::uint32_t>(trees.size()));
+        const float scale = Between(r, 0.8f, 1.35f);
+        GameObject* go = engine.CreateObject("Tree " + std::to_string(counts.trees), &treeRoot->transform());
+        go->SetLayer(WorldLayers::kProps);
+        go->transform().SetPosition({x, terrain.Height(x, z) - 0.15f, z});
+        go->transform().SetEulerAngles({0.0f, Between(r, 0.0f, 360.0f), 0.0f});
+        go->transform().SetLocalScale(Vec3(scale));
+        go->AddComponent<MeshRenderer>(trees[pick], plants);
+        // The trunk stops the animal; the crown is left for fliers to pass through.
+        go->AddComponent<BoxCollider>(Vec3(0.7f, 4.0f, 0.7f), Vec3(0.0f, 2.0f, 0.0f));
+        ++counts.trees;
+    }
+    for (int i = 0; i < rockCount; ++i) {
+        float x = 0.0f, z = 0.0f;
+        if (!FindSpot(r, terrain, 24.0f, 0.7f, x, z)) continue;
+        const std::uint32_t pick = r.Below(static_cast<std::uint32_t>(rocks.size()));
+        const float scale = Between(r, 0.6f, 2.4f);
+        GameObject* go = engine.CreateObject("Rock " + std::to_string(counts.rocks), &rockRoot->transform());
+        go->SetLayer(WorldLayers::kProps);
+        go->transform().SetPosition({x, terrain.Height(x, z) - 0.2f * scale, z});
+        go->transform().SetEulerAngles({0.0f, Between(r, 0.0f, 360.0f), 0.0f});
+        go->transform().SetLocalScale(Vec3(scale));
+        go->AddComponent<MeshRenderer>(rocks[pick], stone);
+        // Small stones are stepped over; large ones block.
+        if (scale > 1.2f) go->AddComponent<BoxCollider>(Vec3(1.4f, 1.2f, 1.4f), Vec3(0.0f, 0.6f, 0.0f));
+        ++counts.rocks;
+    }
+    for (int i = 0; i < grassCount; ++i) {
+        float x = 0.0f, z = 0.0f;
+        if (!FindSpot(r, terrain, 20.0f, 0.85f, x, z)) continue;
+        // Grass gathers near the middle of the world, where the animal spends its time.
+        x *= 0.5f;
+        z *= 0.5f;
+        if (terrain.IsUnderWater(x, z) || terrain.InLava(x, z)) continue;
+        GameObject* go = engine.CreateObject("Grass " + std::to_string(counts.grass), &grassRoot->transform());
+        go->transform().SetPosition(terrain.Ground(x, z));
+        go->transform().SetEulerAngles({0.0f, Between(r, 0.0f, 360.0f), 0.0f});
+        go->transform().SetLocalScale(Vec3(Between(r, 0.8f, 1.6f)));
+        go->AddComponent<MeshRenderer>(tufts[r.Below(static_cast<std::uint32_t>(tufts.size()))], grassMat);
+        ++counts.grass;
+    }
+    return counts;
+}
+
+}  // namespace wk

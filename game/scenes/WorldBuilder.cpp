@@ -1,0 +1,298 @@
+// WorldBuilder: the open world's objects.
+#include "game/scenes/WorldBuilder.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/procgen/MeshBuilder.h"
+#include "engine/procgen/PropMeshes.h"
+#include "engine/procgen/TerrainChunk.h"
+#include "engine/procgen/TerrainMesher.h"
+#include "engine/procgen/WaterMesher.h"
+#include "game/scenes/WorldLayers.h"
+
+namespace wk {
+namespace {
+
+MaterialPtr MakeMaterial(const std::string& name, ShadingMode shading = ShadingMode::Lit) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    m->shading = shading;
+    return m;
+}
+
+GameObject* Solid(Engine& engine, const std::string& name, Transform* parent, const Vec3& center, const Vec3& size,
+                  int layer, const std::string& tag = "Untagged") {
+    GameObject* go = engine.CreateObject(name, parent);
+    go->transform().SetPosition(center);
+    go->SetLayer(layer);
+    go->SetTag(tag);
+    go->AddComponent<BoxCollider>(size);
+    return go;
+}
+
+GameObject* Trigger(Engine& engine, const std::string& name, Transform* parent, const Vec3& center, const Vec3& size,
+                    const std::string& tag) {
+    GameObject* go = Solid(engine, name, parent, center, size, WorldLayers::kTriggers, tag);
+    go->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    return go;
+}
+
+}  // namespace
+
+WorldBuilder::World WorldBuilder::Build(Engine& engine) const {
+    WorldLayers::Register();
+    WorldLayers::ApplyCollisionMatrix();
+    World w;
+    w.terrain = std::make_shared<const WorldTerrain>(seed);
+    w.root = engine.CreateObject("World");
+    BuildSky(w, engine);
+    BuildGround(w, engine);
+    BuildWater(w, engine);
+    BuildLava(w, engine);
+    BuildShelter(w, engine);
+    BuildBoundary(w, engine);
+    BuildSpawns(w, engine);
+    BuildCameras(w, engine);
+    GameObject* sceneryRoot = engine.CreateObject("Scenery", &w.root->transform());
+    w.scenery = scenery.Build(engine, *w.terrain, &sceneryRoot->transform());
+    return w;
+}
+
+void WorldBuilder::BuildSky(World& w, Engine& engine) const {
+    RenderSettings::Reset();
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::Linear;
+    RenderSettings::fogStartDistance = 90.0f;
+    RenderSettings::fogEndDistance = 420.0f;
+    RenderSettings::fogColor = {0.74f, 0.83f, 0.90f, 1.0f};
+    RenderSettings::ambientLight = {0.46f, 0.49f, 0.55f, 1.0f};
+    RenderSettings::skyTopColor = {0.22f, 0.45f, 0.84f, 1.0f};
+    RenderSettings::skyHorizonColor = {0.74f, 0.85f, 0.95f, 1.0f};
+    RenderSettings::skyBottomColor = {0.38f, 0.42f, 0.44f, 1.0f};
+    RenderSettings::sunColor = {1.0f, 0.95f, 0.86f, 1.0f};
+    RenderSettings::sunIntensity = 1.0f;
+
+    GameObject* sunObject = engine.CreateObject("Directional Light", &w.root->transform());
+    sunObject->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    w.sun = sunObject->AddComponent<Light>(LightType::Directional);
+    w.sun->shadows = LightShadows::Soft;
+    w.sun->intensity = 1.05f;
+    RenderSettings::sun = w.sun;
+}
+
+void WorldBuilder::BuildGround(World& w, Engine& engine) const {
+    const WorldTerrain& t = *w.terrain;
+    w.ground = engine.CreateObject("Terrain", &w.root->transform());
+    w.ground->SetTag("Terrain");
+    w.ground->SetLayer(WorldLayers::kTerrain);
+    w.ground->AddComponent<TerrainCollider>(t.field());
+    if (!buildMeshes) return;
+    TerrainStyle style;
+    style.waterLevel = WorldTerrain::kWaterLevel;
+    style.snowHeight = 48.0f;
+    style.seed = static_cast<std::uint32_t>(seed);
+    TerrainChunk::BuildObjects(engine, t.field(), style, &w.ground->transform());
+    for (Transform* chunk : w.ground->transform().children()) {
+        chunk->gameObject().SetLayer(WorldLayers::kTerrain);
+        if (auto* r = chunk->gameObject().GetComponent<MeshRenderer>()) r->castShadows = false;
+    }
+}
+
+void WorldBuilder::BuildWater(World& w, Engine& engine) const {
+    const WorldTerrain& t = *w.terrain;
+    // One surface under the whole world: dry land stands above it everywhere, so the
+    // animal meets it only in the lake and the river, and crossing from one to the other
+    // never ends the swim.
+    const float top = WorldTerrain::kWaterLevel - WorldTerrain::kWaterColliderDepth;
+    w.water = Solid(engine, "Water", &w.root->transform(), {0.0f, top - 1.0f, 0.0f},
+                    {t.Size() + 64.0f, 2.0f, t.Size() + 64.0f}, WorldLayers::kWater, "Water");
+
+    auto mat = MakeMaterial("Water", ShadingMode::Water);
+    mat->transparent = true;
+    mat->castShadows = false;
+    GameObject* lake = engine.CreateObject("Lake", &w.water->transform());
+    lake->SetTag("Water");
+    lake->SetLayer(WorldLayers::kWater);
+    lake->transform().SetPosition({0.0f, 0.0f, 0.0f});
+    lake->AddComponent<MeshRenderer>(
+        WaterMesher::Plane({t.lake().center.x, WorldTerrain::kWaterLevel, t.lake().center.z}, t.lake().radius * 2.4f, 24),
+        mat);
+    GameObject* river = engine.CreateObject("River", &w.water->transform());
+    river->SetTag("Water");
+    river->SetLayer(WorldLayers::kWater);
+    river->transform().SetPosition({0.0f, 0.0f, 0.0f});
+    river->AddComponent<MeshRenderer>(WaterMesher::River(t.river(), t.riverWidth() + 6.0f), mat);
+}
+
+void WorldBuilder::BuildLava(World& w, Engine& engine) const {
+    const WorldTerrain::Circle& c = w.terrain->lava();
+    // The burning crust the paws touch: a slab just above the plateau, square inside the pool.
+    const float side = c.radius * 1.45f;
+    w.lava = Solid(engine, "LavaField", &w.root->transform(), {c.center.x, c.center.y - 0.1f, c.center.z},
+                   {side, 0.4f, side}, WorldLayers::kLava, "Lava");
+    auto mat = MakeMaterial("Lava", ShadingMode::Lava);
+    mat->emission = {0.9f, 0.3f, 0.05f};
+    mat->castShadows = false;
+    GameObject* patch = engine.CreateObject("LavaSurface", &w.lava->transform());
+    patch->SetTag("Lava");
+    patch->SetLayer(WorldLayers::kLava);
+    patch->transform().SetLocalPosition({0.0f, 0.16f, 0.0f});
+    patch->AddComponent<MeshRenderer>(
+        WaterMesher::LavaPatch({0.0f, 0.0f, 0.0f}, c.radius, static_cast<std::uint32_t>(seed) + 5u), mat);
+    GameObject* glow = engine.CreateObject("LavaGlow", &w.lava->transform());
+    glow->transform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+    auto* light = glow->AddComponent<Light>(LightType::Point);
+    light->color = {1.0f, 0.45f, 0.15f, 1.0f};
+    light->range = c.radius * 1.5f;
+    light->intensity = 1.6f;
+    auto* smoke = glow->AddComponent<ParticleSystem>();
+    smoke->startLifetime = {2.0f, 3.5f};
+    smoke->startSpeed = {0.8f, 1.6f};
+    smoke->startSize = {1.0f, 2.2f};
+    smoke->startColor = {0.35f, 0.3f, 0.28f, 0.5f};
+    smoke->endColor = {0.2f, 0.2f, 0.2f, 0.0f};
+    smoke->endSizeMultiplier = 2.5f;
+    smoke->rateOverTime = 6.0f;
+    smoke->shape = ParticleShape::Sphere;
+    smoke->shapeRadius = c.radius * 0.6f;
+    smoke->randomSeed = 11;
+    glow->transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+}
+
+void WorldBuilder::BuildShelter(World& w, Engine& engine) const {
+    const WorldTerrain::Circle& c = w.terrain->shelter();
+    GameObject* root = engine.CreateObject("Shelter", &w.root->transform());
+    root->transform().SetPosition(c.center);
+    Transform* p = &root->transform();
+    const float roofHeight = 16.0f;
+    const Vec3 roofSize{44.0f, 3.0f, 32.0f};
+
+    // A slab of rock on four pillars: a high flight under it is stopped by the roof.
+    w.shelterRoof = Solid(engine, "ShelterRoof", p, c.center + Vec3(0.0f, roofHeight + roofSize.y * 0.5f, 0.0f), roofSize,
+                          WorldLayers::kRoof, "Roof");
+    MeshBuilder slab("ShelterRoof");
+    slab.SetColor({0.47f, 0.44f, 0.41f, 1.0f});
+    slab.SetColorJitter(0.06f, static_cast<std::uint32_t>(seed));
+    slab.Box(Vec3(0.0f), roofSize * 0.5f);
+    w.shelterRoof->AddComponent<MeshRenderer>(slab.Build(), MakeMaterial("Stone"));
+
+    const MeshPtr pillarMesh = PropMeshes::Rock(static_cast<std::uint32_t>(seed) + 41u, 1.0f);
+    const float px = roofSize.x * 0.5f - 3.0f, pz = roofSize.z * 0.5f - 3.0f;
+    int n = 0;
+    for (float sx : {-1.0f, 1.0f}) {
+        for (float sz : {-1.0f, 1.0f}) {
+            const Vec3 at = c.center + Vec3(sx * px, roofHeight * 0.5f, sz * pz);
+            GameObject* pillar = Solid(engine, "ShelterPillar " + std::to_string(n++), p, at,
+                                       {5.0f, roofHeight + 2.0f, 5.0f}, WorldLayers::kProps);
+            GameObject* look = engine.CreateObject("Rock", &pillar->transform());
+            look->transform().SetLocalPosition({0.0f, -roofHeight * 0.5f - 1.0f, 0.0f});
+            look->transform().SetLocalScale({3.2f, roofHeight * 0.75f, 3.2f});
+            look->AddComponent<MeshRenderer>(pillarMesh, MakeMaterial("Stone"));
+        }
+    }
+    // Inside the shelter counts as a cave; stepping out on any side leaves it.
+    Trigger(engine, "CaveEnter", p, c.center + Vec3(0.0f, 6.0f, 0.0f), {roofSize.x - 8.0f, 12.0f, roofSize.z - 8.0f},
+            "CaveEnter");
+    const float ex = roofSize.x * 0.5f + 5.0f, ez = roofSize.z * 0.5f + 5.0f;
+    Trigger(engine, "CaveExit East", p, c.center + Vec3(ex, 6.0f, 0.0f), {4.0f, 12.0f, roofSize.z + 14.0f}, "CaveExit");
+    Trigger(engine, "CaveExit West", p, c.center + Vec3(-ex, 6.0f, 0.0f), {4.0f, 12.0f, roofSize.z + 14.0f}, "CaveExit");
+    Trigger(engine, "CaveExit North", p, c.center + Vec3(0.0f, 6.0f, ez), {roofSize.x + 14.0f, 12.0f, 4.0f}, "CaveExit");
+    Trigger(engine, "CaveExit South", p, c.center + Vec3(0.0f, 6.0f, -ez), {roofSize.x + 14.0f, 12.0f, 4.0f}, "CaveExit");
+}
+
+void WorldBuilder::BuildBoundary(World& w, Engine& engine) const {
+    const float half = w.terrain->HalfSize();
+    const float height = 400.0f, thick = 8.0f, inset = 6.0f;
+    GameObject* root = engine.CreateObject("Boundary", &w.root->transform());
+    const struct {
+        const char* name;
+        Vec3 center;
+        Vec3 size;
+    } walls[] = {
+        {"Boundary North", {0.0f, height * 0.5f - 50.0f, half - inset}, {half * 2.0f, height, thick}},
+        {"Boundary South", {0.0f, height * 0.5f - 50.0f, -half + inset}, {half * 2.0f, height, thick}},
+        {"Boundary East", {half - inset, height * 0.5f - 50.0f, 0.0f}, {thick, height, half * 2.0f}},
+        {"Boundary West", {-half + inset, height * 0.5f - 50.0f, 0.0f}, {thick, height, half * 2.0f}},
+    };
+    for (const auto& wall : walls)
+        w.boundaries.push_back(
+            Solid(engine, wall.name, &root->transform(), wall.center, wall.size, WorldLayers::kBoundary, "BoundaryCollider"));
+}
+
+void WorldBuilder::BuildSpawns(World& w, Engine& engine) const {
+    const WorldTerrain& t = *w.terrain;
+    GameObject* root = engine.CreateObject("SpawnPoints", &w.root->transform());
+    auto logs = MakeMaterial("Bonfire");
+    auto flame = MakeMaterial("Flame", ShadingMode::Unlit);
+    flame->emission = {1.0f, 0.55f, 0.15f};
+    flame->castShadows = false;
+    const MeshPtr logMesh = PropMeshes::Bonfire();
+    const MeshPtr flameMesh = PropMeshes::Flame();
+    const Vec3 lake{t.lake().center.x, 0.0f, t.lake().center.z};
+    for (std::size_t i = 0; i < t.spawnSites().size(); ++i) {
+        const Vec3 site = t.spawnSites()[i];
+        SpawnSite s;
+        s.number = static_cast<int>(i);
+        s.marker = engine.CreateObject("PlayerSpawnPoint " + std::to_string(i), &root->transform());
+        s.marker->transform().SetPosition(site);
+        // Wake up facing the lake: water is the first thing an animal looks for.
+        s.marker->transform().SetForward(math::Flat(lake - site));
+
+        GameObject* bonfire = engine.CreateObject("Bonfire", &s.marker->transform());
+        bonfire->SetLayer(WorldLayers::kProps);
+        const Vec3 at = s.marker->transform().TransformPoint({4.0f, 0.0f, 2.0f});
+        bonfire->transform().SetPosition(t.Ground(at.x, at.z));
+        bonfire->AddComponent<MeshRenderer>(logMesh, logs);
+
+        s.fire = engine.CreateObject("Fire", &bonfire->transform());
+        s.fire->transform().SetLocalPosition({0.0f, 0.1f, 0.0f});
+        s.fire->AddComponent<MeshRenderer>(flameMesh, flame);
+        auto* light = s.fire->AddComponent<Light>(LightType::Point);
+        light->color = {1.0f, 0.6f, 0.25f, 1.0f};
+        light->range = 10.0f;
+        light->intensity = 1.4f;
+        GameObject* sparks = engine.CreateObject("Sparks", &s.fire->transform());
+        sparks->transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+        auto* ps = sparks->AddComponent<ParticleSystem>();
+        ps->startLifetime = {0.6f, 1.1f};
+        ps->startSpeed = {1.0f, 2.0f};
+        ps->startSize = {0.3f, 0.6f};
+        ps->startColor = {1.0f, 0.7f, 0.2f, 0.9f};
+        ps->endColor = {0.6f, 0.1f, 0.05f, 0.0f};
+        ps->rateOverTime = 24.0f;
+        ps->shapeRadius = 0.3f;
+        ps->randomSeed = 7u + static_cast<std::uint32_t>(i);
+        w.spawns.push_back(s);
+    }
+}
+
+void WorldBuilder::BuildCameras(World& w, Engine& engine) const {
+    const WorldTerrain& t = *w.terrain;
+    GameObject* cam = engine.CreateObject("Main Camera", &w.root->transform());
+    cam->SetTag("MainCamera");
+    w.mainCamera = cam->AddComponent<Camera>();
+    w.mainCamera->SetFarClipPlane(700.0f);
+    w.mainCamera->SetNearClipPlane(0.3f);
+    cam->AddComponent<AudioListener>();
+    // Behind the menu: a view from the first clearing over the lake.
+    const Vec3 site = t.spawnSites().front();
+    cam->transform().SetPosition(site + Vec3(0.0f, 14.0f, 0.0f) - math::Normalized(math::Flat(t.lake().center - site)) * 20.0f);
+    cam->transform().LookAt({t.lake().center.x, 2.0f, t.lake().center.z});
+
+    GameObject* cut = engine.CreateObject("CutSceneCamera", &w.root->transform());
+    w.cutSceneCamera = cut->AddComponent<Camera>();
+    w.cutSceneCamera->SetFarClipPlane(700.0f);
+    w.cutSceneCamera->SetDepth(1.0f);
+    w.cutSceneCamera->SetEnabled(false);
+}
+
+}  // namespace wk
