@@ -1,0 +1,19 @@
+// GameContent: everything the game registers with the engine before its first scene —
+// the scene list (the boot splash, "GamePlayScene" and "MenuScene"), the six player
+// templates "<skin>/Player", the synthesized sounds "Sounds/...", and the layer names —
+// and the engine systems a game engine needs. The window app and the headless runner
+// both start the game through here.
+#pragma once
+
+namespace wk {
+
+class Engine;
+
+// Registers scenes, templates, sounds and layer names. Safe to call more than once.
+void RegisterGameContent();
+
+// Adds physics, animation, audio, input, UI, visibility and tween systems to `engine`.
+// Headless runs get the silent audio device.
+void AddGameSystems(Engine& engine, bool headless);
+
+}  // namespace wk
