@@ -1,0 +1,192 @@
+// GameController: the hub of one game session in the game scene. It owns the session
+// state (not started, started, paused, ended), runs the start-up sequence, spawns the
+// player of the build's skin, relays the on-screen joystick, turns points, empty vital
+// bars, purchases and arena results into store updates, messages and endings, and
+// reloads the scene to restart or go back to the menu. The menu is an overlay of the
+// same scene, so every ending is a reload; `restartType` carries the choice across it.
+//
+// Lives as long as the game scene. Other components reach it through sharedInstance,
+// which the first controller of a scene takes and releases when it is destroyed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Object.h"
+#include "game/core/Constants.h"
+#include "game/core/GameEnums.h"
+
+namespace wk {
+
+class Camera;
+class FadeInFadeOut;
+class GameObject;
+class Joystick;
+class Light;
+class PlayerSpawnPoint;
+class Toggle;
+class UIController;
+class ZrPlayer;
+
+class GameController : public Behaviour {
+public:
+    GameController();
+    ~GameController() override;
+
+    // ---- Process-wide ----
+    // The live controller; null between scenes.
+    static Ref<GameController> sharedInstance;
+    // What the next scene start does by itself; back to kNone after every start.
+    static inline RestartType restartType = RestartType::kNone;
+    static GameController* SharedController() { return sharedInstance.get(); }
+
+    // Texts of the session's own notices.
+    static constexpr const char* kLevelUpText = "升 级";
+    static constexpr const char* kOfflineStartText = "在离线地图中建立你的魔法和技能";
+    static constexpr const char* kOutOfTimeText = "很遗憾，你的时间用完了";
+    static constexpr const char* kKnockedOutText = "你被击倒了！！";
+    static constexpr const char* kHelpOnText = "Help is on the Way";
+    static constexpr const char* kNoFamilyText = "You don't have any Soliders yet";
+    static constexpr const char* kOfflineGameStartKey = "OfflineGameStart";
+    static constexpr int kArenaWinPoints = 4000;
+
+    // ---- Scene references (template values; absent optional ones skip their step) ----
+    Ref<UIController> uiController;
+    std::vector<PlayerSpawnPoint*> spawnPoints;
+    Ref<Joystick> joystick;
+    Vec2 joystickMultiplier{40.0f, 12.0f};
+    Ref<Light> shadowsLight;
+    Ref<Camera> cutSceneCamera;
+    Ref<GameObject> menuUITransform;  // root of the menu overlay; active = menu showing
+    Ref<GameObject> menuUI;
+    Ref<GameObject> gameUI;
+    Ref<GameObject> defaultUI;
+    Ref<GameObject> miniMap;
+    Ref<GameObject> fullMiniMap;
+    Ref<Toggle> mapToggle;
+    Ref<GameObject> magicItemsParent;
+    Ref<GameObject> resetBossesRectTransform;
+    Ref<Behaviour> arrow;  // the HUD's guide arrow; hidden with the message label
+    Ref<FadeInFadeOut> fadeInfadeOut;
+
+    // ---- Run-time state ----
+    Constants::GameState state = Constants::GameState::kGameStateNotStarted;
+    Ref<ZrPlayer> player;
+    bool isGameStarted = false;
+    bool isUsingControls = false;
+    int collectedCurrency = 0;
+    int prevLevel = 0;
+    bool isSliderEmptyCalled = false;
+    bool isShowingMap = false;
+    int achLabelShowCount = 0;
+    int helpLabelShowCount = 0;
+    int lowEnergyShowCount = 0;
+    ReskinGameType currentSkin = ReskinGameType::Mossgrove;
+    float newEffectYAddValue = 0.0f;
+    float extraLightIntensity = 0.0f;
+
+    Event<bool> onInitPlayer;  // bool: online game
+    Event<Vec2> onMove;        // scaled joystick vector
+
+    // ---- Properties ----
+    Constants::GameState GameState() const { return state; }
+    bool CanInteract() const { return state == Constants::GameState::kGameStateStarted; }
+    bool HasGameStarted() const { return state != Constants::GameState::kGameStateNotStarted; }
+    bool UsingControls() const { return isUsingControls; }
+    bool ShowingMap() const { return isShowingMap; }
+    void SetShowingMap(bool showing) { isShowingMap = showing; }
+    ReskinGameType CurrentSkin() const { return currentSkin; }
+    void SetCurrentSkin(ReskinGameType skin) { currentSkin = skin; }
+    float NewEffectYAddValue() const { return newEffectYAddValue; }
+    void SetNewEffectYAddValue(float v) { newEffectYAddValue = v; }
+    float ExtraLightIntensity() const { return extraLightIntensity; }
+    void SetExtraLightIntensity(float v) { extraLightIntensity = v; }
+
+    // ---- Session ----
+    void PauseGame(bool isPaused);
+    void PauseGameAfterDelay();
+    void ChangeQuality(bool reScaleUI);
+    void CheckToAutoStartGame();
+    void InitializePlayer();
+    void InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame);
+    void UpdateData(int val, int type = 0, int extra = 0);
+    void Handle_OnPurchaseComplete(bool success, std::string_view productId, std::string_view error);
+    void CheckForReward(std::string_view productId);
+
+    // ---- Endings ----
+    void SliderEmpty();
+    void ShowGameOverItems(int stars);
+    void ShowGameOverItemsAndAd() { ShowGameOverItems(-1); }
+    void UpdateGameOverUI();
+    void ShowBattlesGameWon();
+    void ShowBattlesWonAfterDelay();
+    void ShowBattlesGameOverItems();
+    void GoBackToMainMenu();
+    void RestartPressed();
+    void HomePressed();
+    void UpgradesPressed() { HomePressed(); }
+    void LoadLevel(std::string_view name);
+
+    // ---- Menu, map and editor ----
+    void MenuPressed();
+    void MapPressed();
+    void ShowEditScreen();
+    void HideEditScreen();
+
+    // ---- Player ----
+    void RefillEnergy();
+    void RefillWater();
+    void RefillEverything();
+    void HealPlayer(float amount);
+    void StartFly();
+    void EndFly();
+    void StopJoystickMovement();
+    void AskForHelp();
+
+    // ---- Message routines (the central message label and the help label) ----
+    void ShowMessage(const std::string& text, float delay);
+    void ShowTipText(const std::string& text, float delay);
+    void HideMessageLabel();
+    void ShowAchNotification(const std::string& text, int blinkCount);
+    void SliderLessThan20(const std::string& text);
+    void ShowLowEnergyLabel();
+    void HideLowEnergyLabel();
+    void ShowTaskNotification(const std::string& text, int blinkCount);
+    void ShowTaskText(const std::string& text) { ShowTaskNotification(text, 5); }
+    void RemoveHelpLabel();
+
+    // Joystick handlers (subscribed at creation).
+    void On_JoystickMoveStart();
+    void On_JoystickMove(Vec2 move);
+    void On_JoystickMoveEnd();
+
+    // Whether a blink sequence of the message / help label is running.
+    bool IsShowingLabelBlink() const;
+    bool IsShowingHelpLabelBlink() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Sequence LoadingSequence();
+    Sequence StartGameSequence();
+    // One blink step of the message label (`ShowLabel`) and of the help label
+    // (`ShowHelpLabel`); each starts the next step until its counter runs out.
+    Sequence ShowLabel(bool show);
+    void CallLabelAgain(bool show);
+    Sequence ShowHelpLabel(bool show);
+    void CallHelpLabelAgain(bool show);
+    void StopLabelBlink();
+    void StopHelpLabelBlink();
+
+    SequenceId showLabelSequence_ = 0;
+    SequenceId showHelpLabelSequence_ = 0;
+};
+
+}  // namespace wk

@@ -1,0 +1,25 @@
+// GameOverUI: the game-over panel. Its buttons choose what the reloaded scene does
+// (retry, more games, back to the menu) and offer to reset the boss ladder once every
+// boss, super boss and clan is beaten. Showing it asks for an interstitial and a box
+// advert; the game goes on whatever the advert service does.
+#pragma once
+
+#include "game/ui/BaseUIPanel.h"
+
+namespace wk {
+
+class GameObject;
+
+class GameOverUI : public BaseUIPanel {
+public:
+    void OnRestartPressed();
+    void OnShowMoreGamesPressed();
+    void OnExitPressed();
+    void OnResetBossesPressed(GameObject* button);
+    void OnRemoveAdsPressed() {}
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace wk
