@@ -1,0 +1,40 @@
+// OfflinePlayerController: the local action bridge on the player. It answers ZrPlayer's
+// events and GameController's steering through PlayerActions, applies the player's bite
+// to the creatures it hits, and runs the lava burn ticks. Its subscriptions live as long
+// as it does.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Object.h"
+
+namespace wk {
+
+class Collider;
+class PlayerActions;
+class ZrPlayer;
+
+class OfflinePlayerController : public Behaviour {
+public:
+    Ref<PlayerActions> playerActions;  // found on the same object at start when not set
+    Ref<ZrPlayer> player;
+
+    // Lava: damage of a quarter bite, truncated, no hit reaction.
+    void ApplyDamageToSelf();
+    // Damages each living creature among the colliders with the player's bite.
+    void DamageEnemies(const std::vector<Collider*>& colliders, int damage);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnDeath(int killingId);
+    void OnAttack();
+    void OnStartFeetBurn();
+    void OnEndFeetBurn();
+    void ApplyStoredLooks();
+};
+
+}  // namespace wk

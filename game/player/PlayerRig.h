@@ -1,0 +1,80 @@
+// PlayerRig: assembles a player template's game components on a root object from a
+// species' tuning, so each skin's template (game/scenes) only adds its model parts. Also
+// builds the animator controller every player model plays and registers the player's
+// synthesized sounds under their "Sounds/..." paths.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Layers.h"
+
+namespace wk {
+
+class AnimatorController;
+class Engine;
+class GameObject;
+
+struct PlayerRigSpec {
+    std::string name = "Player";
+    int layer = 0;  // the root's and model's layer (the world's "Player" layer)
+
+    // Abilities.
+    bool canFly = false;
+    bool canHighFly = false;
+    bool canFlyOnWalk = false;
+    bool canSwim = true;
+    bool canChangeModelPosForSwim = true;
+    bool changeSwimPosForCub = false;
+    bool canChangeModelPosOnDeath = false;
+
+    // Model heights, local to the root.
+    float groundedModelYPos = 0.0f;
+    float flyingModelYPos = 2.0f;
+    float attackModelYPos = 0.5f;
+    float swimmingYPos = -0.6f;
+    float deathModelYPos = -0.2f;
+    float highFlyingYAddPos = 45.0f;
+    float minYPos = -100.0f;  // lowest world height while on water
+
+    // Reach.
+    float sphereRadius = 30.0f;
+    float attackRadius = 5.0f;
+    LayerMask terrainLayer = Layers::kAll;
+    LayerMask enemyLayer = 0;
+    LayerMask onlineEnemyLayer = 0;
+
+    // Body. The mass makes the jump impulse of 200 a hop of about 5 m/s and lets the glide
+    // force of 300 only slow the fall after a high flight.
+    float mass = 40.0f;
+    float capsuleRadius = 0.6f;
+    float capsuleHeight = 2.0f;
+    Vec3 capsuleCenter{0.0f, 1.0f, 0.0f};
+    float headHeight = 1.8f;  // "TargetHead", the camera's look point in the opening
+
+    // Sounds.
+    float runningVolume = 0.2f;
+
+    // The controller the model plays; BuildPlayerAnimatorController() when null.
+    std::shared_ptr<const AnimatorController> animatorController;
+};
+
+// Root (ZrPlayer, PlayerActions, OfflinePlayerController, Rigidbody, CapsuleCollider,
+// the player's audio sources) with children "Model" (Animator, PlayerModel),
+// "TargetHead" and "AttackCheckCollider". Call it inside a template builder; the
+// caller adds the model's parts under "Model" and may add a RagdollSwitcher there.
+GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec);
+
+// Every parameter and state the player code uses, with the animation events at their
+// clip times. One shared instance is enough for all players.
+std::shared_ptr<AnimatorController> BuildPlayerAnimatorController();
+
+// The camera's animator: "Rest", and "Shake" entered by "CameraShakeTrigger".
+std::shared_ptr<AnimatorController> BuildCameraShakeAnimatorController();
+
+// Registers "Sounds/Player-Jump", "Sounds/Player-Food-Pickup", "Sounds/Player-Food-Drop"
+// and the bite, eating, fire, running and starting sounds, unless already there.
+void RegisterPlayerSounds();
+
+}  // namespace wk

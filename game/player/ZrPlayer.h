@@ -1,0 +1,273 @@
+// ZrPlayer: the player animal's controller, on the root of the player template. It owns
+// the movement state, the steering from the joystick, the physics step, the height of the
+// visible model (grounded, swimming, flying, attacking), slope alignment, turning toward
+// an attacker, damage intake and the reactions to what the animal touches. Buttons call
+// its entry points, which only raise events; OfflinePlayerController answers them through
+// PlayerActions. One player exists per game; GameController holds it as `player`.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
+#include "engine/graphics/Material.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Object.h"
+#include "game/core/Constants.h"
+
+namespace wk {
+
+class Animator;
+class AudioSource;
+class Collider;
+class Cub;
+class FamilyMember;
+class MeshRenderer;
+class PlayerModel;
+class PlayerSpawnPoint;
+class RagdollSwitcher;
+class Rigidbody;
+class Water;
+
+class ZrPlayer : public Behaviour {
+public:
+    using PlayerState = Constants::PlayerState;
+
+    // ---- Events ----
+    Event<int> onDeath;  // killer id
+    Event<> onHighSpeedStart;
+    Event<> onHighSpeedEnd;
+    Event<> onJump;
+    Event<> onAttack;
+    Event<bool> onStartDrink;  // play the eating sound
+    Event<> onEndDrink;
+    Event<> onMagicInvincible;
+    Event<> onMagicFireball;
+    Event<> onMagicLightening;
+    Event<> onMagicFrostBall;
+    Event<> onMagicHealth;
+    Event<> onMagicPoison;
+    Event<> onMagicPlasma;
+    Event<> onMagicSuper;
+    Event<> onStartFeetBurn;
+    Event<> onEndFeetBurn;
+    Event<> onStartHighFly;
+    Event<> onEndHighFly;
+    Event<> onOnlineRespawn;
+
+    // ---- Tuning (template values) ----
+    float sphereRadius = 30.0f;
+    float attackRadius = 5.0f;
+    float groundedModelYPos = 0.0f;  // replaced at start by the model's local height
+    float flyingModelYPos = 0.0f;
+    float attackModelYPos = 0.5f;
+    float highFlyingYAddPos = 45.0f;
+    float deathModelYPos = 0.0f;
+    float swimmingYPos = 0.0f;
+    float minYPos = 0.0f;
+    float runningVolume = 0.2f;
+    bool canFly = false;
+    bool canChangeModelPosForSwim = false;
+    bool canSwim = false;
+    bool changeSwimPosForCub = false;
+    bool canChangeModelPosOnDeath = false;
+    bool canHighFly = false;
+    bool canFlyOnWalk = false;
+
+    // ---- Template references ----
+    Ref<GameObject> model;
+    LayerMask terrainLayer = Layers::kAll;
+    LayerMask enemyLayer = 0;
+    LayerMask onlineEnemyLayer = 0;
+    std::string fireballPrefab;  // template paths of the spell projectiles
+    std::string iceballPrefab;
+    Ref<GameObject> throwHandTransform;
+    Ref<GameObject> faceTransform;
+    Ref<GameObject> foodPickupLocation;
+    Ref<GameObject> foodDropLocation;
+    Ref<GameObject> homeTransform;
+    Ref<RagdollSwitcher> ragdollSwitcher;
+    std::vector<Ref<MeshRenderer>> myRenderer;
+    Ref<GameObject> effectHitTarget;
+    int tatooMatIndex = 1;
+    std::vector<Ref<PlayerSpawnPoint>> spawnPoints;  // set by GameController
+    std::vector<Ref<FamilyMember>> familyMembers;    // filled by the family code
+    Ref<Cub> cub;
+    MaterialPtr invincibilityMat;
+    MaterialPtr normalMat;
+    bool isControllable = true;
+    Ref<GameObject> breathFireObj;
+    std::string plasmaEffectPrefab;
+    std::string poisonEffectPrefab;
+    Ref<GameObject> superEffectTransform;
+    Ref<AudioSource> jumpSource;
+    Ref<AudioSource> eatingSource;
+    Ref<AudioSource> foodPickupSource;
+    Ref<AudioSource> foodDropSource;
+    Ref<AudioSource> fireSource;
+    Ref<AudioSource> runningSource;
+    Ref<AudioSource> startingSource;
+    Ref<AudioSource> attackSource;
+    bool canLimitEnemyArea = false;
+
+    // ---- Run-time state ----
+    PlayerState state = PlayerState::kPlayerIdle;
+    Vec2 movingVec{0.0f};  // x = turn input, y = forward speed
+    Vec3 startingPos{0.0f};
+    Vec3 startingAngles{0.0f};
+    bool isCameraRotationComplete = false;
+    bool isOnWater = false;
+    bool isHighFlying = false;
+    bool isInAir = false;
+    bool isInvincible = false;
+    bool isDoubleRun = false;
+    bool isDrinking = false;
+    bool isHowling = false;
+    bool isStoppedByRoof = false;
+    bool isPickingUpFood = false;
+    bool isSecondAttack = false;
+    bool isCub = false;
+    float targetModelYPos = 0.0f;
+    float myScale = 1.0f;
+    float highFlyingYPos = 0.0f;
+    float highFlyingRoofPosY = -1.0f;
+    int damageValue = 0;
+    // The creature the animal turns toward (an Enemy; any behaviour with a position works).
+    Ref<Behaviour> rotationTargetEnemy;
+    Ref<Water> water;
+    // The current meal candidate (an Enemy or a Mushroom, and the object to eat).
+    Ref<Behaviour> eatingEnemy;
+    Ref<Behaviour> eatingMushroom;
+    Ref<GameObject> eatingObject;
+    std::shared_ptr<const AudioClip> foodPickupClip;
+    std::shared_ptr<const AudioClip> foodDropClip;
+
+    // ---- Read-only properties ----
+    PlayerState State() const { return state; }
+    float Speed() const;
+    int DamageValue() const { return damageValue; }
+    bool CanBeFollowed() const { return false; }
+    bool IsCub() const { return isCub; }
+    bool IsCameraRotationComplete() const { return isCameraRotationComplete; }
+    float GetXJoystickValue() const { return movingVec.x; }
+
+    // ---- Movement and state ----
+    void Move(Vec2 input);
+    void Walk();
+    void Run(bool isForced);
+    void SetState(PlayerState newState, bool isForcing);
+    void BecomeIdle(bool isForcing);
+    void GoToIdle(float delay, bool isForcing);
+    void GoToIdleForced(float delay);
+    void SetGroundedPos(bool isForcedGround);
+    void SetFlyingPos();
+    void SetAttackingPos();
+    void StartDoubleRun();
+    void EndDoubleRun();
+    void StartHighFly();
+    void EndHighFly();
+    // True when the enemy became the look target; an existing target is never replaced.
+    bool MakeLookAt(Behaviour* enemy);
+    void StopLookAt(Behaviour* enemy);
+    void CameraRotationComplete();
+    void MovePlayerToHomePosition();
+    void UpdateDamageValue();
+    void UpdateMaterial(int index);
+    void UpdateTatoo(int index);
+    void HandleAdjustVolume(float volume);
+    void PlayJumpSound();
+
+    // ---- Action entry points (they raise the matching event) ----
+    void Jump();
+    void Attack();
+    void Die(int killingId);
+    void StartDrink(bool playEatSound);
+    void EndDrink();
+    void ApplyInvincibility();
+    void ThrowFireball();
+    void ApplyThunderbolt();
+    void ThrowIceBall();
+    void ApplyHealth();
+    void ApplyPoison();
+    void ApplyPlasma();
+    void ApplySuper();
+    void OnlineRespawn();
+
+    // ---- Howling ----
+    void Howl(bool isCallingFamily);
+    void StopHowl();
+    void StopHowling(bool goToIdle);
+    void JumpAndPlay();
+    void StopJumpAndPlay();
+
+    // ---- Damage and death ----
+    // True when the damage emptied the health bar.
+    bool ApplyDamage(int damage, bool isMultiplayerAttack, bool showTakeDamage);
+    void TakeDamage();
+    bool CanTakeDamage() const { return state != PlayerState::kPlayerDead; }
+    void EnableRagdoll();
+    void SendBackFamilyMembers();
+    void StopFireBreath();
+    void PlayFireSource();
+
+    // Animation-end handlers. The actions subscribe them once to the model's events;
+    // each drops its subscription before it acts.
+    void AttackComplete();
+    void JumpComplete();
+    void WaitForAttackComplete();
+    void WaitForJumpComplete();
+
+    // ---- For the actions and tests ----
+    Animator* animator() const;
+    PlayerModel* playerModel() const;
+    Rigidbody* rigidbody() const;
+    Collider* collider() const;
+    // Centre of the collider's bounds (the root's position without a collider).
+    Vec3 ColliderCenter() const;
+    // Ray straight down from the collider's centre, twice its half height, against
+    // terrainLayer, ignoring the player's own colliders. Fills the hit object.
+    bool GroundBelow(GameObject** hitObject, Vec3* hitNormal = nullptr) const;
+    // Creatures' colliders within `radius` of the collider centre on `mask`.
+    std::vector<Collider*> CollidersAround(float radius, LayerMask mask) const;
+    // Triggers and bools on the animator, skipped while there is none.
+    void FireTrigger(const char* name);
+    void SetAnimatorBool(const char* name, bool value);
+    void SetAnimatorFloat(const char* name, float value);
+    // Named sequence "GoToIdleForced": cancelled by a hit or a fire breath.
+    void CancelGoToIdleForced();
+    bool IsGoToIdleForcedPending() const;
+
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionExit(const Collision& collision) override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    void ChooseStartingPosition();
+    void InitialItems();
+    void Look();
+    void RotateOnSlope();
+    void ApplyGuardedState(PlayerState newState, bool isForcing);
+    Sequence GoToIdleSequence(float delay, bool isForcing);
+    Sequence GoToIdleForcedSequence(float delay);
+
+    Ref<Animator> animator_;
+    Ref<Rigidbody> rigidbody_;
+    Ref<Collider> collider_;
+    ScopedConnection attackCompleteConnection_;
+    ScopedConnection jumpCompleteConnection_;
+    ScopedConnection howlCompleteConnection_;
+    SequenceId goToIdleForced_ = 0;
+};
+
+}  // namespace wk
