@@ -164,7 +164,10 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
                 samples.erase(samples.begin(), samples.begin() + 10);  // the first frames upload meshes and build the font
                 bench_ = FrameTimes::Of(samples);
                 std::cout << "frames " << options_.benchFrames << (options_.benchEmpty ? " (empty)" : "") << ": median "
-                          << bench_.medianMs << " ms, p95 " << bench_.p95Ms << " ms\n";
+                          << bench_.medianMs << " ms, p95 " << bench_.p95Ms << " ms; last frame " << renderer->stats().drawCalls
+                          << " draws, " << renderer->stats().triangles << " triangles, " << renderer->stats().drawn << " drawn, "
+                          << renderer->stats().culled << " culled, " << renderer->stats().batched << " batched, "
+                          << renderer->stats().instanced << " instanced\n";
                 return 0;
             }
         }

@@ -265,7 +265,8 @@ void DemoScene::Build(Engine& e, std::uint64_t seed) {
     water->shading = ShadingMode::Water;
     water->transparent = true;
     water->castShadows = false;
-    Prop(e, WaterMesher::Plane({0, kWater, 0}, 256.0f, 32), water, {0, 0, 0}, 0);
+    // Only over the lake: a plane under the whole map would be rasterized (and depth-rejected) everywhere.
+    Prop(e, WaterMesher::Plane({32, kWater, 30}, 64.0f, 8), water, {0, 0, 0}, 0);
     auto lava = MakeMaterial("Lava");
     lava->shading = ShadingMode::Lava;
     lava->emission = {0.9f, 0.3f, 0.05f};
@@ -305,7 +306,9 @@ void DemoScene::Build(Engine& e, std::uint64_t seed) {
     for (int i = 0, placed = 0; i < 2000 && placed < 300; ++i) {
         const float x = Between(rng, -50, 50), z = Between(rng, -25, 60);
         if (!onLand(x, z, 0.8f)) continue;
-        Prop(e, grass, plain, {x, field.Sample(x, z), z}, Between(rng, 0, 360), Between(rng, 0.8f, 1.4f));
+        Prop(e, grass, plain, {x, field.Sample(x, z), z}, Between(rng, 0, 360), Between(rng, 0.8f, 1.4f))
+            ->GetComponent<MeshRenderer>()
+            ->castShadows = false;  // too small to show, not worth the shadow pass
         ++placed;
     }
     for (int i = 0; i < 40; ++i) {

@@ -59,6 +59,11 @@ bool GlProgram::Build(const std::string& name, const char* vs, const char* fs) {
     return true;
 }
 
+bool GlProgram::BuildVariant(const std::string& name, const std::string& defines, const char* vs, const char* fs) {
+    const std::string head = "#version 330 core\n" + defines;
+    return Build(name, (head + vs).c_str(), (head + fs).c_str());
+}
+
 GLint GlProgram::Location(const char* uniform) {
     auto it = locations_.find(uniform);
     if (it != locations_.end()) return it->second;

@@ -121,12 +121,19 @@ struct GlRenderer::Impl {
         std::size_t firstInstance;
         std::size_t count;
         bool transparent;
+        bool patterned = false;
+        float nearest = 1e30f;
+        bool casts = true;
     };
 
     bool initialised = false;
     bool broken = false;
     int width = 1280, height = 720;
     GlProgram mesh, depth, sky, particles;
+    GlProgram lit[2][2];  // [shadows][patterns]
+    bool batchPatterned = false;
+    int shadowModeNow = 0;
+    GlProgram* current = nullptr;
     GLuint instanceBuffer = 0, batchVao = 0, batchVbo = 0, skyVao = 0, particleVao = 0, particleVbo = 0;
     GLuint shadowFbo = 0, shadowTex = 0;
     int shadowSize = 0;
@@ -162,7 +169,12 @@ struct GlRenderer::Impl {
         if (!mesh.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
             !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
             !sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
-            !particles.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment)) {
+            !particles.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment) ||
+            !lit[0][0].BuildVariant("lit", "", shaders::kLitVertex, shaders::kLitFragment) ||
+            !lit[1][0].BuildVariant("lit+shadows", "#define SHADOWS\n", shaders::kLitVertex, shaders::kLitFragment) ||
+            !lit[0][1].BuildVariant("lit+patterns", "#define PATTERNS\n", shaders::kLitVertex, shaders::kLitFragment) ||
+            !lit[1][1].BuildVariant("lit+shadows+patterns", "#define SHADOWS\n#define PATTERNS\n", shaders::kLitVertex,
+                                    shaders::kLitFragment)) {
             broken = true;
             return false;
         }
@@ -280,7 +292,7 @@ struct GlRenderer::Impl {
     }
 
     static bool Batchable(const Mesh& m, const Material& mat) {
-        return m.positions.size() <= kBatchVertexLimit && mat.shading == ShadingMode::Lit && !mat.transparent &&
+        return m.positions.size() <= kBatchVertexLimit && mat.shading == ShadingMode::Lit && !mat.transparent && mat.castShadows &&
                mat.emission == Vec3(0.0f) && mat.receiveShadows;
     }
 
@@ -289,25 +301,36 @@ struct GlRenderer::Impl {
         groups.clear();
         instances.clear();
         batch.clear();
+        batchPatterned = false;
         useCount.clear();
         for (const Item& it : items) ++useCount[it.mesh];
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-            return a.mesh != b.mesh ? a.mesh < b.mesh : a.material < b.material;
+            if (a.mesh != b.mesh) return a.mesh < b.mesh;
+            if (a.material != b.material) return a.material < b.material;
+            return a.renderer->castShadows < b.renderer->castShadows;
         });
         for (const Item& it : items) {
             const Vec4 pat = PatternOf(*it.renderer);
-            if (useCount[it.mesh] == 1 && Batchable(*it.mesh, *it.material)) {
+            if (useCount[it.mesh] == 1 && Batchable(*it.mesh, *it.material) && it.renderer->castShadows) {
                 AppendBatch(it, pat);
+                batchPatterned = batchPatterned || pat.x > 1.5f || pat.y > 1.5f;
                 ++stats.batched;
                 continue;
             }
-            if (groups.empty() || groups.back().mesh != it.mesh || groups.back().material != it.material) {
+            const bool casts = it.renderer->castShadows && it.material->castShadows;
+            if (groups.empty() || groups.back().mesh != it.mesh || groups.back().material != it.material || groups.back().casts != casts) {
                 groups.push_back({it.mesh, it.ptr, it.material, instances.size(), 0,
                                   it.material->transparent || it.material->shading == ShadingMode::Water});
+                groups.back().casts = casts;
             }
             instances.push_back({it.model, it.material->color, pat / 255.0f});
-            ++groups.back().count;
+            Group& g = groups.back();
+            ++g.count;
+            g.patterned = g.patterned || pat.x > 1.5f || pat.y > 1.5f;
+            g.nearest = std::min(g.nearest, it.distance);
         }
+        // Near things first, so that what they hide is rejected by the depth test unshaded.
+        std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
         for (const Group& g : groups)
             if (g.count > 1) stats.instanced += static_cast<int>(g.count);
     }
@@ -332,7 +355,7 @@ struct GlRenderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         for (const Group& g : groups) {
             if (shadowPass) {
-                if (g.transparent || !g.material->castShadows) continue;
+                if (g.transparent || !g.casts) continue;
             } else if (g.transparent != transparentPass) {
                 continue;
             }
@@ -344,9 +367,14 @@ struct GlRenderer::Impl {
                                  : g.material->shading == ShadingMode::Water ? 2
                                  : g.material->shading == ShadingMode::Lava  ? 3
                                                                               : 0;
-                prog.Set("uMode", mode);
-                prog.Set("uEmission", g.material->emission);
-                prog.Set("uReceiveShadows", g.material->receiveShadows ? 1 : 0);
+                GlProgram& p = mode == 0 ? lit[shadowModeNow ? 1 : 0][g.patterned ? 1 : 0] : prog;
+                if (current != &p) {
+                    p.Use();
+                    current = &p;
+                }
+                p.Set("uMode", mode);
+                p.Set("uEmission", g.material->emission);
+                p.Set("uReceiveShadows", g.material->receiveShadows ? 1 : 0);
             }
             glBindVertexArray(gm.vao);
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -361,9 +389,12 @@ struct GlRenderer::Impl {
     void DrawBatch(GlProgram& prog, bool shadowPass) {
         if (batch.empty()) return;
         if (!shadowPass) {
-            prog.Set("uMode", 0);
-            prog.Set("uEmission", Vec3(0.0f));
-            prog.Set("uReceiveShadows", 1);
+            GlProgram& p = lit[shadowModeNow ? 1 : 0][batchPatterned ? 1 : 0];
+            (void)prog;
+            p.Use();
+            current = &p;
+            p.Set("uEmission", Vec3(0.0f));
+            p.Set("uReceiveShadows", 1);
         }
         glBindVertexArray(batchVao);
         for (int i = 4; i <= 8; ++i) glDisableVertexAttribArray(static_cast<GLuint>(i));
@@ -453,21 +484,6 @@ struct GlRenderer::Impl {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else if (clear == CameraClearFlags::Skybox) {
             glClear(GL_DEPTH_BUFFER_BIT);
-            glDisable(GL_DEPTH_TEST);
-            glDepthMask(GL_FALSE);
-            sky.Use();
-            sky.Set("uInvViewProj", glm::inverse(viewProj));
-            sky.Set("uCamPos", camPos);
-            sky.Set("uTop", Vec3(RenderSettings::skyTopColor));
-            sky.Set("uHorizon", Vec3(RenderSettings::skyHorizonColor));
-            sky.Set("uBottom", Vec3(RenderSettings::skyBottomColor));
-            sky.Set("uSunDir", sunDir);
-            sky.Set("uSunColor", Vec3(RenderSettings::sunColor) * RenderSettings::sunIntensity);
-            sky.Set("uSunOn", sun ? 1.0f : 0.0f);
-            glBindVertexArray(skyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++stats.drawCalls;
-            glDepthMask(GL_TRUE);
         } else if (clear == CameraClearFlags::DepthOnly) {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
@@ -481,20 +497,12 @@ struct GlRenderer::Impl {
         // side is out); the camera's forward is +Z, so its view carries a mirror that turns
         // that winding clockwise on screen.
         glFrontFace(glm::determinant(glm::mat3(cam.worldToCameraMatrix())) < 0.0f ? GL_CW : GL_CCW);
-        mesh.Use();
-        mesh.Set("uViewProj", viewProj);
-        mesh.Set("uShadowMatrix", shadowMatrix);
-        mesh.Set("uCamPos", camPos);
-        mesh.Set("uSunDir", sunDir);
-        mesh.Set("uSunColor", sunColor);
-        mesh.Set("uAmbient", Vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity);
-        mesh.Set("uTime", static_cast<float>(Time::timeAsDouble()));
+        const int shadowMode = (shadows && shadowFbo) ? (sq == ShadowQuality::High ? 2 : 1) : 0;
+        shadowModeNow = shadowMode;
         const float fogMode = !RenderSettings::fog ? 0.0f
                               : RenderSettings::fogMode == FogMode::Linear      ? 1.0f
                               : RenderSettings::fogMode == FogMode::Exponential ? 2.0f
                                                                                 : 3.0f;
-        mesh.Set("uFog", Vec4(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity, fogMode));
-        mesh.Set("uFogColor", Vec3(RenderSettings::fogColor));
         // The nearest point lights to the camera.
         std::vector<const Light*> points;
         for (const Light* l : Light::allLights())
@@ -509,20 +517,56 @@ struct GlRenderer::Impl {
             pointPos[i] = Vec4(points[static_cast<std::size_t>(i)]->transform().position(), std::max(points[static_cast<std::size_t>(i)]->range, 0.01f));
             pointColor[i] = points[static_cast<std::size_t>(i)]->finalColor();
         }
-        mesh.Set("uPointCount", pointCount);
-        if (pointCount > 0) {
-            glUniform4fv(mesh.Location("uPointPos"), pointCount, &pointPos[0][0]);
-            glUniform3fv(mesh.Location("uPointColor"), pointCount, &pointColor[0][0]);
+        GlProgram* programs[] = {&mesh, &lit[0][0], &lit[0][1], &lit[1][0], &lit[1][1]};
+        for (GlProgram* program : programs) {
+            GlProgram& P = *program;
+            P.Use();
+            P.Set("uViewProj", viewProj);
+            P.Set("uShadowMatrix", shadowMatrix);
+            P.Set("uCamPos", camPos);
+            P.Set("uSunDir", sunDir);
+            P.Set("uSunColor", sunColor);
+            P.Set("uAmbient", Vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity);
+            P.Set("uTime", static_cast<float>(Time::timeAsDouble()));
+            P.Set("uFog", Vec4(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity, fogMode));
+            P.Set("uFogColor", Vec3(RenderSettings::fogColor));
+            P.Set("uPointCount", pointCount);
+            if (pointCount > 0) {
+                glUniform4fv(P.Location("uPointPos"), pointCount, &pointPos[0][0]);
+                glUniform3fv(P.Location("uPointColor"), pointCount, &pointColor[0][0]);
+            }
+            P.Set("uShadowMode", shadowMode);
+            P.Set("uShadowTexel", Vec2(shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f));
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, shadowMode ? shadowTex : 0);
+            P.Set("uShadowMap", 0);
         }
-        const int shadowMode = (shadows && shadowFbo) ? (sq == ShadowQuality::High ? 2 : 1) : 0;
-        mesh.Set("uShadowMode", shadowMode);
-        mesh.Set("uShadowTexel", Vec2(shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f));
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, shadowMode ? shadowTex : 0);
-        mesh.Set("uShadowMap", 0);
-
-        DrawGroups(mesh, false, false);
+        current = nullptr;
         DrawBatch(mesh, false);
+        DrawGroups(mesh, false, false);
+
+        // The sky last among the opaque things: only the pixels nothing covered are shaded.
+        if (clear == CameraClearFlags::Skybox) {
+            glDepthMask(GL_FALSE);
+            glDisable(GL_CULL_FACE);
+            sky.Use();
+            sky.Set("uInvViewProj", glm::inverse(viewProj));
+            sky.Set("uCamPos", camPos);
+            sky.Set("uTop", Vec3(RenderSettings::skyTopColor));
+            sky.Set("uHorizon", Vec3(RenderSettings::skyHorizonColor));
+            sky.Set("uBottom", Vec3(RenderSettings::skyBottomColor));
+            sky.Set("uSunDir", sunDir);
+            sky.Set("uSunColor", Vec3(RenderSettings::sunColor) * RenderSettings::sunIntensity);
+            sky.Set("uSunOn", sun ? 1.0f : 0.0f);
+            glBindVertexArray(skyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++stats.drawCalls;
+            glDepthMask(GL_TRUE);
+            glEnable(GL_CULL_FACE);
+            current = nullptr;
+        }
+        mesh.Use();
+        current = &mesh;
 
         // Transparent surfaces (water) after the opaque world, without depth writes.
         glEnable(GL_BLEND);

@@ -137,6 +137,126 @@ void main() {
 }
 )";
 
+// The everyday lit shader: everything but the sun's shadowed share is worked out per
+// vertex, fog included, so the fragment stage has almost nothing to do. Built in
+// variants: SHADOWS adds the shadow-map look-up, PATTERNS the body and tattoo patterns.
+// Sources start after the #version line, which GlProgram adds with the variant's defines.
+inline constexpr const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aM0;
+layout(location = 5) in vec4 aM1;
+layout(location = 6) in vec4 aM2;
+layout(location = 7) in vec4 aM3;
+layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec4 aPattern;
+uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
+uniform vec3 uCamPos;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec4 uPointPos[4];
+uniform vec3 uPointColor[4];
+uniform vec4 uFog;
+uniform vec3 uFogColor;
+uniform vec3 uEmission;
+out vec4 vBase;
+#ifdef SHADOWS
+out vec3 vSun;
+out vec3 vShadowPos;
+#endif
+#ifdef PATTERNS
+out vec2 vUv;
+out vec4 vPattern;
+out float vLight;
+#endif
+void main() {
+    mat4 model = mat4(aM0, aM1, aM2, aM3);
+    vec4 world = model * vec4(aPos, 1.0);
+    vec3 n = normalize(mat3(model) * aNormal);
+    gl_Position = uViewProj * world;
+    vec4 albedo = aColor * aTint;
+    vec3 amb = uAmbient * (0.75 + 0.25 * n.y);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPos[i].xyz - world.xyz;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+        amb += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
+    }
+    vec3 sun = uSunColor * max(dot(n, uSunDir), 0.0);
+    float dist = length(uCamPos - world.xyz);
+    float f = 0.0;
+    if (uFog.w > 2.5) { float k = uFog.z * dist; f = 1.0 - exp(-k * k); }
+    else if (uFog.w > 1.5) f = 1.0 - exp(-uFog.z * dist);
+    else if (uFog.w > 0.5) f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+#ifdef SHADOWS
+    vBase = vec4((albedo.rgb * (amb + sun * 0.35) + uEmission) * (1.0 - f) + uFogColor * f, albedo.a);
+    vSun = albedo.rgb * sun * (0.65 * (1.0 - f));
+    vShadowPos = (uShadowMatrix * world).xyz;
+#else
+    vBase = vec4((albedo.rgb * (amb + sun) + uEmission) * (1.0 - f) + uFogColor * f, albedo.a);
+#endif
+#ifdef PATTERNS
+    vUv = aUv;
+    vPattern = aPattern * 255.0;
+    vLight = dot(amb + sun, vec3(0.3, 0.59, 0.11)) * (1.0 - f);
+#endif
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(
+in vec4 vBase;
+#ifdef SHADOWS
+in vec3 vSun;
+in vec3 vShadowPos;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadowMode;
+uniform vec2 uShadowTexel;
+uniform int uReceiveShadows;
+#endif
+#ifdef PATTERNS
+in vec2 vUv;
+in vec4 vPattern;
+in float vLight;
+#endif
+out vec4 fragColor;
+#ifdef PATTERNS
+float Pattern(float id, vec2 uv) {  // id = pattern id + 1; 0 none, 1 plain
+    if (id < 1.5) return 0.0;
+    if (id < 2.5) return step(0.55, fract(uv.x * 3.0 + uv.y * 0.6));
+    if (id < 3.5) { vec2 c = fract(uv * vec2(4.0, 5.0)) - 0.5; return 1.0 - step(0.2, length(c)); }
+    if (id < 4.5) return step(0.82, fract(uv.x * 1.6 + abs(uv.y - 0.5) * 2.0));
+    return step(0.35, sin(uv.x * 3.1 + sin(uv.y * 4.0)) * sin(uv.y * 2.3 + uv.x));
+}
+#endif
+void main() {
+    vec3 c = vBase.rgb;
+#ifdef SHADOWS
+    float s = 1.0;
+    if (uReceiveShadows != 0 && vShadowPos.x > 0.0 && vShadowPos.x < 1.0 && vShadowPos.y > 0.0 && vShadowPos.y < 1.0 &&
+        vShadowPos.z < 1.0) {
+        if (uShadowMode == 1) {
+            s = texture(uShadowMap, vShadowPos);
+        } else {
+            vec2 t = uShadowTexel * 0.75;
+            s = 0.25 * (texture(uShadowMap, vShadowPos + vec3(-t.x, -t.y, 0.0)) + texture(uShadowMap, vShadowPos + vec3(t.x, -t.y, 0.0)) +
+                        texture(uShadowMap, vShadowPos + vec3(-t.x, t.y, 0.0)) + texture(uShadowMap, vShadowPos + vec3(t.x, t.y, 0.0)));
+        }
+    }
+    c += vSun * s;
+#endif
+#ifdef PATTERNS
+    if (vPattern.x > 1.5) c *= 1.0 - 0.3 * Pattern(vPattern.x, vUv);
+    if (vPattern.y > 1.5) c = mix(c, vec3(vPattern.w / 255.0) * vLight, 0.85 * Pattern(vPattern.y, vUv * max(vPattern.z / 32.0, 0.05)));
+#endif
+    fragColor = vec4(c, vBase.a);
+}
+)";
+
 inline constexpr const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 4) in vec4 aM0;
@@ -152,18 +272,20 @@ void main() {}
 )";
 
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+out vec3 vRay;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vNdc = p;
+    // The view ray is linear across the screen, so it is worked out at the three corners only.
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCamPos;
     gl_Position = vec4(p, 0.999, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uCamPos;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
@@ -172,12 +294,12 @@ uniform vec3 uSunColor;
 uniform float uSunOn;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    vec3 dir = normalize(vRay);
     float h = dir.y;
-    vec3 c = h > 0.0 ? mix(uHorizon, uTop, pow(h, 0.6)) : mix(uHorizon, uBottom, pow(-h, 0.5));
+    vec3 c = h > 0.0 ? mix(uHorizon, uTop, sqrt(h)) : mix(uHorizon, uBottom, sqrt(-h));
     float d = max(dot(dir, uSunDir), 0.0);
-    c += uSunOn * uSunColor * (smoothstep(0.9990, 0.9995, d) + pow(d, 48.0) * 0.25);
+    float d2 = d * d, d8 = d2 * d2 * d2 * d2;
+    c += uSunOn * uSunColor * (smoothstep(0.9990, 0.9995, d) + d8 * d8 * d8 * 0.25);
     fragColor = vec4(c, 1.0);
 }
 )";
