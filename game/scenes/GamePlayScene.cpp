@@ -1,0 +1,119 @@
+// GamePlayScene: the game scene's assembly.
+#include "game/scenes/GamePlayScene.h"
+
+#include <cctype>
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/PathFollower.h"
+#include "engine/tween/WaypointPath.h"
+#include "engine/ui/Button.h"
+#include "game/core/Controller.h"
+#include "game/core/PointsMultiplayerController.h"
+#include "game/player/CameraLookAt.h"
+#include "game/player/CameraShake.h"
+#include "game/player/PlayerRig.h"
+#include "game/player/PlayerSpawnPoint.h"
+#include "game/player/ZrCamera.h"
+#include "game/scenes/SpeciesCatalog.h"
+#include "game/scenes/WorldBuilder.h"
+#include "game/session/GameController.h"
+#include "game/session/GameScene.h"
+#include "game/session/QuitOnEscapeOrBack.h"
+#include "game/ui/GameUIBuilder.h"
+#include "game/world/LavaBurn.h"
+#include "game/world/Water.h"
+
+namespace wk {
+namespace {
+
+std::string BundleId(ReskinGameType skin) {
+    std::string id = "com.wildkin.";
+    for (char c : NameOf(skin)) id += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return id;
+}
+
+// What the skin selector hands over at creation: the build's identity strings, the
+// session's skin values and the double-points period.
+void ApplySkin(const SpeciesInfo& s, GameController& controller) {
+    const std::string bundle = BundleId(s.skin);
+    Controller::SetIds(s.mainCharacterName, s.gameTitleMenu, bundle, bundle, bundle, "0", s.sharingMessage);
+    controller.SetCurrentSkin(s.skin);
+    controller.SetNewEffectYAddValue(s.newMagicYAddValue);
+    controller.SetExtraLightIntensity(s.extraLightIntensity);
+    PointsMultiplayerController::SetReskinDetails(s.bonus2XTimeInMinutes);
+}
+
+// The opening flight: a short arc from beside the animal round to behind it. Its points
+// are local to the path container, which the camera code attaches to the player.
+void AddCameraRig(Engine& engine, Camera& camera) {
+    GameObject& cam = camera.gameObject();
+    GameObject* pathObject = engine.CreateObject("CameraPath");
+    auto* path = pathObject->AddComponent<WaypointPath>(
+        std::vector<Vec3>{{7.0f, 3.5f, 0.0f}, {6.0f, 4.5f, -6.0f}, {2.0f, 5.5f, -11.0f}, {0.0f, 6.0f, -14.0f}});
+    pathObject->SetActive(false);
+    auto* follower = cam.AddComponent<PathFollower>();
+    follower->path = path;
+    follower->smooth = true;
+    auto* lookAt = cam.AddComponent<CameraLookAt>();
+    lookAt->pathFollower = follower;
+    lookAt->pathContainer = path;
+    cam.AddComponent<ZrCamera>();
+    auto* animator = cam.AddComponent<Animator>(BuildCameraShakeAnimatorController());
+    (void)animator;
+    cam.AddComponent<CameraShake>();
+}
+
+}  // namespace
+
+void GamePlayScene::Build(Engine& engine) {
+    const SpeciesInfo& species = SpeciesCatalog::Get(skin);
+
+    WorldBuilder builder;
+    builder.seed = worldSeed;
+    const WorldBuilder::World world = builder.Build(engine);
+
+    world.water->AddComponent<Water>();
+    GameObject* burn = engine.CreateObject("LavaBurn", &world.lava->transform());
+    burn->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+    auto* sizzle = burn->AddComponent<AudioSource>();
+    sizzle->SetClip(Resources::Load<AudioClip>("Sounds/Lava-Burn"));
+    sizzle->SetLoop(true);
+    sizzle->SetPlayOnAwake(false);
+    sizzle->SetSpatialBlend(1.0f);
+    sizzle->SetMaxDistance(60.0f);
+    burn->AddComponent<LavaBurn>();
+
+    if (world.mainCamera) AddCameraRig(engine, *world.mainCamera);
+
+    GameObject* session = engine.CreateObject("GameController");
+    auto* controller = session->AddComponent<GameController>();
+    for (const WorldBuilder::SpawnSite& s : world.spawns) {
+        auto* point = s.marker->AddComponent<PlayerSpawnPoint>();
+        point->spawnPointNumber = s.number;
+        point->fireObj = s.fire;
+        controller->spawnPoints.push_back(point);
+    }
+    controller->shadowsLight = world.sun;
+    controller->cutSceneCamera = world.cutSceneCamera;
+    ApplySkin(species, *controller);
+    session->AddComponent<GameScene>();
+    session->AddComponent<QuitOnEscapeOrBack>();
+
+    BuildGameUI(engine, controller);
+}
+
+void GamePlayScene::Register() {
+    SceneManager::Register(kName, &GamePlayScene::Build);
+    // Home: the same world with the menu showing (the menu is an overlay of the game scene).
+    SceneManager::Register(kMenuSceneName, &GamePlayScene::Build);
+}
+
+}  // namespace wk

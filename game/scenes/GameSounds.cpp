@@ -1,0 +1,57 @@
+// GameSounds: recipes of the game's sounds.
+#include "game/scenes/GameSounds.h"
+
+#include <utility>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Synth.h"
+#include "engine/scene/Resources.h"
+
+namespace wk {
+namespace {
+
+struct Recipe {
+    const char* path;
+    SynthPatch patch;
+};
+
+SynthPatch Named(SynthPatch p, const char* name) {
+    p.name = name;
+    return p;
+}
+
+std::vector<Recipe> Recipes() {
+    SynthPatch lava = Synth::Splash();
+    lava.lowpassHz = 1500.0f;
+    return {
+        {"Sounds/Water-Splash", Named(Synth::Splash(), "Water-Splash")},
+        {"Sounds/Lava-Burn", Named(lava, "Lava-Burn")},
+        {"Sounds/Enemy-Roar", Named(Synth::Roar(90.0f), "Enemy-Roar")},
+        {"Sounds/Reward", Named(Synth::Chime(880.0f), "Reward")},
+        {"Sounds/UI-Click", Named(Synth::Click(), "UI-Click")},
+        {"Sounds/Game-Music", Named(Synth::MusicLoop(3, 92.0f, 4), "Game-Music")},
+        {"Sounds/Battle-Arena-Music1", Named(Synth::MusicLoop(7, 128.0f, 4), "Battle-Arena-Music1")},
+    };
+}
+
+}  // namespace
+
+const std::vector<std::string>& GameSounds::Paths() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> out;
+        for (const Recipe& r : Recipes()) out.emplace_back(r.path);
+        return out;
+    }();
+    return paths;
+}
+
+void GameSounds::Register() {
+    // Registrations are process-wide; a clip already there (a second launch in one
+    // process, a test) is kept rather than rendered again.
+    for (Recipe& r : Recipes()) {
+        if (Resources::Load<AudioClip>(r.path)) continue;
+        Resources::Add<AudioClip>(r.path, Synth::Render(r.patch));
+    }
+}
+
+}  // namespace wk

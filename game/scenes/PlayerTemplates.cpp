@@ -1,0 +1,98 @@
+// PlayerTemplates: the player template of each skin.
+#include "game/scenes/PlayerTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/procgen/CreatureBuilder.h"
+#include "engine/procgen/CreatureRig.h"
+#include "engine/scene/Resources.h"
+#include "game/player/PlayerRig.h"
+#include "game/player/ZrPlayer.h"
+#include "game/scenes/PlayerModelPoser.h"
+#include "game/scenes/SpeciesCatalog.h"
+#include "game/scenes/WorldLayers.h"
+
+namespace wk {
+namespace {
+
+PlayerRigSpec SpecFor(const SpeciesInfo& s) {
+    PlayerRigSpec spec;
+    spec.name = "Player";
+    spec.layer = WorldLayers::kPlayer;
+    spec.canFly = s.canFly;
+    spec.canHighFly = s.canHighFly;
+    spec.canFlyOnWalk = s.canFlyOnWalk;
+    spec.canSwim = s.canSwim;
+    spec.canChangeModelPosForSwim = s.canChangeModelPosForSwim;
+    spec.changeSwimPosForCub = s.changeSwimPosForCub;
+    spec.canChangeModelPosOnDeath = s.canChangeModelPosOnDeath;
+    spec.groundedModelYPos = 0.0f;
+    spec.flyingModelYPos = s.flyingModelYPos;
+    spec.attackModelYPos = s.attackModelYPos;
+    spec.swimmingYPos = s.swimmingYPos;
+    spec.deathModelYPos = s.deathModelYPos;
+    spec.highFlyingYAddPos = s.highFlyingYAddPos;
+    spec.minYPos = s.minYPos;
+    spec.sphereRadius = s.sphereRadius;
+    spec.attackRadius = s.attackRadius;
+    spec.terrainLayer = WorldLayers::GroundMask();
+    spec.enemyLayer = Layers::Bit(WorldLayers::kEnemy);
+    spec.onlineEnemyLayer = WorldLayers::BiteMask();
+    spec.mass = s.mass;
+    spec.capsuleRadius = s.colliderRadius;
+    spec.capsuleHeight = s.colliderHeight;
+    spec.capsuleCenter = {0.0f, s.colliderHeight * 0.5f, 0.0f};
+    spec.headHeight = s.colliderHeight * 0.85f;
+    return spec;
+}
+
+}  // namespace
+
+GameObject* PlayerTemplates::Build(Engine& engine, const SpeciesInfo& species) {
+    GameObject* root = BuildPlayerRig(engine, SpecFor(species));
+    if (!root) return nullptr;
+    Transform* modelTransform = root->transform().Find("Model");
+    if (!modelTransform) {
+        Log::Error(Str() << "player template of " << NameOf(species.skin) << " has no \"Model\" child; it stays invisible");
+        return root;
+    }
+    GameObject& model = modelTransform->gameObject();
+    model.transform().SetLocalScale(Vec3(species.modelScale));
+
+    auto body = std::make_shared<Material>();
+    body->name = std::string(NameOf(species.skin)) + " Body";
+    body->bodyTexture.patternId = species.bodyPattern;
+    body->bodyTexture.tint = species.shape.accentColor;
+    auto tattoo = std::make_shared<Material>();
+    tattoo->name = std::string(NameOf(species.skin)) + " Tattoo";
+    tattoo->transparent = true;
+    CreatureRig* rig = CreatureRig::Attach(model, CreatureBuilder::Build(species.shape), body, tattoo);
+
+    auto* poser = model.AddComponent<PlayerModelPoser>();
+    poser->rig = rig;
+    poser->canFly = species.canFly;
+
+    if (auto* player = root->GetComponent<ZrPlayer>()) {
+        player->myRenderer.clear();
+        for (int i = 0; i < rig->partCount(); ++i)
+            if (GameObject* part = rig->part(i))
+                if (auto* r = part->GetComponent<MeshRenderer>()) player->myRenderer.emplace_back(r);
+        player->tatooMatIndex = 1;
+        poser->player = player;
+    }
+    return root;
+}
+
+void PlayerTemplates::Register() {
+    for (const SpeciesInfo& species : SpeciesCatalog::All()) {
+        const std::string path = SpeciesCatalog::TemplatePath(species.skin);
+        if (Resources::HasTemplate(path)) continue;
+        const ReskinGameType skin = species.skin;
+        Resources::RegisterTemplate(path, [skin](Engine& engine) { return Build(engine, SpeciesCatalog::Get(skin)); });
+    }
+}
+
+}  // namespace wk

@@ -1,0 +1,20 @@
+// PlayerTemplates: the six player templates "<skin>/Player", one per species of the
+// SpeciesCatalog. Each builds the player rig (controller, actions, bridge, body, collider,
+// sensing volumes) with the species' tuning, and dresses its "Model" child with the
+// procedural animal posed from the animator.
+#pragma once
+
+#include "engine/scene/Engine.h"
+#include "game/scenes/SpeciesInfo.h"
+
+namespace wk {
+
+class PlayerTemplates {
+public:
+    // Registers the six templates (again, if they were cleared).
+    static void Register();
+    // Builds one species' player tree; what the registered template runs.
+    static GameObject* Build(Engine& engine, const SpeciesInfo& species);
+};
+
+}  // namespace wk
