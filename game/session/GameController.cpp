@@ -1,0 +1,579 @@
+// GameController: session state, start-up, the player's arrival, points, endings,
+// reloads and the timing of the HUD's message labels.
+#include "game/session/GameController.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/core/Controller.h"
+#include "game/core/PointsMultiplayerController.h"
+#include "game/core/ZrPlayerPrefs.h"
+#include "game/player/PlayerSpawnPoint.h"
+#include "game/player/SmoothFollow.h"
+#include "game/player/ZrCamera.h"
+#include "game/player/ZrPlayer.h"
+#include "game/player/ZrSlider.h"
+#include "game/session/FadeInFadeOut.h"
+#include "game/ui/MagicSpellStock.h"
+#include "game/ui/MainPageUI.h"
+#include "game/ui/MenuUI.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIHandler.h"
+
+namespace wk {
+
+namespace {
+
+constexpr float kLoadingFirstWait = 1.0f;
+constexpr float kLoadingSecondWait = 4.5f;
+constexpr float kPauseAfterStart = 0.5f;
+constexpr float kBossLadderDelay = 0.4f;
+constexpr float kEndingDelay = 3.0f;
+constexpr float kBlinkStep = 0.25f;
+constexpr float kLowEnergyStep = 0.5f;
+constexpr int kLowEnergyFlashes = 6;
+constexpr int kOfflineStartMessageGames = 5;
+constexpr int kOfflineStartBlinks = 20;
+constexpr int kLevelUpBlinks = 5;
+constexpr float kHelpLabelSeconds = 2.0f;
+
+// 4000 -> "4,000": group separators, no decimals.
+std::string GroupedNumber(int value) {
+    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+    std::string out;
+    const int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[static_cast<std::size_t>(i)];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+MenuUI* MenuOf(UIController* ui) {
+    if (!ui || !ui->uIHandler) return nullptr;
+    return ui->uIHandler->menuUI.get();
+}
+
+}  // namespace
+
+Ref<GameController> GameController::sharedInstance;
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+// ---------------------------------------------------------------------------
+// Lifecycle
+
+void GameController::Awake() {
+    // The boot scene stops time while it loads this scene.
+    Time::SetTimeScale(1.0f);
+    if (!sharedInstance) sharedInstance = this;
+    if (Joystick* stick = joystick.get()) {
+        Listen(stick->onStart, [this] { On_JoystickMoveStart(); });
+        Listen(stick->onMove, [this](Vec2 v) { On_JoystickMove(v); });
+        Listen(stick->onEnd, [this] { On_JoystickMoveEnd(); });
+    }
+}
+
+void GameController::Start() {
+    // 1-3: the store and the quality setting (unused assets are freed by the scene load).
+    Controller::Init();
+    Controller::SetQuality(Controller::GetQuality());
+    ChangeQuality(true);
+
+    // 4-5: a fresh session's counters and read-outs.
+    isUsingControls = false;
+    achLabelShowCount = 0;
+    collectedCurrency = 0;
+    helpLabelShowCount = 0;
+    if (uiController) uiController->UpdateGameplayLevel();
+    prevLevel = Controller::GetLevel();
+    UpdateData(0, 0, 0);
+
+    // 6-7: the world becomes interactive 5.5 s after start, menu or not.
+    state = Constants::GameState::kGameStateNotStarted;
+    StartSequence(LoadingSequence());
+
+    // 8: the camera's opening waits for the player.
+    if (Camera* cam = Camera::main()) {
+        if (auto* zr = cam->GetComponent<ZrCamera>()) zr->RegisterForPlayerInitEvent();
+    }
+
+    // 10-11.
+    Invoke("PauseGameAfterDelay", kPauseAfterStart, [this] { PauseGameAfterDelay(); });
+    CheckToAutoStartGame();
+}
+
+void GameController::OnDestroy() {
+    onInitPlayer.Clear();
+    CancelInvoke();
+    if (sharedInstance.get() == this) sharedInstance.reset();
+}
+
+Sequence GameController::LoadingSequence() {
+    co_await WaitSeconds{kLoadingFirstWait};
+    StartSequence(StartGameSequence());
+}
+
+Sequence GameController::StartGameSequence() {
+    co_await WaitSeconds{kLoadingSecondWait};
+    state = Constants::GameState::kGameStateStarted;
+}
+
+// ---------------------------------------------------------------------------
+// Session
+
+void GameController::PauseGame(bool isPaused) {
+    if (isPaused) {
+        state = Constants::GameState::kGameStatePaused;
+    } else {
+        state = Constants::GameState::kGameStateStarted;
+        Time::SetTimeScale(1.0f);
+    }
+}
+
+void GameController::PauseGameAfterDelay() {
+    if (menuUITransform && menuUITransform->activeSelf()) state = Constants::GameState::kGameStatePaused;
+}
+
+void GameController::ChangeQuality(bool /*reScaleUI*/) {
+    if (Light* light = shadowsLight.get()) {
+        light->shadows = Controller::GetQuality() == 0 ? LightShadows::Soft : LightShadows::None;
+    }
+}
+
+void GameController::CheckToAutoStartGame() {
+    switch (restartType) {
+        case RestartType::kMoreGames:
+            if (MenuUI* menu = MenuOf(uiController.get()); menu && menu->moreGamesToggle) {
+                menu->moreGamesToggle->SetIsOn(true);
+            }
+            break;
+        case RestartType::kBattles:
+            // The arena restarts at its last level once the arena is part of the scene;
+            // until then the menu shows, as for kNone.
+            Log::Info("GameController: no arena in this scene; the menu shows instead");
+            break;
+        case RestartType::kOffline:
+            Controller::isBattlesMode = false;
+            if (MenuUI* menu = MenuOf(uiController.get()); menu && menu->mainPageUI) {
+                menu->mainPageUI->OnStartOfflineGamePressed();
+            } else if (MenuUI* m = MenuOf(uiController.get())) {
+                m->PlayOfflineGame();
+            } else {
+                Log::Warning("GameController: a retry asked for a game, but the scene has no menu to start it");
+            }
+            break;
+        case RestartType::kNone:
+            break;
+    }
+    restartType = RestartType::kNone;
+}
+
+void GameController::InitializePlayer() {
+    const std::string path = std::string(NameOf(currentSkin)) + "/Player";
+    if (!Resources::HasTemplate(path)) {
+        Log::Error(Str() << "GameController: no player template at '" << path
+                         << "'; register it with Resources::RegisterTemplate. The game stays in the menu state");
+        return;
+    }
+    GameObject* instance = Resources::Instantiate(path);
+    if (!instance) return;
+    instance->transform().SetLocalScale(Vec3{1.0f});
+    // The offline player uses the HUD's bars; templates here carry no online health bar.
+
+    if (magicItemsParent) magicItemsParent->SetActive(true);
+    if (uiController) uiController->InitializeHealth(static_cast<float>(Controller::GetStrength()));
+
+    ZrPlayer* newPlayer = instance->GetComponent<ZrPlayer>();
+    if (!newPlayer) {
+        Log::Error(Str() << "GameController: the template '" << path << "' has no ZrPlayer on its root");
+        return;
+    }
+    InitializeItems(newPlayer, false);
+    // The boss ladder places its first level 0.4 s after the player arrives, once the
+    // ladder is part of the scene.
+    (void)kBossLadderDelay;
+
+    const int games = ZrPlayerPrefs::GetInt(kOfflineGameStartKey) + 1;
+    ZrPlayerPrefs::SetInt(kOfflineGameStartKey, games);
+    if (games <= kOfflineStartMessageGames) ShowAchNotification(kOfflineStartText, kOfflineStartBlinks);
+}
+
+void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
+    if (!newPlayer) return;
+    player = newPlayer;
+    newPlayer->spawnPoints = spawnPoints;
+
+    GameObject& playerObject = newPlayer->gameObject();
+    if (auto* follow = engine().FindObjectOfType<SmoothFollow>()) {
+        follow->target = &playerObject;
+        follow->lookAtTransform = &playerObject;
+    }
+
+    if (Camera* cam = Camera::main()) {
+        if (auto* listener = cam->GetComponent<AudioListener>()) listener->SetEnabled(false);
+        cam->transform().SetParent(&playerObject.transform(), true);
+    }
+
+    onInitPlayer.Raise(isOnlineGame);
+    isGameStarted = true;
+
+    if (uiController) {
+        uiController->SetupScoreText();
+        // No chat service is connected to this game.
+        uiController->SetupChatItems(false);
+    }
+}
+
+void GameController::UpdateData(int val, int /*type*/, int /*extra*/) {
+    const int multiplier = PointsMultiplayerController::GetMultiplayer();
+    if (multiplier >= 2) val *= multiplier;
+    collectedCurrency += val;
+    if (uiController) uiController->UpdateGameplayCurrencyText(collectedCurrency);
+
+    const int level = Controller::GetLevel();
+    if (uiController) uiController->UpdateGameplayLevel();
+    if (level > prevLevel) {
+        prevLevel = level;
+        ShowAchNotification(kLevelUpText, kLevelUpBlinks);
+    }
+}
+
+void GameController::Handle_OnPurchaseComplete(bool success, std::string_view productId, std::string_view error) {
+    if (success) {
+        CheckForReward(productId);
+    } else if (!error.empty()) {
+        Log::Info(Str() << "GameController: purchase of '" << productId << "' did not complete: " << error);
+    }
+    if (uiController) uiController->HidePopup();
+}
+
+void GameController::CheckForReward(std::string_view productId) {
+    if (productId == "PACK_1") {
+        Controller::UpdateCurrency(Controller::inApp1Points);
+    } else if (productId == "PACK_2") {
+        Controller::UpdateCurrency(Controller::inApp2Points);
+    } else if (productId == "PACK_3") {
+        Controller::UpdateCurrency(Controller::inApp3Points);
+    } else if (productId == "VALUE_PACK") {
+        Controller::PurchaseRemoveAds();
+        for (MagicType type : AllValues<MagicType>()) MagicSpellStock::Unlock(type);
+    } else {
+        Log::Info(Str() << "GameController: unknown product '" << productId << "' grants nothing");
+        return;
+    }
+    if (uiController) uiController->UpdateMenuUI();
+    UpdateData(0, 0, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Endings
+
+void GameController::SliderEmpty() {
+    if (isSliderEmptyCalled) return;
+    isSliderEmptyCalled = true;
+    if (ZrPlayer* p = player.get()) p->Die(-1);
+
+    if (Controller::gameModeType == GameModeType::kOnline) return;
+    if (uiController) uiController->DisableGameQuitButton();
+
+    if (!Controller::isBattlesMode) {
+        Invoke("ShowGameOverItemsAndAd", kEndingDelay, [this] { ShowGameOverItemsAndAd(); });
+        return;
+    }
+    // Arena: the clock running out leaves health above 0.
+    ZrSlider* health = uiController ? uiController->healthSlider() : nullptr;
+    const bool outOfTime = health && health->CurrentValue() > 0.0f;
+    ShowMessage(outOfTime ? kOutOfTimeText : kKnockedOutText, kEndingDelay);
+    Invoke("ShowBattlesGameOverItems", kEndingDelay, [this] { ShowBattlesGameOverItems(); });
+}
+
+void GameController::ShowGameOverItems(int /*stars*/) {
+    if (state == Constants::GameState::kGameStateEnded) return;
+    state = Constants::GameState::kGameStateEnded;
+    UpdateGameOverUI();
+    CancelInvoke("HideLowEnergyLabel");
+    CancelInvoke("ShowLowEnergyLabel");
+    HideMessageLabel();
+    if (uiController) uiController->ShowGameOverItems();
+}
+
+void GameController::UpdateGameOverUI() {
+    if (!resetBossesRectTransform) return;
+    resetBossesRectTransform->SetActive(Controller::AreAllBossesDefeated() && Controller::AreAllSuperBossesDefeated() &&
+                                        Controller::AreAllEnemyClansDefeated());
+}
+
+void GameController::ShowBattlesGameWon() {
+    if (state == Constants::GameState::kGameStateEnded) return;
+    state = Constants::GameState::kGameStateEnded;
+    ShowMessage("你赢了!!\n" + GroupedNumber(kArenaWinPoints) + " 点数", kEndingDelay);
+    if (uiController) uiController->DisableGameQuitButton();
+    Invoke("ShowBattlesWonAfterDelay", kEndingDelay, [this] { ShowBattlesWonAfterDelay(); });
+}
+
+void GameController::ShowBattlesWonAfterDelay() {
+    CancelInvoke("HideLowEnergyLabel");
+    CancelInvoke("ShowLowEnergyLabel");
+    HideMessageLabel();
+    GoBackToMainMenu();
+}
+
+void GameController::ShowBattlesGameOverItems() { GoBackToMainMenu(); }
+
+void GameController::GoBackToMainMenu() {
+    if (Camera* cam = Camera::main()) {
+        cam->transform().SetParent(transform().parent(), true);
+        if (auto* listener = cam->GetComponent<AudioListener>()) listener->SetEnabled(true);
+    }
+    RestartPressed();
+}
+
+void GameController::RestartPressed() {
+    Time::SetTimeScale(1.0f);
+    SceneManager::ReloadActiveScene();
+}
+
+void GameController::HomePressed() { LoadLevel("MenuScene"); }
+
+void GameController::LoadLevel(std::string_view name) { SceneManager::LoadScene(name); }
+
+// ---------------------------------------------------------------------------
+// Menu, map and editor
+
+void GameController::MenuPressed() {
+    if (menuUITransform) menuUITransform->SetActive(true);
+    if (gameUI) gameUI->SetActive(false);
+    state = Constants::GameState::kGameStatePaused;
+    if (isShowingMap && fullMiniMap) fullMiniMap->SetActive(true);
+}
+
+void GameController::MapPressed() {
+    if (Controller::gameModeType == GameModeType::kOffline) state = Constants::GameState::kGameStatePaused;
+    if (menuUITransform) menuUITransform->SetActive(true);
+    if (gameUI) gameUI->SetActive(false);
+    if (isShowingMap && fullMiniMap) fullMiniMap->SetActive(true);
+    if (mapToggle) mapToggle->SetIsOn(true);
+}
+
+void GameController::ShowEditScreen() {
+    if (defaultUI) defaultUI->SetActive(false);
+    if (miniMap) miniMap->SetActive(false);
+}
+
+void GameController::HideEditScreen() {
+    if (defaultUI) defaultUI->SetActive(true);
+    if (miniMap) miniMap->SetActive(true);
+    if (ZrPlayer* p = player.get()) p->UpdateMaterial(Controller::GetTextureIndex(0));
+}
+
+// ---------------------------------------------------------------------------
+// Player
+
+void GameController::RefillEnergy() {
+    if (uiController) uiController->RefillHealth();
+}
+
+void GameController::RefillWater() {
+    if (uiController) uiController->RefillWater();
+}
+
+void GameController::RefillEverything() {
+    if (!uiController) return;
+    uiController->RefillHealth();
+    uiController->RefillWater();
+    uiController->RefillStamina();
+}
+
+void GameController::HealPlayer(float amount) {
+    if (uiController) uiController->HealPlayerHealth(amount);
+}
+
+void GameController::StartFly() {
+    if (ZrPlayer* p = player.get()) p->StartHighFly();
+}
+
+void GameController::EndFly() {
+    if (ZrPlayer* p = player.get()) p->EndHighFly();
+}
+
+void GameController::StopJoystickMovement() {
+    if (Joystick* stick = joystick.get()) stick->ForceRelease();
+}
+
+void GameController::AskForHelp() {
+    ZrPlayer* p = player.get();
+    if (!p) return;
+    // The family call answers whether help comes; until family members can be called
+    // there is never an enemy they would answer, so the call ends here.
+    const Constants::HelpState answer = Constants::HelpState::kHelpNoEnemy;
+    if (answer == Constants::HelpState::kHelpNoEnemy || p->state == Constants::PlayerState::kPlayerDead) return;
+    if (uiController) {
+        uiController->SetHelpText(answer == Constants::HelpState::kHelpOn ? kHelpOnText : kNoFamilyText);
+        uiController->ShowHelpText();
+    }
+    CancelInvoke("RemoveHelpLabel");
+    Invoke("RemoveHelpLabel", kHelpLabelSeconds, [this] { RemoveHelpLabel(); });
+    p->Howl(true);
+}
+
+// ---------------------------------------------------------------------------
+// Joystick relay: only a running session steers the player.
+
+void GameController::On_JoystickMoveStart() {
+    if (!CanInteract() || !joystick) return;
+    const Vec2 v = joystick->value();
+    onMove.Raise(Vec2{v.x * joystickMultiplier.x, v.y * joystickMultiplier.y});
+    isUsingControls = true;
+}
+
+void GameController::On_JoystickMove(Vec2 move) {
+    if (!CanInteract()) return;
+    onMove.Raise(Vec2{move.x * joystickMultiplier.x, move.y * joystickMultiplier.y});
+}
+
+void GameController::On_JoystickMoveEnd() {
+    if (!CanInteract()) return;
+    onMove.Raise(Vec2{0.0f});
+    isUsingControls = false;
+}
+
+// ---------------------------------------------------------------------------
+// Message routines. Delays are game time: a paused game (time scale 0) freezes them.
+
+void GameController::StopLabelBlink() {
+    if (showLabelSequence_ != 0) StopSequence(showLabelSequence_);
+    showLabelSequence_ = 0;
+}
+
+void GameController::StopHelpLabelBlink() {
+    if (showHelpLabelSequence_ != 0) StopSequence(showHelpLabelSequence_);
+    showHelpLabelSequence_ = 0;
+}
+
+bool GameController::IsShowingLabelBlink() const {
+    return showLabelSequence_ != 0 && IsSequenceRunning(showLabelSequence_);
+}
+
+bool GameController::IsShowingHelpLabelBlink() const {
+    return showHelpLabelSequence_ != 0 && IsSequenceRunning(showHelpLabelSequence_);
+}
+
+void GameController::ShowMessage(const std::string& text, float delay) {
+    StopLabelBlink();
+    CancelInvoke("HideMessageLabel");
+    if (uiController) {
+        uiController->SetMessageText(text);
+        uiController->ShowMessageText();
+    }
+    Invoke("HideMessageLabel", delay, [this] { HideMessageLabel(); });
+}
+
+void GameController::ShowTipText(const std::string& text, float delay) {
+    if (uiController) {
+        uiController->SetMessageText(text);
+        uiController->ShowMessageText();
+    }
+    Invoke("HideMessageLabel", delay, [this] { HideMessageLabel(); });
+}
+
+void GameController::HideMessageLabel() {
+    if (uiController) uiController->HideMessageText();
+    if (Behaviour* a = arrow.get(); a && a->enabled()) {
+        a->gameObject().SetActive(false);
+        a->SetEnabled(false);
+    }
+}
+
+void GameController::ShowAchNotification(const std::string& text, int blinkCount) {
+    StopLabelBlink();
+    achLabelShowCount = blinkCount;
+    if (uiController) {
+        uiController->SetMessageText(text);
+        uiController->ShowMessageText();
+    }
+    CallLabelAgain(false);
+}
+
+void GameController::CallLabelAgain(bool show) { showLabelSequence_ = StartSequence(ShowLabel(show)); }
+
+Sequence GameController::ShowLabel(bool show) {
+    co_await WaitSeconds{kBlinkStep};
+    if (uiController) {
+        if (show) uiController->ShowMessageText();
+        else uiController->HideMessageText();
+    }
+    --achLabelShowCount;
+    if (achLabelShowCount <= 0) {
+        achLabelShowCount = 0;
+        if (uiController) uiController->HideMessageText();
+        showLabelSequence_ = 0;
+        co_return;
+    }
+    CallLabelAgain(!show);
+}
+
+void GameController::SliderLessThan20(const std::string& text) {
+    lowEnergyShowCount = kLowEnergyFlashes;
+    if (uiController) uiController->SetMessageText(text);
+    ShowLowEnergyLabel();
+}
+
+void GameController::ShowLowEnergyLabel() {
+    if (uiController) uiController->ShowMessageText();
+    Invoke("HideLowEnergyLabel", kLowEnergyStep, [this] { HideLowEnergyLabel(); });
+}
+
+void GameController::HideLowEnergyLabel() {
+    --lowEnergyShowCount;
+    if (uiController) uiController->HideMessageText();
+    if (lowEnergyShowCount > 0) Invoke("ShowLowEnergyLabel", kLowEnergyStep, [this] { ShowLowEnergyLabel(); });
+}
+
+void GameController::ShowTaskNotification(const std::string& text, int blinkCount) {
+    StopHelpLabelBlink();
+    helpLabelShowCount = blinkCount;
+    if (uiController) {
+        uiController->SetHelpText(text);
+        uiController->ShowHelpText();
+    }
+    CallHelpLabelAgain(false);
+}
+
+void GameController::CallHelpLabelAgain(bool show) { showHelpLabelSequence_ = StartSequence(ShowHelpLabel(show)); }
+
+Sequence GameController::ShowHelpLabel(bool show) {
+    co_await WaitSeconds{kBlinkStep};
+    if (uiController) {
+        if (show) uiController->ShowHelpText();
+        else uiController->HideHelpText();
+    }
+    --helpLabelShowCount;
+    if (helpLabelShowCount <= 0) {
+        helpLabelShowCount = 0;
+        if (uiController) uiController->HideHelpText();
+        showHelpLabelSequence_ = 0;
+        co_return;
+    }
+    CallHelpLabelAgain(!show);
+}
+
+void GameController::RemoveHelpLabel() {
+    CancelInvoke("RemoveHelpLabel");
+    if (uiController) uiController->HideHelpText();
+}
+
+}  // namespace wk

@@ -1,0 +1,10 @@
+// BottomToggleGroup: the advert request on each page switch.
+#include "game/ui/BottomToggleGroup.h"
+
+#include "game/ui/AdvertRequestLog.h"
+
+namespace wk {
+
+void BottomToggleGroup::OnToggleTurnedOn() { AdvertRequestLog::Request(AdvertKind::kBlack); }
+
+}  // namespace wk

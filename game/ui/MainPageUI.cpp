@@ -1,0 +1,152 @@
+// MainPageUI: the main page's buttons and read-outs.
+#include "game/ui/MainPageUI.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/core/Controller.h"
+#include "game/session/GameController.h"
+#include "game/ui/AdvertRequestLog.h"
+#include "game/ui/MenuUI.h"
+
+namespace wk {
+
+namespace {
+
+void SetShown(const Ref<GameObject>& obj, bool show) {
+    if (GameObject* o = obj.get()) o->SetActive(show);
+}
+
+void SetOn(const Ref<Toggle>& t, bool on) {
+    if (Toggle* toggle = t.get()) toggle->SetIsOn(on);
+}
+
+// "n0": thousands separated by commas, no decimals.
+std::string GroupedNumber(int value) {
+    const std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+    std::string out;
+    const int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[static_cast<std::size_t>(i)];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+void MainPageUI::Awake() {
+    if (InputField* field = nameTextField.get()) {
+        Listen(field->onEndEdit, [this](const std::string& name) { OnEndEditName(name); });
+    }
+}
+
+void MainPageUI::OnEnable() {
+    ShowMainUI();
+    AdvertRequestLog::Request(AdvertKind::kBlack);
+}
+
+void MainPageUI::ShowMainUI() {
+    SetShown(mainItemsObj, true);
+    SetShown(offlineItemsObj, false);
+    SetShown(battleItemsObj, false);
+    UpdateUI();
+}
+
+void MainPageUI::UpdateUI() {
+    if (InputField* field = nameTextField.get()) field->SetTextWithoutNotify(Controller::GetUserName());
+    if (Text* t = levelText.get()) t->SetText(std::to_string(Controller::GetLevel()));
+    if (Text* t = gameTitleText.get()) t->SetText(Controller::gameTitleMenu);
+    if (Text* t = totalAdventurePointsText.get()) t->SetText(GroupedNumber(Controller::GetCurrency()));
+}
+
+void MainPageUI::OnOfflineGamePressed() {
+    PlayButtonClickSound();
+    AdvertRequestLog::Request(AdvertKind::kBlack);
+    SetShown(offlineItemsObj, true);
+    SetShown(mainItemsObj, false);
+}
+
+void MainPageUI::OnStartOfflineGamePressed() {
+    PlayButtonClickSound();
+    Controller::isBattlesMode = false;
+    if (menuUI) menuUI->PlayOfflineGame();
+}
+
+void MainPageUI::OnBattlePressed() {
+    PlayButtonClickSound();
+    SetShown(battleItemsObj, true);
+    SetShown(mainItemsObj, false);
+}
+
+void MainPageUI::OnStartBattlesGamePressed() {
+    PlayButtonClickSound();
+    Controller::isBattlesMode = true;
+    if (menuUI) menuUI->PlayOfflineGame();
+}
+
+void MainPageUI::OnOnlineGamePressed() {
+    PlayButtonClickSound();
+    // Only the mode flag: no match service is connected, and starting a game sets the
+    // mode back to offline.
+    Controller::gameModeType = GameModeType::kOnline;
+}
+
+void MainPageUI::OnEditorPressed() {
+    PlayButtonClickSound();
+    SetShown(characterEditor, true);
+}
+
+void MainPageUI::OnGetPointsPressed() {
+    PlayButtonClickSound();
+    gameObject().SetActive(false);
+    SetShown(getPointsObj, true);
+    SetOn(mainToggle, false);
+    SetOn(getPointsToggle, true);
+}
+
+void MainPageUI::OnMoreGamesPressed() {
+    PlayButtonClickSound();
+    gameObject().SetActive(false);
+    SetShown(moreGamesObj, true);
+    SetOn(mainToggle, false);
+    SetOn(moreGamesToggle, true);
+}
+
+void MainPageUI::OnMagicPressed() {
+    PlayButtonClickSound();
+    SetOn(magicToggle, true);
+}
+
+void MainPageUI::OnRestartPressed() {
+    PlayButtonClickSound();
+    if (GameController* gc = GameController::SharedController()) gc->RestartPressed();
+    Controller::UpdateRestartCount();
+}
+
+void MainPageUI::OnEndEditName(const std::string& name) {
+    PlayButtonClickSound();
+    const std::string_view trimmed = Trim(name);
+    if (trimmed.empty()) {
+        if (!name.empty()) Log::Info("MainPageUI: a name of only spaces is not stored; the previous name stays");
+        if (InputField* field = nameTextField.get()) field->SetTextWithoutNotify(Controller::GetUserName());
+        return;
+    }
+    Controller::SetUserName(trimmed);
+}
+
+}  // namespace wk
