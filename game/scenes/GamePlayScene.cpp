@@ -15,6 +15,9 @@
 #include "engine/tween/PathFollower.h"
 #include "engine/tween/WaypointPath.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/Controller.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/player/CameraLookAt.h"
@@ -22,11 +25,13 @@
 #include "game/player/PlayerRig.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ZrCamera.h"
+#include "game/player/ZrPlayer.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
 #include "game/session/GameScene.h"
 #include "game/session/QuitOnEscapeOrBack.h"
+#include "game/ui/GameUI.h"
 #include "game/ui/GameUIBuilder.h"
 #include "game/world/LavaBurn.h"
 #include "game/world/Water.h"
@@ -71,6 +76,30 @@ void AddCameraRig(Engine& engine, Camera& camera) {
     cam.AddComponent<CameraShake>();
 }
 
+// The HUD's flight button for species that fly high: the first press takes off (while
+// running), the next one ends the climb and the animal glides down.
+void AddFlyButton(Engine& engine, GameUI& hud) {
+    GameObject* go = engine.CreateObject("FlyButton", &hud.gameObject().transform());
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->Place({1.0f, 1.0f}, {120.0f, 120.0f}, {-330.0f, -200.0f});
+    auto* image = go->AddComponent<Image>(Vec4{0.35f, 0.7f, 0.95f, 0.85f});
+    image->cornerRadius = 60.0f;
+    auto* button = go->AddComponent<Button>();
+    GameObject* labelObject = engine.CreateObject("Label", &go->transform());
+    labelObject->AddComponent<RectTransform>()->Stretch();
+    auto* label = labelObject->AddComponent<Text>("飞翔");
+    label->fontSize = 30.0f;
+    label->bold = true;
+    button->onClick.Subscribe([] {
+        GameController* gc = GameController::SharedController();
+        if (!gc || !gc->CanInteract() || !gc->player) return;
+        if (gc->player->isHighFlying)
+            gc->EndFly();
+        else
+            gc->StartFly();
+    });
+}
+
 }  // namespace
 
 void GamePlayScene::Build(Engine& engine) {
@@ -107,7 +136,8 @@ void GamePlayScene::Build(Engine& engine) {
     session->AddComponent<GameScene>();
     session->AddComponent<QuitOnEscapeOrBack>();
 
-    BuildGameUI(engine, controller);
+    const GameUIParts ui = BuildGameUI(engine, controller);
+    if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);
 }
 
 void GamePlayScene::Register() {
