@@ -35,6 +35,8 @@ private:
     void OnStartFeetBurn();
     void OnEndFeetBurn();
     void ApplyStoredLooks();
+
+    ScopedConnection deathConnection_;  // dropped by its own handler: death is handled once
 };
 
 }  // namespace wk

@@ -63,7 +63,7 @@ public:
     float HorizontalDrag() const { return lastDrag_; }
 
 protected:
-    void Awake() override;
+    void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
