@@ -11,6 +11,13 @@
 #include "app/PrefsTool.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/Engine.h"
+#include "game/scenes/GameContent.h"
+#include "game/session/BootScene.h"
+
+#ifdef WK_HAVE_RENDER
+#include "engine/render/App.h"
+#endif
 
 namespace {
 
@@ -30,6 +37,26 @@ std::unique_ptr<wk::PreferenceStore> OpenSave(const std::string& dataDir) {
     return store;
 }
 
+int RunWindowed(const LaunchOptions& options) {
+#ifdef WK_HAVE_RENDER
+    wk::AppOptions app;
+    app.screenshot = options.screenshot;
+    if (options.seconds > 0.0) app.seconds = static_cast<float>(options.seconds);
+    app.fps = options.fps;
+    app.quality = options.quality;
+    app.benchFrames = options.benchFrames;
+    app.benchEmpty = options.benchEmpty;
+    wk::RegisterGameContent();
+    wk::Engine engine(options.seed);
+    wk::AddGameSystems(engine, false);
+    return wk::App(app).Run(engine, [](wk::Engine& e) { e.LoadSceneNow(wk::kBootSceneName); });
+#else
+    (void)options;
+    std::cerr << "wildkin: this build has no window; run with --headless\n";
+    return 2;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,8 +73,7 @@ int main(int argc, char** argv) {
     if (options->headless) {
         code = RunHeadless(*options, std::cout);
     } else {
-        std::cerr << "wildkin: the window is not part of this build yet; run with --headless\n";
-        code = 2;
+        code = RunWindowed(*options);
     }
     store->Flush();
     wk::PreferenceStore::Install(nullptr);

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -18,6 +21,7 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/Utf8.h"
 
 namespace wk {
 namespace {
@@ -50,18 +54,56 @@ struct ImGuiLayer::Impl {
     bool chinese = false;
     int width = 1280, height = 720;
     std::deque<float> frameTimes;
+    FontLocator::Found fontFile;
+    // The common-Chinese range misses rarer characters that game texts use ("苍", "辑"...).
+    // Those are added to the atlas the first time a text needs them; `asked` remembers
+    // every character already requested so one the font lacks is not retried each frame.
+    std::set<ImWchar> extraGlyphs;
+    std::set<ImWchar> asked;
+    ImVector<ImWchar> ranges;  // must outlive the atlas build
+
+    ImFont* AddChineseFont() {
+        ImGuiIO& io = ImGui::GetIO();
+        ImFontGlyphRangesBuilder builder;
+        builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        for (ImWchar c : extraGlyphs) builder.AddChar(c);
+        ranges.clear();
+        builder.BuildRanges(&ranges);
+        ImFontConfig cfg;
+        cfg.FontNo = fontFile.index;
+        cfg.OversampleH = 1;  // the atlas is large enough with the CJK ranges; keep it quick to build
+        cfg.OversampleV = 1;
+        return io.Fonts->AddFontFromFileTTF(fontFile.file.c_str(), kFontPixels, &cfg, ranges.Data);
+    }
+
+    // Rebuilds the atlas (between frames) when this frame's texts hold characters it lacks.
+    void EnsureGlyphs(const std::vector<UiDrawCommand>& commands) {
+        if (!chinese) return;
+        bool missing = false;
+        for (const UiDrawCommand& c : commands) {
+            if (c.text.empty()) continue;
+            for (char32_t cp : Utf8::Decode(c.text)) {
+                if (cp < 0x80 || cp > 0xFFFF) continue;  // ImWchar is 16-bit in this build
+                const auto w = static_cast<ImWchar>(cp);
+                if (font->FindGlyphNoFallback(w) || !asked.insert(w).second) continue;
+                extraGlyphs.insert(w);
+                missing = true;
+            }
+        }
+        if (!missing) return;
+        ImGuiIO& io = ImGui::GetIO();
+        io.Fonts->Clear();
+        font = AddChineseFont();
+        io.Fonts->Build();
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
 
     void Init() {
         initialised = true;
         ImGuiIO& io = ImGui::GetIO();
-        const FontLocator::Found f = FontLocator::FindChineseFont();
-        if (!f.file.empty()) {
-            ImFontConfig cfg;
-            cfg.FontNo = f.index;
-            cfg.OversampleH = 1;  // the atlas is large enough with the CJK ranges; keep it quick to build
-            cfg.OversampleV = 1;
-            font = io.Fonts->AddFontFromFileTTF(f.file.c_str(), kFontPixels, &cfg, io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
-        }
+        fontFile = FontLocator::FindChineseFont();
+        if (!fontFile.file.empty()) font = AddChineseFont();
         if (!font) {
             Log::Warning("ImGuiLayer: no font with Chinese glyphs found through fontconfig; install fonts-wqy-microhei");
             font = io.Fonts->AddFontDefault();
@@ -79,11 +121,8 @@ struct ImGuiLayer::Impl {
         dl->AddText(font, size, pos, Col(c.color), c.text.c_str(), nullptr, wrap, &clip);
     }
 
-    void DrawUi(ImDrawList* dl) {
-        Engine* engine = Engine::Current();
-        UISystem* ui = engine ? engine->GetSystem<UISystem>() : nullptr;
-        if (!ui) return;
-        for (const UiDrawCommand& c : UiDrawList::Build(*ui)) {
+    void DrawUi(ImDrawList* dl, const std::vector<UiDrawCommand>& commands) {
+        for (const UiDrawCommand& c : commands) {
             dl->PushClipRect(V(c.clip.min()), V(c.clip.max()), true);
             switch (c.kind) {
                 case UiDrawCommand::Kind::Rect: {
@@ -153,11 +192,15 @@ void ImGuiLayer::Render() {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(d.width), static_cast<float>(d.height));
     io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
+    Engine* engine = Engine::Current();
+    UISystem* ui = engine ? engine->GetSystem<UISystem>() : nullptr;
+    const std::vector<UiDrawCommand> commands = ui ? UiDrawList::Build(*ui) : std::vector<UiDrawCommand>{};
+    d.EnsureGlyphs(commands);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     d.DrawBars(dl);
-    d.DrawUi(dl);
+    d.DrawUi(dl, commands);
     if (showFrameTime) d.DrawFrameTime(dl);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
