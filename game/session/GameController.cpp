@@ -215,7 +215,7 @@ void GameController::InitializePlayer() {
 void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
     if (!newPlayer) return;
     player = newPlayer;
-    newPlayer->spawnPoints = spawnPoints;
+    newPlayer->spawnPoints.assign(spawnPoints.begin(), spawnPoints.end());
 
     GameObject& playerObject = newPlayer->gameObject();
     if (auto* follow = engine().FindObjectOfType<SmoothFollow>()) {

@@ -56,7 +56,7 @@ public:
 
     // ---- Scene references (template values; absent optional ones skip their step) ----
     Ref<UIController> uiController;
-    std::vector<Ref<PlayerSpawnPoint>> spawnPoints;
+    std::vector<PlayerSpawnPoint*> spawnPoints;
     Ref<Joystick> joystick;
     Vec2 joystickMultiplier{40.0f, 12.0f};
     Ref<Light> shadowsLight;

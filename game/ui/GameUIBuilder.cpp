@@ -738,6 +738,7 @@ GameUIParts BuildGameUI(Engine& engine, GameController* controller) {
     BuildHud(kit, canvasObj, parts, handler);
     BuildMenu(kit, canvasObj, parts, handler, controller);
     BuildGameOver(kit, canvasObj, parts, controller);
+    parts.menuUI->gameOverUI = parts.gameOverUI;
 
     // The screen fader covers everything.
     GameObject* faderObj = kit.Stretch(kit.Node("Fader", canvasObj));
