@@ -1,0 +1,335 @@
+// The player controller and its actions on a small built world: steering at the session's
+// joystick scale, jumping, high flight and the glide, swimming height, lava, damage intake
+// and death.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/Physics.h"
+#include "game/player/PlayerAnimatorNames.h"
+#include "game/world/Water.h"
+#include "tests/game/player/PlayerTestScene.h"
+
+namespace wk {
+namespace {
+
+using PS = Constants::PlayerState;
+using test::PlayerTestScene;
+
+float HorizontalDistance(const Vec3& a, const Vec3& b) { return glm::length(math::Flat(a - b)); }
+
+TEST(ZrPlayerSteering, FullForwardDeflectionRunsTwelveUnitsPerSecondOnFlatGround) {
+    PlayerTestScene s;
+    const Vec3 start = s.player->transform().position();
+    s.session->On_JoystickMoveStart();
+    for (int i = 0; i < 50; ++i) {
+        s.session->On_JoystickMove(Vec2{0.0f, 1.0f});
+        s.Step();
+    }
+    EXPECT_EQ(s.player->state, PS::kPlayerRunning);
+    EXPECT_FLOAT_EQ(s.player->movingVec.y, 12.0f);
+    EXPECT_NEAR(s.player->rigidbody()->velocity().z, 12.0f, 0.1f);
+    // One second of running, less the first step the velocity is set in.
+    EXPECT_NEAR(HorizontalDistance(s.player->transform().position(), start), 12.0f, 0.5f);
+}
+
+TEST(ZrPlayerSteering, SidewaysDeflectionTurnsEightyDegreesPerSecondInPlace) {
+    PlayerTestScene s;
+    s.session->On_JoystickMoveStart();
+    const float yaw0 = s.player->transform().eulerAngles().y;
+    for (int i = 0; i < 50; ++i) {
+        s.session->On_JoystickMove(Vec2{1.0f, 0.0f});
+        s.Step();
+    }
+    // y = 0 goes through Run(false); x = 40 is outside the idle window, so it keeps turning.
+    EXPECT_EQ(s.player->state, PS::kPlayerRunning);
+    EXPECT_NEAR(math::DeltaAngle(yaw0, s.player->transform().eulerAngles().y), 80.0f, 1.0f);
+}
+
+TEST(ZrPlayerSteering, ForwardInputBelowFourWalksAndDoubleRunDoublesWhileStaminaLasts) {
+    struct Case {
+        Vec2 input;
+        bool doubleRun;
+        float stamina;
+        float speed;  // the forward speed that decides walking (below 4) or running
+    };
+    const Case cases[] = {
+        {{0.0f, 3.9f}, false, 1.0f, 3.9f},
+        {{0.0f, 4.0f}, false, 1.0f, 4.0f},
+        {{0.0f, 3.0f}, true, 1.0f, 6.0f},  // doubled before the test: runs
+        {{0.0f, 12.0f}, true, 1.0f, 24.0f},
+        {{0.0f, 12.0f}, true, 0.0f, 12.0f},  // no stamina left: normal speed
+    };
+    for (const Case& c : cases) {
+        PlayerTestScene s;
+        s.stamina->SetValue(c.stamina);
+        if (c.doubleRun) s.player->StartDoubleRun();
+        s.player->Move(c.input);
+        EXPECT_FLOAT_EQ(s.player->movingVec.y, c.speed) << c.input.y;
+        const PS expected = c.speed > 0.0f && c.speed < 4.0f ? PS::kPlayerWalking : PS::kPlayerRunning;
+        EXPECT_EQ(s.player->state, expected) << c.input.y;
+    }
+}
+
+TEST(ZrPlayerSteering, InputIsIgnoredUntilTheCameraOpeningEnds) {
+    PlayerTestScene s;
+    s.player->isCameraRotationComplete = false;
+    const Vec3 start = s.player->transform().position();
+    for (int i = 0; i < 25; ++i) {
+        s.session->On_JoystickMove(Vec2{0.0f, 1.0f});
+        s.Step();
+    }
+    EXPECT_EQ(s.player->state, PS::kPlayerIdle);
+    EXPECT_LT(HorizontalDistance(s.player->transform().position(), start), 0.01f);
+}
+
+TEST(ZrPlayerSteering, ZeroForwardRunsForOneFrameThenIdles) {
+    PlayerTestScene s;
+    s.player->Move(Vec2{0.5f, 0.0f});
+    EXPECT_EQ(s.player->state, PS::kPlayerRunning);
+    s.Step();
+    EXPECT_EQ(s.player->state, PS::kPlayerIdle);
+}
+
+TEST(ZrPlayerJump, JumpsOnlyWhenStandingOnTerrainOrWater) {
+    struct Case {
+        const char* groundTag;
+        float startHeight;  // above the ground's top
+        bool jumps;
+    };
+    const Case cases[] = {
+        {"Terrain", 0.0f, true},
+        {"Water", 0.0f, true},
+        {"Untagged", 0.0f, false},
+        {"Terrain", 6.0f, false},  // falling, the ground is out of reach of the ray
+    };
+    for (const Case& c : cases) {
+        PlayerTestScene s(PlayerRigSpec{}, c.groundTag);
+        s.player->transform().SetPosition(Vec3{0.0f, c.startHeight + 0.02f, 0.0f});
+        s.Step();
+        s.player->Jump();
+        EXPECT_EQ(s.player->state == PS::kPlayerJumping, c.jumps) << c.groundTag << " " << c.startHeight;
+        s.Step();
+        EXPECT_EQ(s.player->rigidbody()->velocity().y > 3.0f, c.jumps) << c.groundTag << " " << c.startHeight;
+    }
+}
+
+TEST(ZrPlayerJump, LandingEndsTheJumpAndAJumpWhileAttackingKeepsAttacking) {
+    PlayerTestScene s;
+    s.player->Jump();
+    ASSERT_EQ(s.player->state, PS::kPlayerJumping);
+    s.Seconds(1.5f);
+    EXPECT_EQ(s.player->state, PS::kPlayerIdle);
+
+    s.player->Attack();
+    ASSERT_EQ(s.player->state, PS::kPlayerAttacking);
+    s.player->Jump();
+    EXPECT_EQ(s.player->state, PS::kPlayerAttacking);
+    s.Step();
+    EXPECT_GT(s.player->rigidbody()->velocity().y, 3.0f);
+}
+
+TEST(ZrPlayerAttack, RepeatedBitesAlternateAndTheAnimationEndReturnsToIdle) {
+    PlayerTestScene s;
+    s.player->Attack();
+    EXPECT_EQ(s.player->state, PS::kPlayerAttacking);
+    EXPECT_TRUE(s.animator()->GetBool(PlayerAnimatorNames::kAttack));
+    s.Step();
+    EXPECT_EQ(s.animator()->currentStateName(), PlayerAnimatorNames::kStateBite);
+    s.player->Attack();
+    EXPECT_TRUE(s.animator()->GetBool(PlayerAnimatorNames::kAttack2));
+    EXPECT_EQ(s.player->state, PS::kPlayerAttacking);
+    s.Seconds(1.0f);
+    EXPECT_EQ(s.player->state, PS::kPlayerIdle);
+}
+
+TEST(ZrPlayerHighFlight, StartsOnlyFromRunningOrAttacking) {
+    PlayerRigSpec flier;
+    flier.canFly = true;
+    flier.canHighFly = true;
+    const std::pair<PS, bool> cases[] = {
+        {PS::kPlayerIdle, false},
+        {PS::kPlayerWalking, false},
+        {PS::kPlayerRunning, true},
+        {PS::kPlayerAttacking, true},
+    };
+    for (const auto& [from, flies] : cases) {
+        PlayerTestScene s(flier);
+        s.player->state = from;
+        s.player->StartHighFly();
+        EXPECT_EQ(s.player->isHighFlying, flies) << static_cast<int>(from);
+        EXPECT_EQ(s.animator()->GetBool(PlayerAnimatorNames::kIsInAir), flies);
+    }
+}
+
+TEST(ZrPlayerHighFlight, RisesWhileRunningThenGlidesDownUntilTouchingTerrain) {
+    PlayerRigSpec flier;
+    flier.canFly = true;
+    flier.canHighFly = true;
+    PlayerTestScene s(flier);
+    s.player->Move(Vec2{0.0f, 12.0f});
+    s.player->StartHighFly();
+    ASSERT_TRUE(s.player->isHighFlying);
+    EXPECT_NEAR(s.player->highFlyingYPos, s.player->transform().localPosition().y + 45.0f, 1e-3f);
+    for (int i = 0; i < 250; ++i) {
+        s.player->Move(Vec2{0.0f, 12.0f});
+        s.Step();
+    }
+    const float top = s.player->transform().position().y;
+    EXPECT_GT(top, 30.0f);
+
+    s.player->EndHighFly();
+    s.player->movingVec = Vec2{0.0f};
+    s.player->rigidbody()->SetVelocity(Vec3{0.0f});
+    EXPECT_FALSE(s.player->isHighFlying);
+    EXPECT_TRUE(s.player->isInAir);
+    s.Seconds(1.0f);
+    // The glide force of 300 against a mass of 40 leaves about 2.3 m/s² of fall.
+    const float fall = s.player->rigidbody()->velocity().y;
+    EXPECT_LT(fall, -1.0f);
+    EXPECT_GT(fall, -4.0f);
+    s.Seconds(10.0f);
+    EXPECT_FALSE(s.player->isInAir);
+    EXPECT_FALSE(s.animator()->GetBool(PlayerAnimatorNames::kIsInAir));
+    EXPECT_LT(s.player->transform().position().y, 0.5f);
+}
+
+TEST(ZrPlayerWater, SwimmerHoldsItsSwimHeightAndShowsTheDrinkButtonOnWater) {
+    PlayerRigSpec swimmer;
+    swimmer.canSwim = true;
+    swimmer.canChangeModelPosForSwim = true;
+    swimmer.swimmingYPos = -0.6f;
+    PlayerTestScene s(swimmer, "Water");
+    s.ground->AddComponent<Water>();
+    s.player->transform().SetPosition(Vec3{0.0f, 0.5f, 0.0f});  // drop onto the water for a fresh contact
+    s.Seconds(1.0f);
+    EXPECT_TRUE(s.player->isOnWater);
+    EXPECT_NE(s.player->water.get(), nullptr);
+    EXPECT_FLOAT_EQ(s.player->targetModelYPos, -0.6f);
+    EXPECT_NEAR(s.player->model->transform().localPosition().y, -0.6f, 0.01f);
+    EXPECT_TRUE(s.animator()->GetBool(PlayerAnimatorNames::kIsInWater));
+    // Swimming is walking, at any forward speed.
+    s.player->Move(Vec2{0.0f, 12.0f});
+    EXPECT_EQ(s.player->state, PS::kPlayerWalking);
+}
+
+TEST(ZrPlayerWater, IsHeldAtTheLowestHeightAllowedOnWater) {
+    PlayerRigSpec swimmer;
+    swimmer.minYPos = 0.5f;
+    PlayerTestScene s(swimmer, "Water");
+    s.player->transform().SetPosition(Vec3{0.0f, 0.3f, 0.0f});
+    int framesOnWater = 0;
+    for (int i = 0; i < 50; ++i) {
+        s.Step();
+        if (!s.player->isOnWater) continue;
+        ++framesOnWater;
+        EXPECT_GE(s.player->transform().position().y, 0.5f - 1e-4f);
+    }
+    EXPECT_GT(framesOnWater, 0);
+}
+
+TEST(ZrPlayerLava, StandingOnLavaTicksAQuarterBiteAtTwoAndFourSeconds) {
+    PlayerTestScene s(PlayerRigSpec{}, "Lava");
+    s.player->transform().SetPosition(Vec3{0.0f, 0.3f, 0.0f});
+    // The contact begins on landing; count from there.
+    bool burning = false;
+    auto watch = s.player->onStartFeetBurn.Subscribe([&] { burning = true; });
+    for (int i = 0; i < 100 && !burning; ++i) s.Step();
+    ASSERT_TRUE(burning);
+    const float full = 700.0f;
+    const float tick = std::floor(44.0f * 0.25f);  // the stored attack of a new game is 44
+    ASSERT_EQ(s.player->damageValue, 44);
+    s.Seconds(1.8f);
+    EXPECT_FLOAT_EQ(s.health->CurrentValue(), full);
+    s.Seconds(0.5f);
+    EXPECT_FLOAT_EQ(s.health->CurrentValue(), full - tick);
+    s.Seconds(2.0f);
+    EXPECT_FLOAT_EQ(s.health->CurrentValue(), full - 2.0f * tick);
+    EXPECT_EQ(s.player->state, PS::kPlayerIdle) << "burning plays no hit reaction";
+}
+
+TEST(ZrPlayerLava, LeavingTheLavaBeforeTwoSecondsCostsNothing) {
+    PlayerTestScene s(PlayerRigSpec{}, "Lava");
+    s.player->transform().SetPosition(Vec3{0.0f, 0.3f, 0.0f});
+    s.Seconds(1.5f);
+    s.MakeGround("Terrain", Vec3{0.0f, 50.0f, 0.0f}, Vec3{10.0f, 1.0f, 10.0f});
+    s.player->transform().SetPosition(Vec3{0.0f, 50.1f, 0.0f});
+    s.Seconds(5.0f);
+    EXPECT_FLOAT_EQ(s.health->CurrentValue(), 700.0f);
+}
+
+TEST(ZrPlayerDamage, HitReactionOnlyWhenIdleAndNothingWhileInvincible) {
+    struct Case {
+        PS state;
+        bool invincible;
+        float healthAfter;
+        PS stateAfter;
+    };
+    const Case cases[] = {
+        {PS::kPlayerIdle, false, 650.0f, PS::kPlayerTakingDamage},
+        {PS::kPlayerWalking, false, 650.0f, PS::kPlayerWalking},
+        {PS::kPlayerRunning, false, 650.0f, PS::kPlayerRunning},
+        {PS::kPlayerIdle, true, 700.0f, PS::kPlayerIdle},
+    };
+    for (const Case& c : cases) {
+        PlayerTestScene s;
+        s.player->state = c.state;
+        s.player->movingVec = Vec2{0.0f, 2.0f};
+        s.player->isInvincible = c.invincible;
+        EXPECT_FALSE(s.player->ApplyDamage(50, false, true));
+        EXPECT_FLOAT_EQ(s.health->CurrentValue(), c.healthAfter);
+        EXPECT_EQ(s.player->state, c.stateAfter);
+        EXPECT_EQ(s.animator()->GetBool(PlayerAnimatorNames::kGotHit), c.stateAfter == PS::kPlayerTakingDamage);
+    }
+}
+
+TEST(ZrPlayerDamage, TheHitReactionEndsAfterTheAnimationLength) {
+    PlayerTestScene s;
+    s.player->ApplyDamage(10, false, true);
+    ASSERT_EQ(s.player->state, PS::kPlayerTakingDamage);
+    ASSERT_TRUE(s.player->IsGoToIdleForcedPending());
+    s.Seconds(2.2f);  // the idle clip's length, then 0.05 s
+    EXPECT_EQ(s.player->state, PS::kPlayerIdle);
+}
+
+TEST(ZrPlayerDeath, ABiteBeyondTheRemainingHealthKillsOnceThroughTheSession) {
+    PlayerTestScene s;
+    int deaths = 0;
+    auto counter = s.player->onDeath.Subscribe([&](int) { ++deaths; });
+    EXPECT_TRUE(s.player->ApplyDamage(800, false, false));
+    EXPECT_EQ(s.player->state, PS::kPlayerDead);
+    EXPECT_FLOAT_EQ(s.health->CurrentValue(), 0.0f);
+    // A second bar running empty in the same frame.
+    s.hunger->DecrementSliderValue(5.0f);
+    s.session->SliderEmpty();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(s.player->collider()->enabled());
+    EXPECT_TRUE(s.animator()->GetBool(PlayerAnimatorNames::kIsDead));
+    counter.Disconnect();
+}
+
+TEST(ZrPlayerDeath, DyingTwiceRunsTheDeathSequenceOnce) {
+    PlayerTestScene s;
+    ASSERT_EQ(s.player->onDeath.Count(), 1u);  // the bridge
+    s.player->Die(-1);
+    EXPECT_EQ(s.player->state, PS::kPlayerDead);
+    EXPECT_EQ(s.player->onDeath.Count(), 0u) << "the bridge answers the first death only";
+    EXPECT_TRUE(s.player->IsInvoking("SendBackFamilyMembers"));
+    s.player->Die(-1);
+    s.Seconds(2.0f);
+    EXPECT_EQ(s.player->state, PS::kPlayerDead);
+    // Nothing moves a dead animal.
+    s.player->Move(Vec2{0.0f, 12.0f});
+    s.player->Jump();
+    EXPECT_TRUE(s.actions->Attack().empty());
+    EXPECT_EQ(s.player->state, PS::kPlayerDead);
+}
+
+TEST(ZrPlayerScale, SizeGrowsWithLevelAndStopsAtOneAndAQuarter) {
+    PlayerTestScene s;
+    EXPECT_FLOAT_EQ(s.player->myScale, std::min(1.0f + (Controller::GetLevel() - 1) * 0.0125f, 1.25f));
+    EXPECT_FLOAT_EQ(s.player->transform().localScale().x, s.player->myScale);
+}
+
+}  // namespace
+}  // namespace wk
