@@ -18,6 +18,8 @@
 #include "game/session/GameController.h"
 #include "game/ui/AdvertRequestLog.h"
 #include "game/ui/GameUIBuilder.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIHandler.h"
 #include "support/TempPrefs.h"
 
 namespace wk::test {
