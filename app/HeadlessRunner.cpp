@@ -1,20 +1,129 @@
+// HeadlessRunner: boots the game without a window (boot scene, then "GamePlayScene"),
+// optionally lets the autopilot play, steps fixed 60 Hz frames for the asked game time
+// and reports the run as one JSON object.
 #include "app/HeadlessRunner.h"
 
 #include <chrono>
+#include <iomanip>
+#include <iostream>
+#include <memory>
 #include <ostream>
+#include <sstream>
+#include <string>
 
+#include "app/Autopilot.h"
 #include "app/LaunchOptions.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/Controller.h"
+#include "game/player/ZrPlayer.h"
+#include "game/player/ZrSlider.h"
+#include "game/scenes/GameContent.h"
+#include "game/scenes/GamePlayScene.h"
+#include "game/scenes/SpeciesCatalog.h"
+#include "game/session/BootScene.h"
+#include "game/session/GameController.h"
+#include "game/ui/GameUI.h"
+#include "engine/ui/ProgressBar.h"
+
+namespace {
+
+// Text as a JSON string (the names are ours, but a species name is UTF-8 Chinese).
+std::string Quoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            std::ostringstream e;
+            e << "\\u" << std::hex << std::setw(4) << std::setfill('0') << static_cast<int>(c);
+            out += e.str();
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+void Tally(std::ostream& out, const std::map<std::string, int>& counts) {
+    out << "{";
+    bool first = true;
+    for (const auto& [name, n] : counts) {
+        out << (first ? "" : ",") << Quoted(name) << ":" << n;
+        first = false;
+    }
+    out << "}";
+}
+
+}  // namespace
 
 int RunHeadless(const LaunchOptions& options, std::ostream& out) {
+    using namespace wk;
+    ReskinGameType skin = ReskinGameType::Mossgrove;
+    if (!options.skin.empty()) {
+        const auto parsed = SpeciesCatalog::SkinNamed(options.skin);
+        if (!parsed) {
+            std::cerr << "wildkin: unknown skin \"" << options.skin << "\"; the skins are";
+            for (ReskinGameType s : AllValues<ReskinGameType>()) std::cerr << " " << NameOf(s);
+            std::cerr << "\n";
+            return 2;
+        }
+        skin = *parsed;
+    }
+    GamePlayScene::skin = skin;
+    GamePlayScene::worldSeed = options.seed;
+
     constexpr float kFrame = 1.0f / 60.0f;
-    wk::Engine engine(options.seed);
+    const double seconds = options.seconds > 0.0 ? options.seconds : 60.0;
+    const long long frames = static_cast<long long>(seconds * 60.0 + 0.5);
+
+    Engine engine(options.seed);
+    AddGameSystems(engine, true);
+    RegisterGameContent();
     const auto wallStart = std::chrono::steady_clock::now();
-    const long long frames = static_cast<long long>(options.seconds * 60.0 + 0.5);
-    for (long long i = 0; i < frames; ++i) engine.Step(kFrame);
+    engine.LoadSceneNow(kBootSceneName);
+
+    std::unique_ptr<Autopilot> pilot;
+    if (options.autoplay) pilot = std::make_unique<Autopilot>(engine);
+    for (long long i = 0; i < frames; ++i) {
+        if (pilot) pilot->BeforeFrame();
+        engine.Step(kFrame);
+        if (pilot) pilot->AfterFrame();
+    }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    out << "{\"gameSeconds\":" << wk::Time::S().time << ",\"wallSeconds\":" << wall
-        << ",\"frames\":" << wk::Time::frameCount() << "}\n";
+
+    GameController* gc = GameController::SharedController();
+    ZrPlayer* player = gc ? gc->player.get() : nullptr;
+    GameUI* hud = engine.FindObjectOfType<GameUI>(true);
+    auto value = [](const Ref<ZrSlider>& s) { return s ? s->CurrentValue() : 0.0f; };
+
+    out << std::fixed << std::setprecision(3);
+    out << "{\"skin\":" << Quoted(std::string(NameOf(skin)));
+    out << ",\"species\":" << Quoted(SpeciesCatalog::Get(skin).mainCharacterName);
+    out << ",\"scene\":" << Quoted(SceneManager::ActiveSceneName());
+    out << ",\"gameSeconds\":" << Time::S().time;
+    out << ",\"wallSeconds\":" << wall;
+    out << ",\"frames\":" << Time::frameCount();
+    out << ",\"autoplay\":" << (options.autoplay ? "true" : "false");
+    out << ",\"session\":" << Quoted(gc ? std::string(NameOf(gc->state)) : "none");
+    out << ",\"playerState\":" << Quoted(player ? std::string(NameOf(player->state)) : "none");
+    out << ",\"distance\":" << (pilot ? pilot->distance() : 0.0f);
+    out << ",\"vitals\":{\"health\":" << (hud ? value(hud->healthSlider) : 0.0f)
+        << ",\"hunger\":" << (hud ? value(hud->hungerSlider) : 0.0f)
+        << ",\"thirst\":" << (hud ? value(hud->thirstSlider) : 0.0f)
+        << ",\"stamina\":" << (hud && hud->staminaSlider ? hud->staminaSlider->value() : 0.0f) << "}";
+    out << ",\"points\":" << (gc ? gc->collectedCurrency : 0);
+    out << ",\"balance\":" << Controller::GetCurrency();
+    out << ",\"level\":" << Controller::GetLevel();
+    if (pilot) {
+        out << ",\"phase\":" << Quoted(Autopilot::PhaseName(pilot->phase()));
+        out << ",\"actions\":";
+        Tally(out, pilot->actions());
+        out << ",\"presses\":";
+        Tally(out, pilot->presses());
+    }
+    out << "}\n";
     return 0;
 }

@@ -81,9 +81,10 @@ void AddCameraRig(Engine& engine, Camera& camera) {
 void AddFlyButton(Engine& engine, GameUI& hud) {
     GameObject* go = engine.CreateObject("FlyButton", &hud.gameObject().transform());
     auto* rect = go->AddComponent<RectTransform>();
-    rect->Place({1.0f, 1.0f}, {120.0f, 120.0f}, {-330.0f, -200.0f});
+    // Above the dash button, under the same thumb.
+    rect->Place({1.0f, 1.0f}, {100.0f, 100.0f}, {-58.0f, -316.0f});
     auto* image = go->AddComponent<Image>(Vec4{0.35f, 0.7f, 0.95f, 0.85f});
-    image->cornerRadius = 60.0f;
+    image->cornerRadius = 50.0f;
     auto* button = go->AddComponent<Button>();
     GameObject* labelObject = engine.CreateObject("Label", &go->transform());
     labelObject->AddComponent<RectTransform>()->Stretch();

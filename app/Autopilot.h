@@ -1,0 +1,89 @@
+// Autopilot: a scripted player for headless runs. It plays through the same controls a
+// person has — the menu's start button, the HUD joystick (dragged like a finger) and the
+// HUD's action buttons — following a fixed plan: walk to the water and drink, run and
+// double-run, jump, bite, step onto the lava and off again, and take to the sky when the
+// species can fly high. Everything it decides follows from game time and the player's
+// state, so a run with the same seed plays out the same. It also keeps the tallies the
+// runner reports.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Object.h"
+
+namespace wk {
+
+class Button;
+class Engine;
+class Joystick;
+class Selectable;
+class WorldTerrain;
+class ZrPlayer;
+
+class Autopilot {
+public:
+    enum class Phase { kMenu, kOpening, kToWater, kDrink, kRun, kBite, kToLava, kOnLava, kFly, kDone };
+
+    explicit Autopilot(Engine& engine);
+    ~Autopilot();
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
+
+    // Presses for the coming frame; call before Engine::Step.
+    void BeforeFrame();
+    // Measures the frame that ran; call after Engine::Step.
+    void AfterFrame();
+
+    Phase phase() const { return phase_; }
+    static const char* PhaseName(Phase p);
+    // Player actions seen (from the player's own events and state) and controls pressed.
+    const std::map<std::string, int>& actions() const { return actions_; }
+    const std::map<std::string, int>& presses() const { return presses_; }
+    float distance() const { return distance_; }
+    bool sawPlayer() const { return static_cast<bool>(player_); }
+
+private:
+    void Enter(Phase p);
+    void Count(const char* name) { ++actions_[name]; }
+    bool Press(const char* control, Selectable* widget);
+    bool Hold(const char* control, Selectable* widget);
+    void Let(Selectable* widget);
+    void Steer(const Vec2& stick);
+    void SteerTowards(const Vec3& target, float speed);
+    void ReleaseStick();
+    void WatchPlayer(ZrPlayer& player);
+    Button* FindButton(std::initializer_list<const char*> names, bool mustBeActive = true) const;
+    float PhaseTime() const;
+
+    Engine& engine_;
+    const WorldTerrain* terrain_ = nullptr;  // owned below
+    std::unique_ptr<WorldTerrain> ownedTerrain_;
+    Phase phase_ = Phase::kMenu;
+    double phaseStart_ = 0.0;
+    double lastAction_ = 0.0;
+    int stickPointer_ = 7;
+    bool stickDown_ = false;
+    bool wiggle_ = false;
+    Ref<Joystick> joystick_;
+    Ref<ZrPlayer> player_;
+    Ref<Selectable> held_;
+    std::vector<ScopedConnection> connections_;
+    std::map<std::string, int> actions_;
+    std::map<std::string, int> presses_;
+    Vec3 lastPosition_{0.0f};
+    bool hasLast_ = false;
+    float distance_ = 0.0f;
+    int lastState_ = -1;
+    bool wasHighFlying_ = false;
+    bool flyPressed_ = false;
+    int stride_ = 0;
+    Vec3 runTarget_{0.0f};
+};
+
+}  // namespace wk

@@ -1,0 +1,132 @@
+// The headless runner with the autopilot, run as the real executable: for every skin a
+// short session starts from the menu, and the report shows the animal moved, jumped,
+// bit and drank.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace wk {
+namespace {
+
+struct RunResult {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const std::filesystem::path& file) {
+    std::string text;
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// A number in the report: "key":N (the first one of that name).
+double Number(const std::string& json, const std::string& key) {
+    std::smatch m;
+    if (!std::regex_search(json, m, std::regex("\"" + key + "\":(-?[0-9.]+)"))) return -1.0;
+    return std::stod(m[1].str());
+}
+
+std::string Text(const std::string& json, const std::string& key) {
+    std::smatch m;
+    if (!std::regex_search(json, m, std::regex("\"" + key + "\":\"([^\"]*)\""))) return {};
+    return m[1].str();
+}
+
+class HeadlessAutoplayTest : public ::testing::Test {
+protected:
+    RunResult Wildkin(const std::vector<std::string>& args) {
+        const auto outFile = scratch.Path() / "out.txt";
+        const auto errFile = scratch.Path() / "err.txt";
+        const pid_t child = fork();
+        if (child == 0) {
+            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out < 0 || err < 0) _exit(127);
+            dup2(out, 1);
+            dup2(err, 2);
+            setenv("WK_AUDIO", "null", 1);
+            std::vector<char*> argv;
+            argv.push_back(const_cast<char*>(WK_WILDKIN_EXE));
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(WK_WILDKIN_EXE, argv.data());
+            _exit(127);
+        }
+        RunResult r;
+        int status = 0;
+        if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) r.code = WEXITSTATUS(status);
+        r.out = Slurp(outFile);
+        r.err = Slurp(errFile);
+        return r;
+    }
+
+    test::TempDir data;
+    test::TempDir scratch;
+};
+
+class EverySkin : public HeadlessAutoplayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EverySkin, AShortAutoplayMovesJumpsBitesAndDrinks) {
+    const RunResult r = Wildkin({"--headless", "--autoplay", "--seconds", "60", "--seed", "1", "--skin", GetParam(),
+                           "--data-dir", data.Path().string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Text(r.out, "skin"), GetParam());
+    EXPECT_NEAR(Number(r.out, "gameSeconds"), 60.0, 0.1) << r.out;
+    EXPECT_EQ(Number(r.out, "frames"), 3600.0) << r.out;
+    EXPECT_GT(Number(r.out, "distance"), 50.0) << r.out;
+    EXPECT_GE(Number(r.out, "jumps"), 1.0) << r.out;
+    EXPECT_GE(Number(r.out, "bites"), 1.0) << r.out;
+    EXPECT_GE(Number(r.out, "drinks"), 1.0) << r.out;
+    EXPECT_EQ(Number(r.out, "deaths"), -1.0) << "no death in the report: " << r.out;
+    EXPECT_NE(Text(r.out, "playerState"), "kPlayerDead") << r.out;
+    EXPECT_EQ(Text(r.out, "session"), "kGameStateStarted") << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, EverySkin,
+                         ::testing::Values("Mossgrove", "Emberfall", "Duskhollow", "Stonewake", "Skyreach", "Frostvale"));
+
+TEST_F(HeadlessAutoplayTest, TheSameSeedPlaysTheSameSession) {
+    auto run = [&] {
+        test::TempDir fresh;
+        RunResult r = Wildkin({"--headless", "--autoplay", "--seconds", "30", "--seed", "5", "--skin", "Emberfall",
+                               "--data-dir", fresh.Path().string()});
+        // Everything but the wall clock.
+        return std::regex_replace(r.out, std::regex("\"wallSeconds\":[0-9.]+"), "");
+    };
+    const std::string first = run();
+    EXPECT_NE(first.find("\"distance\""), std::string::npos) << first;
+    EXPECT_EQ(first, run());
+}
+
+TEST_F(HeadlessAutoplayTest, AnUnknownSkinIsRefusedWithTheKnownOnes) {
+    const RunResult r = Wildkin({"--headless", "--seconds", "1", "--skin", "Atlantis", "--data-dir", data.Path().string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("Atlantis"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Skyreach"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(HeadlessAutoplayTest, WithoutTheAutopilotTheMenuWaitsAndNobodySpawns) {
+    const RunResult r = Wildkin({"--headless", "--seconds", "6", "--data-dir", data.Path().string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Text(r.out, "scene"), "GamePlayScene") << r.out;
+    EXPECT_EQ(Text(r.out, "playerState"), "none") << r.out;
+    EXPECT_EQ(Text(r.out, "session"), "kGameStatePaused") << r.out;
+}
+
+}  // namespace
+}  // namespace wk
