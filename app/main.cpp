@@ -13,6 +13,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "game/scenes/GameContent.h"
+#include "game/session/ApplicationQuit.h"
 #include "game/session/BootScene.h"
 
 #ifdef WK_HAVE_RENDER
@@ -49,6 +50,7 @@ int RunWindowed(const LaunchOptions& options) {
     wk::RegisterGameContent();
     wk::Engine engine(options.seed);
     wk::AddGameSystems(engine, false);
+    wk::ApplicationQuit::SetHandler(&wk::App::RequestQuit);  // the game's quit ends the window loop
     return wk::App(app).Run(engine, [](wk::Engine& e) { e.LoadSceneNow(wk::kBootSceneName); });
 #else
     (void)options;

@@ -5,6 +5,9 @@
 
 namespace wk {
 
+// Out of line: Ref<ToggleGroup> needs the complete type, which the header only forward-declares.
+ToggleGroup* Toggle::group() const { return group_.get(); }
+
 void Toggle::SetIsOn(bool on) { Set(on, true); }
 void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 

@@ -20,7 +20,7 @@ public:
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
 
-    ToggleGroup* group() const { return group_.get(); }
+    ToggleGroup* group() const;
     void SetGroup(ToggleGroup* group);
 
 protected:
