@@ -61,19 +61,13 @@ void Tally(std::ostream& out, const std::map<std::string, int>& counts) {
 
 int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     using namespace wk;
-    ReskinGameType skin = ReskinGameType::Mossgrove;
-    if (!options.skin.empty()) {
-        const auto parsed = SpeciesCatalog::SkinNamed(options.skin);
-        if (!parsed) {
-            std::cerr << "wildkin: unknown skin \"" << options.skin << "\"; the skins are";
-            for (ReskinGameType s : AllValues<ReskinGameType>()) std::cerr << " " << NameOf(s);
-            std::cerr << "\n";
-            return 2;
-        }
-        skin = *parsed;
+    if (!ConfigureGame(options.skin, options.seed)) {
+        std::cerr << "wildkin: unknown skin \"" << options.skin << "\"; the skins are";
+        for (ReskinGameType s : AllValues<ReskinGameType>()) std::cerr << " " << NameOf(s);
+        std::cerr << "\n";
+        return 2;
     }
-    GamePlayScene::skin = skin;
-    GamePlayScene::worldSeed = options.seed;
+    const ReskinGameType skin = GamePlayScene::skin;
 
     constexpr float kFrame = 1.0f / 60.0f;
     const double seconds = options.seconds > 0.0 ? options.seconds : 60.0;

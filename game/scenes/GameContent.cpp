@@ -14,6 +14,7 @@
 #include "game/player/PlayerRig.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/GameSounds.h"
+#include "game/scenes/SpeciesCatalog.h"
 #include "game/scenes/PlayerTemplates.h"
 #include "game/scenes/WorldLayers.h"
 #include "game/session/BootScene.h"
@@ -27,6 +28,16 @@ void RegisterGameContent() {
     PlayerTemplates::Register();
     RegisterBootScene();
     GamePlayScene::Register();
+}
+
+bool ConfigureGame(std::string_view skinName, std::uint64_t worldSeed) {
+    if (!skinName.empty()) {
+        const auto skin = SpeciesCatalog::SkinNamed(skinName);
+        if (!skin) return false;
+        GamePlayScene::skin = *skin;
+    }
+    GamePlayScene::worldSeed = worldSeed;
+    return true;
 }
 
 void AddGameSystems(Engine& engine, bool headless) {

@@ -5,12 +5,19 @@
 // both start the game through here.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 namespace wk {
 
 class Engine;
 
 // Registers scenes, templates, sounds and layer names. Safe to call more than once.
 void RegisterGameContent();
+
+// Chooses the skin of this run by its name ("Skyreach"; empty keeps the current one) and
+// the seed of the world. An unknown name changes nothing and returns false.
+bool ConfigureGame(std::string_view skinName, std::uint64_t worldSeed);
 
 // Adds physics, animation, audio, input, UI, visibility and tween systems to `engine`.
 // Headless runs get the silent audio device.

@@ -39,6 +39,7 @@ protected:
     }
     void TearDown() override {
         GamePlayScene::skin = ReskinGameType::Mossgrove;
+        GamePlayScene::worldSeed = 1;
         GameController::restartType = RestartType::kNone;
     }
     void Load(ReskinGameType skin) {
