@@ -31,9 +31,10 @@ struct Ctx {
 
 const char* SideName(int side) { return side < 0 ? "L" : "R"; }
 
-MeshPtr HeadMesh(const CreatureShape& s) {
+MeshPtr HeadMesh(const CreatureShape& s, float detail) {
     const float hs = s.headSize;
     MeshBuilder b("Head");
+    b.SetDetail(detail);
     b.SetColor(s.bodyColor);
     const bool swimmer = s.plan == BodyPlan::Swimmer;
     if (swimmer) {
@@ -48,13 +49,16 @@ MeshPtr HeadMesh(const CreatureShape& s) {
         } else {
             b.SetColor(MeshBuilder::Shade(s.bodyColor, 0.92f));
             b.Limb({0, -hs * 0.08f, hs * 0.5f}, {0, -hs * 0.14f, hs * (0.55f + s.snoutLength)}, hs * 0.3f, hs * 0.2f, 6);
-            b.SetColor(s.eyeColor);
-            b.Box({0, -hs * 0.06f, hs * (0.56f + s.snoutLength)}, Vec3(hs * 0.09f, hs * 0.07f, hs * 0.05f));  // nose
+            if (detail >= 1.0f) {
+                b.SetColor(s.eyeColor);
+                b.Box({0, -hs * 0.06f, hs * (0.56f + s.snoutLength)}, Vec3(hs * 0.09f, hs * 0.07f, hs * 0.05f));  // nose
+            }
         }
     }
     // Eyes.
     b.SetColor(s.eyeColor);
     for (int side : {-1, 1}) {
+        if (detail < 1.0f) break;
         const float ex = swimmer ? s.bodyWidth * 0.36f : hs * 0.36f;
         b.Box({side * ex, hs * 0.14f, hs * (swimmer ? 0.9f : 0.45f)}, Vec3(hs * 0.07f));
     }
@@ -72,9 +76,10 @@ MeshPtr HeadMesh(const CreatureShape& s) {
     return b.Build();
 }
 
-MeshPtr JawMesh(const CreatureShape& s) {
+MeshPtr JawMesh(const CreatureShape& s, float detail) {
     const float hs = s.headSize;
     MeshBuilder b("Jaw");
+    b.SetDetail(detail);
     if (s.plan == BodyPlan::Crawler) {
         // Mandibles or pincers: two hooked prongs.
         b.SetColor(s.hornColor);
@@ -92,8 +97,9 @@ MeshPtr JawMesh(const CreatureShape& s) {
     return b.Build();
 }
 
-MeshPtr StraightLeg(const CreatureShape& s, float length) {
+MeshPtr StraightLeg(const CreatureShape& s, float length, float detail) {
     MeshBuilder b("Leg");
+    b.SetDetail(detail);
     const float t = s.legThickness;
     b.SetColor(s.plan == BodyPlan::Flier ? s.hornColor : MeshBuilder::Shade(s.bodyColor, 0.9f));
     b.Limb({0, 0, 0}, {0, -length + t * 0.6f, 0}, t, t * 0.7f, 6);
@@ -102,8 +108,9 @@ MeshPtr StraightLeg(const CreatureShape& s, float length) {
     return b.Build();
 }
 
-MeshPtr CrawlerLeg(const CreatureShape& s, int side, float hip) {
+MeshPtr CrawlerLeg(const CreatureShape& s, int side, float hip, float detail) {
     MeshBuilder b("Leg");
+    b.SetDetail(detail);
     const float l = s.legLength, t = s.legThickness;
     const Vec3 knee(side * l * 0.45f, l * 0.25f, 0), foot(side * l * 0.75f, -hip, 0);
     b.SetColor(s.accentColor);
@@ -113,8 +120,9 @@ MeshPtr CrawlerLeg(const CreatureShape& s, int side, float hip) {
     return b.Build();
 }
 
-MeshPtr TailMesh(const CreatureShape& s) {
+MeshPtr TailMesh(const CreatureShape& s, float detail) {
     MeshBuilder b("Tail");
+    b.SetDetail(detail);
     b.SetColor(s.bodyColor);
     if (s.stingerLength > 0.0f) {
         // Segments curling up over the back, ending in the sting.
@@ -145,7 +153,7 @@ MeshPtr TailMesh(const CreatureShape& s) {
 
 }  // namespace
 
-CreatureModel CreatureBuilder::Build(const CreatureShape& s) {
+CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
     CreatureModel m;
     m.shape = s;
     Ctx c{s, m};
@@ -160,6 +168,7 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s) {
 
     // Body.
     MeshBuilder body("Body");
+    body.SetDetail(detail);
     body.SetColor(s.bodyColor);
     body.Ellipsoid({0, 0, 0}, Vec3(W * 0.5f, H * 0.5f, L * 0.5f), 5, 8);
     if (s.plan == BodyPlan::Crawler) {
@@ -182,21 +191,23 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s) {
         const float a = s.neckAngle * math::kDeg2Rad;
         const Vec3 d(0, std::sin(a), std::cos(a));
         MeshBuilder neck("Neck");
+        neck.SetDetail(detail);
         neck.SetColor(s.bodyColor);
         neck.Limb({0, 0, 0}, d * s.neckLength, W * 0.24f, W * 0.19f, 6);
         headParent = c.Add("Neck", PartRole::Neck, bodyIdx, {0, H * 0.18f, L * 0.38f}, neck.Build());
         headRest = d * s.neckLength;
     }
-    const int head = c.Add("Head", PartRole::Head, headParent, headRest, HeadMesh(s));
+    const int head = c.Add("Head", PartRole::Head, headParent, headRest, HeadMesh(s, detail));
     if (s.jawSize > 0.0f) {
         const Vec3 jawRest = s.plan == BodyPlan::Crawler  ? Vec3(0, -hs * 0.15f, hs * 0.4f)
                              : s.plan == BodyPlan::Swimmer ? Vec3(0, -H * 0.15f, hs * 0.5f)
                                                            : Vec3(0, -hs * 0.22f, hs * 0.3f);
-        c.Add("Jaw", PartRole::Jaw, head, jawRest, JawMesh(s));
+        c.Add("Jaw", PartRole::Jaw, head, jawRest, JawMesh(s, detail));
     }
     if (s.antennaLength > 0.0f) {
         for (int side : {-1, 1}) {
             MeshBuilder a("Antenna");
+            a.SetDetail(detail);
             a.SetColor(s.accentColor);
             a.Limb({0, 0, 0}, Vec3(side * 0.35f, 0.45f, 0.82f) * s.antennaLength, s.legThickness * 0.4f, 0.0f, 4);
             c.Add(std::string("Antenna") + SideName(side), PartRole::Antenna, head, {side * hs * 0.25f, hs * 0.3f, hs * 0.3f},
@@ -214,16 +225,16 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s) {
             if (s.plan == BodyPlan::Crawler) {
                 const float z = pairs > 1 ? L * (0.3f - 0.6f * p / static_cast<float>(pairs - 1)) : 0.0f;
                 rest = {side * W * 0.4f, 0, z};
-                mesh = CrawlerLeg(s, side, hip);
+                mesh = CrawlerLeg(s, side, hip, detail);
                 phase = ((p + (side > 0 ? 1 : 0)) % 2) * 0.5f;  // alternating tripods
             } else if (pairs == 1) {
                 rest = {side * W * 0.2f, -H * 0.3f, 0};
-                mesh = StraightLeg(s, s.legLength);
+                mesh = StraightLeg(s, s.legLength, detail);
                 phase = side > 0 ? 0.5f : 0.0f;
             } else {
                 const float z = L * (0.32f - 0.64f * p / static_cast<float>(pairs - 1));
                 rest = {side * W * 0.3f, -H * 0.2f, z};
-                mesh = StraightLeg(s, s.legLength);
+                mesh = StraightLeg(s, s.legLength, detail);
                 phase = ((p + (side > 0 ? 1 : 0)) % 2) * 0.5f;  // diagonal pairs move together
             }
             c.Add("Leg" + std::to_string(p) + SideName(side), PartRole::Leg, bodyIdx, rest, mesh, side, p, phase);
@@ -234,6 +245,7 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s) {
     if (s.wingSpan > 0.0f) {
         for (int side : {-1, 1}) {
             MeshBuilder w("Wing");
+            w.SetDetail(detail);
             w.SetColor(MeshBuilder::Shade(s.bodyColor, 0.9f));
             const float half = s.wingSpan * 0.5f;
             w.Box({side * half * 0.3f, 0, 0}, Vec3(half * 0.3f, 0.025f, L * 0.3f));
@@ -246,6 +258,7 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s) {
     if (s.plan == BodyPlan::Swimmer && s.finSize > 0.0f) {
         for (int side : {-1, 1}) {
             MeshBuilder f("Fin");
+            f.SetDetail(detail);
             f.SetColor(s.accentColor);
             f.Box({side * s.finSize * 0.45f, 0, -s.finSize * 0.15f}, Vec3(s.finSize * 0.45f, 0.02f, s.finSize * 0.25f));
             c.Add(std::string("Fin") + SideName(side), PartRole::Fin, bodyIdx, {side * W * 0.42f, -H * 0.15f, L * 0.18f},
@@ -258,7 +271,7 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s) {
         const Vec3 rest = s.plan == BodyPlan::Crawler ? Vec3(0, H * 0.3f, -L * 1.3f)
                           : s.plan == BodyPlan::Swimmer ? Vec3(0, 0, -L * 0.47f)
                                                         : Vec3(0, H * 0.15f, -L * 0.46f);
-        c.Add("Tail", PartRole::Tail, bodyIdx, rest, TailMesh(s));
+        c.Add("Tail", PartRole::Tail, bodyIdx, rest, TailMesh(s, detail));
     }
     return m;
 }

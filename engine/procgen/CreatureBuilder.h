@@ -9,8 +9,10 @@ namespace wk {
 
 class CreatureBuilder {
 public:
-    // The same shape always gives the same model.
-    static CreatureModel Build(const CreatureShape& shape);
+    // The same shape always gives the same model. `detail` below 1 gives the coarse level
+    // of the same model for far away: the same parts, pivots and colours, with fewer
+    // facets and without the smallest details (eyes, nose).
+    static CreatureModel Build(const CreatureShape& shape, float detail = 1.0f);
 };
 
 }  // namespace wk

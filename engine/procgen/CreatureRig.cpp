@@ -1,14 +1,22 @@
 // CreatureRig: part objects and per-frame posing.
 #include "engine/procgen/CreatureRig.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/procgen/CreatureBuilder.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 
 namespace wk {
+namespace {
+
+constexpr float kCoarseDetail = 0.6f;
+
+}  // namespace
 
 CreatureRig* CreatureRig::Attach(GameObject& owner, CreatureModel model, MaterialPtr body, MaterialPtr tattoo) {
     CreatureRig* rig = owner.AddComponent<CreatureRig>();
@@ -23,8 +31,25 @@ CreatureRig* CreatureRig::Attach(GameObject& owner, CreatureModel model, Materia
         made.push_back(go);
         rig->parts_.emplace_back(go);
     }
+    // The coarse level only for a model the builder made from its shape, so both match part for part.
+    const CreatureModel full = CreatureBuilder::Build(model.shape);
+    bool same = full.parts.size() == model.parts.size();
+    for (std::size_t i = 0; same && i < full.parts.size(); ++i)
+        same = full.parts[i].name == model.parts[i].name && full.parts[i].mesh->positions == model.parts[i].mesh->positions;
+    if (same) {
+        for (CreaturePart& p : CreatureBuilder::Build(model.shape, kCoarseDetail).parts) rig->coarse_.push_back(std::move(p.mesh));
+    }
     rig->model_ = std::move(model);
     return rig;
+}
+
+void CreatureRig::ShowCoarse(bool coarse) {
+    coarseShown_ = coarse;
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        GameObject* go = parts_[i].get();
+        auto* r = go ? go->GetComponent<MeshRenderer>() : nullptr;
+        if (r) r->mesh = coarse ? coarse_[i] : model_.parts[i].mesh;
+    }
 }
 
 GameObject* CreatureRig::part(int index) const {
@@ -52,6 +77,16 @@ void CreatureRig::LateUpdate() {
     lastPosition_ = here;
     hasLast_ = true;
     clock_ += dt;
+    if (!coarse_.empty()) {
+        const Camera* cam = Camera::main();
+        bool coarse = false;
+        if (cam && farDistance > 0.0f) {
+            const float size = std::max(transform().lossyScale().x, 0.1f);
+            const float d = glm::length(cam->transform().position() - here) / size;
+            coarse = d > farDistance * (coarseShown_ ? 0.9f : 1.0f);  // a margin, so it does not flicker at the edge
+        }
+        if (coarse != coarseShown_) ShowCoarse(coarse);
+    }
     if (!autoPose || model_.parts.empty()) return;
 
     PoseInput in;

@@ -2,6 +2,9 @@
 // with a MeshRenderer, nested as the model's hierarchy. Every LateUpdate it poses the
 // parts from the Animator on its object (state name and normalized time) or, without one,
 // from `state`; the ground speed comes from how far the object moved this frame.
+// Beyond `farDistance` from the main camera (in body sizes: the distance is divided by
+// the object's scale) the parts show the model's coarse level, which has about half the
+// triangles; a rig attached with a model the builder did not make keeps its meshes.
 #pragma once
 
 #include <string>
@@ -34,6 +37,8 @@ public:
     float speedOverride = -1.0f;  // >= 0: use this speed instead of the measured one
     bool autoPose = true;
     CreaturePoser* poser = nullptr;  // null: CreaturePoser::Shared()
+    float farDistance = 20.0f;       // 0: always the full model
+    bool showsCoarse() const { return coarseShown_; }
 
     float measuredSpeed() const { return speed_; }
 
@@ -41,7 +46,11 @@ protected:
     void LateUpdate() override;
 
 private:
+    void ShowCoarse(bool coarse);
+
     CreatureModel model_;
+    std::vector<MeshPtr> coarse_;  // per part; empty when there is no coarse level
+    bool coarseShown_ = false;
     std::vector<Ref<GameObject>> parts_;
     Vec3 lastPosition_{0.0f};
     bool hasLast_ = false;

@@ -1,6 +1,8 @@
 // MeshBuilder: flat-shaded low-poly primitives (see the header for the conventions).
 #include "engine/procgen/MeshBuilder.h"
 
+#include <algorithm>
+
 #include <cassert>
 #include <cmath>
 
@@ -56,8 +58,14 @@ void MeshBuilder::Box(const Vec3& c, const Vec3& h) {
     }
 }
 
+int MeshBuilder::Fewer(int n, int least) const {
+    if (detail_ >= 1.0f) return n;
+    return std::max(std::min(n, least), static_cast<int>(static_cast<float>(n) * detail_ + 0.5f));
+}
+
 void MeshBuilder::Prism(const Vec3& base, float r0, float r1, float height, int sides) {
     assert(sides >= 3);
+    sides = Fewer(sides, 3);
     const Vec3 top = base + Vec3(0, height, 0);
     auto ring = [&](const Vec3& c, float r, int i) {
         const float t = 2.0f * math::kPi * static_cast<float>(i % sides) / static_cast<float>(sides);
@@ -83,6 +91,8 @@ void MeshBuilder::Prism(const Vec3& base, float r0, float r1, float height, int 
 
 void MeshBuilder::Ellipsoid(const Vec3& c, const Vec3& r, int rings, int segments) {
     assert(rings >= 2 && segments >= 3);
+    rings = Fewer(rings, 2);
+    segments = Fewer(segments, 4);
     auto at = [&](int j, int k) {
         if (j == 0) return c + Vec3(0, r.y, 0);
         if (j == rings) return c - Vec3(0, r.y, 0);

@@ -29,6 +29,12 @@ public:
         jitterState_ = seed * 2654435761u + 1u;
     }
 
+    // Below 1, the round solids (Prism, Ellipsoid, Limb) get proportionally fewer sides,
+    // rings and segments (never fewer than a closed solid needs): the coarse levels of
+    // detail of the same shapes.
+    void SetDetail(float detail) { detail_ = detail; }
+    float detail() const { return detail_; }
+
     // One face; corners counter-clockwise seen from the side the face looks at.
     void Triangle(const Vec3& a, const Vec3& b, const Vec3& c);
     void Triangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec4& color);
@@ -60,6 +66,9 @@ private:
     MeshPtr mesh_;
     Vec4 color_{1.0f};
     Mat4 transform_{1.0f};
+    int Fewer(int n, int least) const;
+
+    float detail_ = 1.0f;
     float jitter_ = 0.0f;
     std::uint32_t jitterState_ = 1;
 };

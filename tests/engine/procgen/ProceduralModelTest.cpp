@@ -98,6 +98,21 @@ TEST_P(CreaturePlanTest, HasItsPartsAndEveryPartIsSolid) {
     }
 }
 
+TEST_P(CreaturePlanTest, CoarseLevelHasTheSamePartsSolidWithFewerTriangles) {
+    const CreatureModel full = CreatureBuilder::Build(GetParam().shape);
+    const CreatureModel coarse = CreatureBuilder::Build(GetParam().shape, 0.6f);
+    ASSERT_EQ(coarse.parts.size(), full.parts.size());
+    std::size_t fullTris = 0, coarseTris = 0;
+    for (std::size_t i = 0; i < full.parts.size(); ++i) {
+        EXPECT_EQ(coarse.parts[i].name, full.parts[i].name);
+        EXPECT_EQ(coarse.parts[i].restPosition, full.parts[i].restPosition);
+        ExpectSolid(*coarse.parts[i].mesh, std::string(GetParam().name) + "/coarse " + coarse.parts[i].name);
+        fullTris += full.parts[i].mesh->TriangleCount();
+        coarseTris += coarse.parts[i].mesh->TriangleCount();
+    }
+    EXPECT_LT(coarseTris, fullTris * 3 / 4);
+}
+
 TEST_P(CreaturePlanTest, FeetReachTheGround) {
     const CreatureModel m = CreatureBuilder::Build(GetParam().shape);
     for (std::size_t i = 0; i < m.parts.size(); ++i) {
