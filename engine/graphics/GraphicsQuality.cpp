@@ -16,11 +16,31 @@ ShadowQuality GraphicsQuality::shadowQuality() { return ShadowQualityFor(Quality
 int GraphicsQuality::shadowMapSize() {
     switch (shadowQuality()) {
         case ShadowQuality::Off: return 0;
-        case ShadowQuality::Low: return 1024;
-        case ShadowQuality::High: return 2048;
+        // The map only covers the view within the shadow distance (see the renderer's fit),
+        // so these give texels of a few centimetres at either level.
+        case ShadowQuality::Low: return 512;
+        case ShadowQuality::High: return 1024;
     }
     return 0;
 }
+
+float GraphicsQuality::RenderScaleFor(ShadowQuality quality) {
+    switch (quality) {
+        case ShadowQuality::Off: return 0.5f;
+        case ShadowQuality::Low: return 0.6f;
+        case ShadowQuality::High: return 0.7f;
+    }
+    return 1.0f;
+}
+
+float GraphicsQuality::renderScale() {
+    if (renderScaleOverride > 0.0f) return std::min(renderScaleOverride, 1.0f);
+    return RenderScaleFor(shadowQuality());
+}
+
+float GraphicsQuality::lodDistanceScale() { return shadowQuality() == ShadowQuality::High ? 1.25f : 1.6f; }
+
+float GraphicsQuality::detailCullRatio() { return shadowQuality() == ShadowQuality::High ? 0.01f : 0.014f; }
 
 int GraphicsQuality::textureDivisor() { return 1 << std::clamp(QualitySettings::masterTextureLimit, 0, 2); }
 

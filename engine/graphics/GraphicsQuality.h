@@ -20,6 +20,19 @@ public:
     static int shadowMapSize();
     // 1, 2 or 4: how much texture resolution is divided by (masterTextureLimit 0, 1, 2).
     static int textureDivisor();
+    // The share of the window's width and height the 3D scene is drawn at before it is
+    // scaled up to the window (the UI is drawn at full size on top). A software
+    // rasterizer's cost follows the pixels it shades, so the lower levels trade sharpness
+    // for speed: 0.5 without shadows, 0.6 with low and 0.7 with high shadows.
+    static float renderScale();
+    static float RenderScaleFor(ShadowQuality quality);
+    // Level-of-detail choices see distances multiplied by this (above 1: coarser sooner).
+    static float lodDistanceScale();
+    // Small renderers that cast no shadow are not drawn once their size (bounds
+    // half-diagonal) is below this share of their distance from the camera.
+    static float detailCullRatio();
+    // When in (0, 1], replaces the level's render scale (1 draws at full size); 0 keeps it.
+    static inline float renderScaleOverride = 0.0f;
 };
 
 }  // namespace wk

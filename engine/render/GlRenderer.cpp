@@ -113,6 +113,7 @@ struct GlRenderer::Impl {
         const MeshRenderer* renderer;
         Mat4 model;
         float distance;
+        bool inLight;  // a caster whose bounds meet the shadow map's box
     };
     struct Group {
         Mesh* mesh;
@@ -124,6 +125,7 @@ struct GlRenderer::Impl {
         bool patterned = false;
         float nearest = 1e30f;
         bool casts = true;
+        std::size_t shadowCount = 0;  // the first shadowCount instances are drawn into the shadow map
     };
 
     bool initialised = false;
@@ -137,11 +139,26 @@ struct GlRenderer::Impl {
     GLuint instanceBuffer = 0, batchVao = 0, batchVbo = 0, skyVao = 0, particleVao = 0, particleVbo = 0;
     GLuint shadowFbo = 0, shadowTex = 0;
     int shadowSize = 0;
+    // The scene's own target when it is drawn below the window's size; lives until the
+    // size changes. target is what the cameras draw into (0: the window).
+    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    int sceneW = 0, sceneH = 0;
+    GLuint target = 0;
+    int targetW = 1280, targetH = 720;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::vector<Item> items;
     std::vector<Group> groups;
     std::vector<Instance> instances;
     std::vector<GpuVertex> batch;
+    // The batch holds the triangles the camera sees the front of, then (from batchShadowFirst)
+    // the sun-facing triangles of the casters in the light's box, for the shadow map.
+    std::vector<GpuVertex> shadowBatch;
+    std::size_t batchShadowFirst = 0;
+    Vec3 viewPoint{0.0f}, viewDir{0.0f, 0.0f, 1.0f};
+    bool viewOrtho = false;
+    Vec3 sunFacing{0.0f, 1.0f, 0.0f};
+    bool shadowPassOn = false;
+    Frustum lightFrustum;
     std::vector<GpuVertex> particleVerts;
     std::unordered_map<const Mesh*, int> useCount;
     Stats stats;
@@ -156,6 +173,47 @@ struct GlRenderer::Impl {
         glDeleteVertexArrays(3, vaos);
         if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
         if (shadowTex) glDeleteTextures(1, &shadowTex);
+        FreeSceneTarget();
+    }
+
+    void FreeSceneTarget() {
+        if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
+        if (sceneColor) glDeleteTextures(1, &sceneColor);
+        if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
+        sceneFbo = sceneColor = sceneDepth = 0;
+        sceneW = sceneH = 0;
+    }
+
+    // A colour and depth target of w x h; false (and none) if the driver refuses it.
+    bool EnsureSceneTarget(int w, int h) {
+        if (sceneFbo && w == sceneW && h == sceneH) return true;
+        FreeSceneTarget();
+        glGenTextures(1, &sceneColor);
+        glBindTexture(GL_TEXTURE_2D, sceneColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenRenderbuffers(1, &sceneDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glGenFramebuffers(1, &sceneFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+        const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!ok) {
+            Log::Warning("GlRenderer: the scaled scene framebuffer is incomplete; drawing at full size");
+            FreeSceneTarget();
+            return false;
+        }
+        sceneW = w;
+        sceneH = h;
+        return true;
     }
 
     static void Free(GpuMesh& g) {
@@ -284,9 +342,17 @@ struct GlRenderer::Impl {
             }
             const MeshPtr* m = &mr->mesh;
             const float distance = glm::length(b.center - camPos);
-            if (const auto* chunk = go.GetComponent<TerrainChunk>(); chunk && !chunk->lods.empty()) m = &chunk->MeshFor(distance);
+            // Small things that cast no shadow (grass, flowers, pebbles) leave the picture first:
+            // far off they cover a few pixels yet cost the driver as much as a tree each.
+            if (!mr->castShadows && glm::length(b.extents) < distance * GraphicsQuality::detailCullRatio()) {
+                ++stats.culled;
+                continue;
+            }
+            if (const auto* chunk = go.GetComponent<TerrainChunk>(); chunk && !chunk->lods.empty())
+                m = &chunk->MeshFor(distance * GraphicsQuality::lodDistanceScale());
             const Material* mat = mr->materials.empty() || !mr->materials[0] ? &defaultMaterial : mr->materials[0].get();
-            items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance});
+            const bool inLight = shadowPassOn && mr->castShadows && mat->castShadows && !mat->transparent && lightFrustum.Intersects(b);
+            items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight});
         }
         stats.drawn += static_cast<int>(items.size());
     }
@@ -304,19 +370,25 @@ struct GlRenderer::Impl {
         batchPatterned = false;
         useCount.clear();
         for (const Item& it : items) ++useCount[it.mesh];
+        shadowBatch.clear();
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.mesh != b.mesh) return a.mesh < b.mesh;
             if (a.material != b.material) return a.material < b.material;
-            return a.renderer->castShadows < b.renderer->castShadows;
+            if (a.renderer->castShadows != b.renderer->castShadows) return a.renderer->castShadows < b.renderer->castShadows;
+            return a.inLight > b.inLight;
         });
         for (const Item& it : items) {
+            if (useCount[it.mesh] != 1 || !Batchable(*it.mesh, *it.material) || !it.renderer->castShadows) continue;
             const Vec4 pat = PatternOf(*it.renderer);
-            if (useCount[it.mesh] == 1 && Batchable(*it.mesh, *it.material) && it.renderer->castShadows) {
-                AppendBatch(it, pat);
-                batchPatterned = batchPatterned || pat.x > 1.5f || pat.y > 1.5f;
-                ++stats.batched;
-                continue;
-            }
+            AppendBatch(it, pat);
+            batchPatterned = batchPatterned || pat.x > 1.5f || pat.y > 1.5f;
+            ++stats.batched;
+        }
+        batchShadowFirst = batch.size();
+        batch.insert(batch.end(), shadowBatch.begin(), shadowBatch.end());
+        for (const Item& it : items) {
+            if (useCount[it.mesh] == 1 && Batchable(*it.mesh, *it.material) && it.renderer->castShadows) continue;
+            const Vec4 pat = PatternOf(*it.renderer);
             const bool casts = it.renderer->castShadows && it.material->castShadows;
             if (groups.empty() || groups.back().mesh != it.mesh || groups.back().material != it.material || groups.back().casts != casts) {
                 groups.push_back({it.mesh, it.ptr, it.material, instances.size(), 0,
@@ -326,6 +398,7 @@ struct GlRenderer::Impl {
             instances.push_back({it.model, it.material->color, pat / 255.0f});
             Group& g = groups.back();
             ++g.count;
+            if (it.inLight) ++g.shadowCount;
             g.patterned = g.patterned || pat.x > 1.5f || pat.y > 1.5f;
             g.nearest = std::min(g.nearest, it.distance);
         }
@@ -341,13 +414,27 @@ struct GlRenderer::Impl {
         const Vec4 tint = it.material->color;
         const std::uint8_t p[4] = {static_cast<std::uint8_t>(pat.x), static_cast<std::uint8_t>(pat.y), static_cast<std::uint8_t>(pat.z),
                                    static_cast<std::uint8_t>(pat.w)};
-        for (std::uint32_t idx : m.indices) {
-            const Vec3 wp = Vec3(it.model * Vec4(m.positions[idx], 1.0f));
-            const Vec3 wn = idx < m.normals.size() ? nm * m.normals[idx] : math::kUp;
-            const Vec4 c = (idx < m.colors.size() ? m.colors[idx] : Vec4(1.0f)) * tint;
-            const Vec2 uv = idx < m.uvs.size() ? m.uvs[idx] : Vec2(0.0f);
-            batch.push_back({{wp.x, wp.y, wp.z}, {wn.x, wn.y, wn.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, {uv.x, uv.y},
-                             {p[0], p[1], p[2], p[3]}});
+        // The back faces GL would cull (meshes are wound counter-clockwise seen from
+        // outside) are dropped here: software GL pays per triangle, culled or not. The
+        // shadow map gets the sun-facing ones, the nearest surface as the sun sees it.
+        const std::size_t n = m.indices.size() / 3 * 3;
+        for (std::size_t t = 0; t < n; t += 3) {
+            Vec3 w[3];
+            for (int k = 0; k < 3; ++k) w[k] = Vec3(it.model * Vec4(m.positions[m.indices[t + static_cast<std::size_t>(k)]], 1.0f));
+            const Vec3 out = glm::cross(w[1] - w[0], w[2] - w[0]);
+            if (it.inLight && glm::dot(out, sunFacing) > 0.0f) {
+                for (const Vec3& q : w) shadowBatch.push_back({{q.x, q.y, q.z}, {0, 0, 0}, {0, 0, 0, 0}, {0, 0}, {0, 0, 0, 0}});
+            }
+            if (glm::dot(out, viewOrtho ? -viewDir : viewPoint - w[0]) <= 0.0f) continue;
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t idx = m.indices[t + static_cast<std::size_t>(k)];
+                const Vec3& wp = w[k];
+                const Vec3 wn = idx < m.normals.size() ? nm * m.normals[idx] : math::kUp;
+                const Vec4 c = (idx < m.colors.size() ? m.colors[idx] : Vec4(1.0f)) * tint;
+                const Vec2 uv = idx < m.uvs.size() ? m.uvs[idx] : Vec2(0.0f);
+                batch.push_back({{wp.x, wp.y, wp.z}, {wn.x, wn.y, wn.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, {uv.x, uv.y},
+                                 {p[0], p[1], p[2], p[3]}});
+            }
         }
     }
 
@@ -355,7 +442,7 @@ struct GlRenderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         for (const Group& g : groups) {
             if (shadowPass) {
-                if (g.transparent || !g.casts) continue;
+                if (g.transparent || !g.casts || g.shadowCount == 0) continue;
             } else if (g.transparent != transparentPass) {
                 continue;
             }
@@ -379,7 +466,8 @@ struct GlRenderer::Impl {
             glBindVertexArray(gm.vao);
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
             SetInstanceLayout(g.firstInstance);
-            glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(g.count));
+            glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(shadowPass ? g.shadowCount : g.count));
             ++stats.drawCalls;
             if (!shadowPass) stats.triangles += gm.indexCount / 3 * static_cast<int>(g.count);
         }
@@ -388,6 +476,9 @@ struct GlRenderer::Impl {
 
     void DrawBatch(GlProgram& prog, bool shadowPass) {
         if (batch.empty()) return;
+        const std::size_t first = shadowPass ? batchShadowFirst : 0;
+        const std::size_t count = shadowPass ? batch.size() - batchShadowFirst : batchShadowFirst;
+        if (count == 0) return;
         if (!shadowPass) {
             GlProgram& p = lit[shadowModeNow ? 1 : 0][batchPatterned ? 1 : 0];
             (void)prog;
@@ -403,10 +494,10 @@ struct GlRenderer::Impl {
         glVertexAttrib4f(6, 0, 0, 1, 0);
         glVertexAttrib4f(7, 0, 0, 0, 1);
         glVertexAttrib4f(8, 1, 1, 1, 1);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
         glBindVertexArray(0);
         ++stats.drawCalls;
-        if (!shadowPass) stats.triangles += static_cast<int>(batch.size() / 3);
+        if (!shadowPass) stats.triangles += static_cast<int>(count / 3);
     }
 
     void UploadFrameBuffers() {
@@ -424,18 +515,46 @@ struct GlRenderer::Impl {
         return nullptr;
     }
 
+    // The sun's view-projection for the shadow map: an orthographic box around the part of
+    // the view frustum within `distance`, sized by that slice's bounding sphere (so turning
+    // the camera does not resize it) and moved in whole texels (so shadow edges do not
+    // crawl while the camera moves). It reaches back towards the sun for casters above.
+    Mat4 FitLight(const Camera& cam, const Vec3& sunDir, float distance) const {
+        const Mat4 inv = glm::inverse(cam.viewProjectionMatrix());
+        const float n = cam.nearClipPlane(), f = cam.farClipPlane();
+        const float t = std::clamp((std::min(distance, f) - n) / std::max(f - n, 1e-3f), 0.0f, 1.0f);
+        Vec3 corners[8];
+        Vec3 center(0.0f);
+        for (int i = 0; i < 4; ++i) {
+            const float x = (i & 1) ? 1.0f : -1.0f, y = (i & 2) ? 1.0f : -1.0f;
+            const Vec4 a = inv * Vec4(x, y, -1.0f, 1.0f), b = inv * Vec4(x, y, 1.0f, 1.0f);
+            const Vec3 pn = Vec3(a) / a.w, pf = Vec3(b) / b.w;
+            corners[i] = pn;
+            corners[i + 4] = pn + (pf - pn) * t;
+            center += corners[i] + corners[i + 4];
+        }
+        center /= 8.0f;
+        float radius = 0.0f;
+        for (const Vec3& c : corners) radius = std::max(radius, glm::length(c - center));
+        radius = std::ceil(radius);
+        const Vec3 up = std::abs(sunDir.y) > 0.99f ? math::kForward : math::kUp;
+        const float back = radius + 40.0f;
+        Mat4 view = glm::lookAt(Vec3(0.0f), -sunDir, up);
+        const float texel = 2.0f * radius / static_cast<float>(std::max(shadowSize, 1));
+        Vec3 lc = Vec3(view * Vec4(center, 1.0f));
+        lc.x = std::floor(lc.x / texel) * texel;
+        lc.y = std::floor(lc.y / texel) * texel;
+        const Mat4 proj = glm::ortho(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius, -lc.z - back, -lc.z + radius);
+        return proj * view;
+    }
+
     void RenderCamera(Camera& cam) {
-        const int vx = static_cast<int>(cam.rect().x * width), vy = static_cast<int>(cam.rect().y * height);
-        const int vw = std::max(1, static_cast<int>(cam.rect().z * width)), vh = std::max(1, static_cast<int>(cam.rect().w * height));
+        const int vx = static_cast<int>(cam.rect().x * targetW), vy = static_cast<int>(cam.rect().y * targetH);
+        const int vw = std::max(1, static_cast<int>(cam.rect().z * targetW)), vh = std::max(1, static_cast<int>(cam.rect().w * targetH));
         const Mat4 viewProj = cam.viewProjectionMatrix();
         const Vec3 camPos = cam.transform().position();
 
-        Gather(cam);
-        Build();
-        for (const Group& g : groups) Upload(*g.ptr);  // no-op unless the mesh is new or changed
-        UploadFrameBuffers();
-
-        // Sun and shadows.
+        // Sun and the shadow map's box, worked out first: gathering marks the casters inside it.
         const Light* sun = Sun();
         Vec3 sunDir(0.3f, 0.8f, 0.2f);
         Vec3 sunColor = Vec3(RenderSettings::sunColor) * RenderSettings::sunIntensity;
@@ -445,33 +564,40 @@ struct GlRenderer::Impl {
         }
         sunDir = math::Normalized(sunDir);
         const ShadowQuality sq = GraphicsQuality::shadowQuality();
-        const bool shadows = sun && sun->shadows != LightShadows::None && sq != ShadowQuality::Off;
+        const bool shadows = sun && sun->shadows != LightShadows::None && sq != ShadowQuality::Off && !cam.orthographic();
+        if (shadows) EnsureShadowMap(GraphicsQuality::shadowMapSize());
+        shadowPassOn = shadows && shadowFbo;
+        Mat4 lightVP(1.0f);
+        if (shadowPassOn) {
+            lightVP = FitLight(cam, sunDir, QualitySettings::shadowDistance);
+            lightFrustum = Frustum::FromMatrix(lightVP);
+        }
+
+        viewPoint = cam.transform().position();
+        viewDir = cam.transform().forward();
+        viewOrtho = cam.orthographic();
+        sunFacing = sunDir;
+        Gather(cam);
+        Build();
+        for (const Group& g : groups) Upload(*g.ptr);  // no-op unless the mesh is new or changed
+        UploadFrameBuffers();
+
         Mat4 shadowMatrix(0.0f);
-        if (shadows) {
-            EnsureShadowMap(GraphicsQuality::shadowMapSize());
-            if (shadowFbo) {
-                const float dist = QualitySettings::shadowDistance;
-                const float radius = dist * 0.6f;
-                const Vec3 center = camPos + cam.transform().forward() * (dist * 0.4f);
-                const Mat4 lightView = glm::lookAt(center + sunDir * (radius * 2.0f), center,
-                                                   std::abs(sunDir.y) > 0.99f ? math::kForward : math::kUp);
-                const Mat4 lightProj = glm::ortho(-radius, radius, -radius, radius, 0.1f, radius * 4.0f);
-                const Mat4 lightVP = lightProj * lightView;
-                glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-                glViewport(0, 0, shadowSize, shadowSize);
-                glClear(GL_DEPTH_BUFFER_BIT);
-                glEnable(GL_DEPTH_TEST);
-                glEnable(GL_POLYGON_OFFSET_FILL);
-                glPolygonOffset(2.0f, 4.0f);
-                depth.Use();
-                depth.Set("uViewProj", lightVP);
-                DrawGroups(depth, false, true);
-                DrawBatch(depth, true);
-                glDisable(GL_POLYGON_OFFSET_FILL);
-                glBindFramebuffer(GL_FRAMEBUFFER, 0);
-                const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
-                shadowMatrix = bias * lightVP;
-            }
+        if (shadowPassOn) {
+            glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+            glViewport(0, 0, shadowSize, shadowSize);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glEnable(GL_DEPTH_TEST);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(2.0f, 4.0f);
+            depth.Use();
+            depth.Set("uViewProj", lightVP);
+            DrawGroups(depth, false, true);
+            DrawBatch(depth, true);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            glBindFramebuffer(GL_FRAMEBUFFER, target);
+            const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+            shadowMatrix = bias * lightVP;
         }
 
         glViewport(vx, vy, vw, vh);
@@ -497,7 +623,7 @@ struct GlRenderer::Impl {
         // side is out); the camera's forward is +Z, so its view carries a mirror that turns
         // that winding clockwise on screen.
         glFrontFace(glm::determinant(glm::mat3(cam.worldToCameraMatrix())) < 0.0f ? GL_CW : GL_CCW);
-        const int shadowMode = (shadows && shadowFbo) ? (sq == ShadowQuality::High ? 2 : 1) : 0;
+        const int shadowMode = shadowPassOn ? (sq == ShadowQuality::High ? 2 : 1) : 0;
         shadowModeNow = shadowMode;
         const float fogMode = !RenderSettings::fog ? 0.0f
                               : RenderSettings::fogMode == FogMode::Linear      ? 1.0f
@@ -629,7 +755,17 @@ void GlRenderer::Render() {
     if (d.broken) return;
     if (!d.initialised && !d.Init()) return;
     d.stats = {};
-    glViewport(0, 0, d.width, d.height);
+    // Below full size the scene goes to its own smaller target and is scaled up with one
+    // blit that covers the whole window, so the window itself needs no clear.
+    const float scale = emptyFrames ? 1.0f : GraphicsQuality::renderScale();
+    const int sw = std::max(1, static_cast<int>(d.width * scale + 0.5f)), sh = std::max(1, static_cast<int>(d.height * scale + 0.5f));
+    const bool scaled = (sw < d.width || sh < d.height) && d.EnsureSceneTarget(sw, sh);
+    if (!scaled && d.sceneFbo) d.FreeSceneTarget();
+    d.target = scaled ? d.sceneFbo : 0;
+    d.targetW = scaled ? sw : d.width;
+    d.targetH = scaled ? sh : d.height;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.target);
+    glViewport(0, 0, d.targetW, d.targetH);
     const Vec4 sky = RenderSettings::skyHorizonColor;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -637,6 +773,12 @@ void GlRenderer::Render() {
     std::vector<Camera*> cams(Camera::allCameras().begin(), Camera::allCameras().end());
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (Camera* c : cams) d.RenderCamera(*c);
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     glViewport(0, 0, d.width, d.height);
     if (Time::frameCount() % 120 == 0) d.Collect();
 }
