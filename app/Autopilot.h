@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
+#include "game/player/ZrPlayer.h"  // Ref<ZrPlayer> needs the complete type in the inline accessors
 
 namespace wk {
 

@@ -59,14 +59,18 @@ void Tally(std::ostream& out, const std::map<std::string, int>& counts) {
 
 }  // namespace
 
+bool ConfigureFromOptions(const LaunchOptions& options, std::ostream& err) {
+    using namespace wk;
+    if (ConfigureGame(options.skin, options.seed)) return true;
+    err << "wildkin: unknown skin \"" << options.skin << "\"; the skins are";
+    for (ReskinGameType s : AllValues<ReskinGameType>()) err << " " << NameOf(s);
+    err << "\n";
+    return false;
+}
+
 int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     using namespace wk;
-    if (!ConfigureGame(options.skin, options.seed)) {
-        std::cerr << "wildkin: unknown skin \"" << options.skin << "\"; the skins are";
-        for (ReskinGameType s : AllValues<ReskinGameType>()) std::cerr << " " << NameOf(s);
-        std::cerr << "\n";
-        return 2;
-    }
+    if (!ConfigureFromOptions(options, std::cerr)) return 2;
     const ReskinGameType skin = GamePlayScene::skin;
 
     constexpr float kFrame = 1.0f / 60.0f;

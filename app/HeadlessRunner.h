@@ -8,3 +8,6 @@
 struct LaunchOptions;
 
 int RunHeadless(const LaunchOptions& options, std::ostream& out);
+
+// Applies --skin and --seed to the game; an unknown skin is explained on `err` (false).
+bool ConfigureFromOptions(const LaunchOptions& options, std::ostream& err);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutopilotSystem.h"
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
 #include "app/PrefsTool.h"
@@ -48,8 +49,10 @@ int RunWindowed(const LaunchOptions& options) {
     app.benchFrames = options.benchFrames;
     app.benchEmpty = options.benchEmpty;
     wk::RegisterGameContent();
+    if (!ConfigureFromOptions(options, std::cerr)) return 2;
     wk::Engine engine(options.seed);
     wk::AddGameSystems(engine, false);
+    if (options.autoplay) engine.AddSystem(std::make_unique<wk::AutopilotSystem>(engine));
     wk::ApplicationQuit::SetHandler(&wk::App::RequestQuit);  // the game's quit ends the window loop
     return wk::App(app).Run(engine, [](wk::Engine& e) { e.LoadSceneNow(wk::kBootSceneName); });
 #else

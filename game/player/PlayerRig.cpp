@@ -7,6 +7,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -150,6 +151,10 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     auto* animator = model->AddComponent<Animator>();
     animator->SetController(spec.animatorController ? spec.animatorController : BuildPlayerAnimatorController());
     model->AddComponent<PlayerModel>();
+
+    // The session turns the camera's listener off when it hands the camera to the animal;
+    // from then on the animal hears the world.
+    root->AddComponent<AudioListener>();
 
     GameObject* head = engine.CreateObject("TargetHead", &root->transform());
     head->transform().SetLocalPosition(Vec3{0.0f, spec.headHeight, 0.6f});

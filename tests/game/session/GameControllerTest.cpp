@@ -164,10 +164,11 @@ TEST_F(GameControllerTest, ArenaWinShowsThePointsAndGoesBackToTheMenuAfterThreeS
     scene.Run(0.1f);
     EXPECT_EQ(MessageText(), "你赢了!!\n4,000 点数");
     EXPECT_TRUE(MessageShown());
-    GameController* first = &scene.gc();
+    // Compared by instance id: a reloaded controller may reuse the freed one's address.
+    const auto first = scene.gc().InstanceId();
     scene.Run(3.0f);
     ASSERT_NE(GameController::SharedController(), nullptr);
-    EXPECT_NE(GameController::SharedController(), first);  // the scene was reloaded
+    EXPECT_NE(GameController::SharedController()->InstanceId(), first);  // the scene was reloaded
     EXPECT_EQ(scene.gc().state, State::kGameStateNotStarted);
 }
 
