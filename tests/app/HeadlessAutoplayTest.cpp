@@ -1,37 +1,20 @@
 // The headless runner with the autopilot, run as the real executable: for every skin a
 // short session starts from the menu, and the report shows the animal moved, jumped,
 // bit and drank.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace wk {
 namespace {
 
-struct RunResult {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::filesystem::path& file) {
-    std::string text;
-    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-        std::fclose(f);
-    }
-    return text;
-}
+using RunResult = test::ProcessResult;
 
 // A number in the report: "key":N (the first one of that name).
 double Number(const std::string& json, const std::string& key) {
@@ -49,29 +32,7 @@ std::string Text(const std::string& json, const std::string& key) {
 class HeadlessAutoplayTest : public ::testing::Test {
 protected:
     RunResult Wildkin(const std::vector<std::string>& args) {
-        const auto outFile = scratch.Path() / "out.txt";
-        const auto errFile = scratch.Path() / "err.txt";
-        const pid_t child = fork();
-        if (child == 0) {
-            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out < 0 || err < 0) _exit(127);
-            dup2(out, 1);
-            dup2(err, 2);
-            setenv("WK_AUDIO", "null", 1);
-            std::vector<char*> argv;
-            argv.push_back(const_cast<char*>(WK_WILDKIN_EXE));
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(WK_WILDKIN_EXE, argv.data());
-            _exit(127);
-        }
-        RunResult r;
-        int status = 0;
-        if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) r.code = WEXITSTATUS(status);
-        r.out = Slurp(outFile);
-        r.err = Slurp(errFile);
-        return r;
+        return test::RunProcess(WK_WILDKIN_EXE, args, scratch.Path(), {{"WK_AUDIO", "null"}});
     }
 
     test::TempDir data;

@@ -1,9 +1,6 @@
 // The prefs tool, run as the real executable: what it prints and its exit codes are what
 // maintainers and scripts rely on.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,56 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace wk {
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::filesystem::path& file) {
-    std::string text;
-    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-        std::fclose(f);
-    }
-    return text;
-}
+using Result = test::ProcessResult;
 
 class PrefsToolTest : public ::testing::Test {
 protected:
     // Runs `wildkin prefs <args>`; environment entries are set in the child only.
     Result Run(const std::vector<std::string>& args, const std::map<std::string, std::string>& environment = {}) {
-        const auto outFile = scratch / "out.txt";
-        const auto errFile = scratch / "err.txt";
-        const pid_t child = fork();
-        if (child == 0) {
-            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out < 0 || err < 0) _exit(127);
-            dup2(out, 1);
-            dup2(err, 2);
-            for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-            std::vector<char*> argv;
-            argv.push_back(const_cast<char*>(WK_WILDKIN_EXE));
-            argv.push_back(const_cast<char*>("prefs"));
-            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-            argv.push_back(nullptr);
-            execv(WK_WILDKIN_EXE, argv.data());
-            _exit(127);
-        }
-        Result result;
-        int status = 0;
-        if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.code = WEXITSTATUS(status);
-        result.out = Slurp(outFile);
-        result.err = Slurp(errFile);
-        return result;
+        std::vector<std::string> full{"prefs"};
+        full.insert(full.end(), args.begin(), args.end());
+        return test::RunProcess(WK_WILDKIN_EXE, full, scratch.Path(), environment);
     }
 
     // Runs against the test's own data folder.

@@ -1,0 +1,56 @@
+// The windowed game under a virtual display: the menu after boot, and the HUD while the
+// autopilot plays, are real pictures of the requested size (not a blank or one-colour
+// frame).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/PngWriter.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+
+namespace wk {
+namespace {
+
+bool HaveXvfbRun() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+
+struct Shot {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class GameScreenshotTest : public ::testing::TestWithParam<Shot> {};
+
+TEST_P(GameScreenshotTest, IsAPictureOfTheRequestedSize) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb xauth)";
+    test::TempDir data, scratch;
+    const std::string png = (scratch / "shot.png").string();
+    std::vector<std::string> args{"-a", "-s", "-screen 0 1280x720x24", WK_WILDKIN_EXE, "--data-dir", data.Path().string(),
+                                  "--screenshot", png};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    // Mesa and the X libraries keep a few allocations for the life of the process; they
+    // are not ours, so the child does not count leaks.
+    const test::ProcessResult r = test::RunProcess(
+        "xvfb-run", args, scratch.Path(), {{"ASAN_OPTIONS", "detect_leaks=0"}, {"LP_NUM_THREADS", "2"}, {"WK_AUDIO", "null"}});
+    ASSERT_EQ(r.code, 0) << r.err;
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgb;
+    ASSERT_TRUE(PngWriter::ReadRgb(png, w, h, rgb));
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3 * 89) colours.insert(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
+    EXPECT_GT(colours.size(), 50u) << GetParam().name << " should be a picture, not a blank frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, GameScreenshotTest,
+                         ::testing::Values(Shot{"Menu", {"--seconds", "8"}},
+                                           Shot{"HudInPlay", {"--autoplay", "--seconds", "20"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace wk
