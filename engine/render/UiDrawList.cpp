@@ -116,7 +116,15 @@ std::vector<UiDrawCommand> UiDrawList::Build(UISystem& ui) {
             }
         } else if (auto* slider = dynamic_cast<Slider*>(w)) {
             DrawSlider(e, *slider, r);
-        } else if (auto* toggle = dynamic_cast<Toggle*>(w)) {
+        } else if (auto* toggle = dynamic_cast<Toggle*>(w); toggle && w->GetComponent<Image>()) {
+            // A toggle with its own background is a tab or a choice button: its picture is
+            // the image; being on shows as a highlight over it rather than a check box.
+            if (toggle->isOn()) {
+                const Image* back = w->GetComponent<Image>();
+                e.Add(UiDrawCommand::Kind::Rect, r, Vec4(0.30f, 0.75f, 0.42f, 0.55f) * toggle->currentColor(),
+                      back->cornerRadius * scale);
+            }
+        } else if (toggle) {
             const float side = std::min(r.width, r.height);
             const UIRect box{r.x, r.y + (r.height - side) * 0.5f, side, side};
             const Vec4 tint = toggle->currentColor();

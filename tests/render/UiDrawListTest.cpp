@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
 
 namespace wk {
@@ -89,6 +90,24 @@ TEST_F(UiDrawListTest, ButtonImageTakesThePressedTintWhileHeld) {
     button->SetInteractable(false);
     cs = UiDrawList::Build(*ui);
     EXPECT_EQ(For(cs, img, UiDrawCommand::Kind::Rect)->color, img->color * button->disabledColor);
+}
+
+TEST_F(UiDrawListTest, ATabToggleWithAnImageHighlightsWhenOnInsteadOfDrawingACheckBox) {
+    RectTransform* r = Node("Tab");
+    r->Place({0, 0}, {160, 60}, {10, 10});
+    auto* img = r->gameObject().AddComponent<Image>(Vec4(1.0f, 1.0f, 1.0f, 0.1f));
+    img->cornerRadius = 12;
+    auto* tab = r->gameObject().AddComponent<Toggle>();
+    tab->SetIsOnWithoutNotify(false);
+    auto cs = Commands();
+    EXPECT_EQ(For(cs, tab, UiDrawCommand::Kind::Rect), nullptr) << "an off tab is just its image";
+    tab->SetIsOnWithoutNotify(true);
+    cs = UiDrawList::Build(*ui);
+    const UiDrawCommand* glow = For(cs, tab, UiDrawCommand::Kind::Rect);
+    ASSERT_NE(glow, nullptr);
+    ExpectRect(glow->rect, 10, 10, 160, 60);  // the whole tab, not a square at its left
+    EXPECT_FLOAT_EQ(glow->rounding, 12.0f);
+    EXPECT_EQ(For(cs, tab, UiDrawCommand::Kind::Rect, 1), nullptr);
 }
 
 TEST_F(UiDrawListTest, TextSizeFollowsTheCanvasScaleAndKeepsItsAlignment) {
