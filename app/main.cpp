@@ -51,10 +51,14 @@ int RunWindowed(const LaunchOptions& options) {
     wk::RegisterGameContent();
     if (!ConfigureFromOptions(options, std::cerr)) return 2;
     wk::Engine engine(options.seed);
-    wk::AddGameSystems(engine, false);
-    if (options.autoplay) engine.AddSystem(std::make_unique<wk::AutopilotSystem>(engine));
     wk::ApplicationQuit::SetHandler(&wk::App::RequestQuit);  // the game's quit ends the window loop
-    return wk::App(app).Run(engine, [](wk::Engine& e) { e.LoadSceneNow(wk::kBootSceneName); });
+    // The game's systems (sound among them) start only once the window is open, so a
+    // machine without a display gets the window's one line and nothing else.
+    return wk::App(app).Run(engine, [&options](wk::Engine& e) {
+        wk::AddGameSystems(e, false);
+        if (options.autoplay) e.AddSystem(std::make_unique<wk::AutopilotSystem>(e));
+        e.LoadSceneNow(wk::kBootSceneName);
+    });
 #else
     (void)options;
     std::cerr << "wildkin: this build has no window; run with --headless\n";

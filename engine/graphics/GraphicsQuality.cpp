@@ -11,7 +11,17 @@ ShadowQuality GraphicsQuality::ShadowQualityFor(float shadowDistance) {
     return shadowDistance < 50.0f ? ShadowQuality::Low : ShadowQuality::High;
 }
 
-ShadowQuality GraphicsQuality::shadowQuality() { return ShadowQualityFor(QualitySettings::shadowDistance); }
+namespace {
+constexpr float kLevelShadowDistance[] = {50.0f, 25.0f, 0.0f};
+bool Overridden() { return GraphicsQuality::levelOverride >= 0; }
+int OverrideLevel() { return std::clamp(GraphicsQuality::levelOverride, 0, 2); }
+}  // namespace
+
+float GraphicsQuality::shadowDistance() {
+    return Overridden() ? kLevelShadowDistance[OverrideLevel()] : QualitySettings::shadowDistance;
+}
+
+ShadowQuality GraphicsQuality::shadowQuality() { return ShadowQualityFor(shadowDistance()); }
 
 int GraphicsQuality::shadowMapSize() {
     switch (shadowQuality()) {
@@ -42,6 +52,8 @@ float GraphicsQuality::lodDistanceScale() { return shadowQuality() == ShadowQual
 
 float GraphicsQuality::detailCullRatio() { return shadowQuality() == ShadowQuality::High ? 0.01f : 0.014f; }
 
-int GraphicsQuality::textureDivisor() { return 1 << std::clamp(QualitySettings::masterTextureLimit, 0, 2); }
+int GraphicsQuality::textureDivisor() {
+    return 1 << (Overridden() ? OverrideLevel() : std::clamp(QualitySettings::masterTextureLimit, 0, 2));
+}
 
 }  // namespace wk

@@ -13,6 +13,12 @@ enum class ShadowQuality {
 
 class GraphicsQuality {
 public:
+    // A quality level fixed for one run (the window's --quality): 0 high, 1 medium, 2 low,
+    // as the game stores it; -1 follows QualitySettings. It wins over whatever the game
+    // applies from its settings, which is the point of a one-run override.
+    static inline int levelOverride = -1;
+    // The shadow distance in force: the override's (50, 25, 0) or QualitySettings'.
+    static float shadowDistance();
     // Off at distance 0, Low below 50, High from 50.
     static ShadowQuality shadowQuality();
     static ShadowQuality ShadowQualityFor(float shadowDistance);

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <iostream>
 
-#include "engine/core/QualitySettings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -16,6 +15,7 @@
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/KeyMap.h"
 #include "engine/render/PngWriter.h"
+#include "engine/graphics/GraphicsQuality.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Joystick.h"
@@ -98,10 +98,7 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 void App::RequestQuit() { gQuit = true; }
 bool App::quitRequested() { return gQuit; }
 
-void App::ApplyQuality(int level) {
-    static constexpr float kShadowDistance[] = {0.0f, 25.0f, 50.0f};
-    QualitySettings::shadowDistance = kShadowDistance[std::clamp(level, 0, 2)];
-}
+void App::ApplyQuality(int level) { GraphicsQuality::levelOverride = std::clamp(level, 0, 2); }
 
 int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
     Window window;
@@ -128,6 +125,9 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
     resize();
     if (buildScene) buildScene(engine);
     if (options_.quality >= 0) ApplyQuality(options_.quality);
+    struct ClearOverride {
+        ~ClearOverride() { GraphicsQuality::levelOverride = -1; }
+    } clearOverride;  // the override is for this run only
 
     using Clock = std::chrono::steady_clock;
     const bool screenshot = !options_.screenshot.empty();

@@ -6,7 +6,7 @@
 //   --screenshot FILE.png --seconds N   run N game seconds at a fixed 1/30 s step, write
 //                                       the last frame as PNG, exit (0, or 1 on failure)
 //   --fps                               frame-time overlay
-//   --quality 0|1|2                     quality for this run only (shadows off/low/high)
+//   --quality 0|1|2                     quality for this run only (0 high, 1 medium, 2 low)
 //   --bench-frames N [--empty]          N frames without vsync, then print the median and
 //                                       95th-percentile frame times in ms; --empty clears
 //                                       and presents only (the floor of the GL driver)
@@ -59,7 +59,7 @@ public:
     static void RequestQuit();
     static bool quitRequested();
 
-    // Maps a quality level to QualitySettings (shadow distance 0, 25, 50).
+    // Fixes the quality level for this run (0 high, 1 medium, 2 low, as the game stores it).
     static void ApplyQuality(int level);
 
     const FrameTimes& lastBench() const { return bench_; }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/QualitySettings.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsQuality.h"
@@ -569,7 +568,7 @@ struct GlRenderer::Impl {
         shadowPassOn = shadows && shadowFbo;
         Mat4 lightVP(1.0f);
         if (shadowPassOn) {
-            lightVP = FitLight(cam, sunDir, QualitySettings::shadowDistance);
+            lightVP = FitLight(cam, sunDir, GraphicsQuality::shadowDistance());
             lightFrustum = Frustum::FromMatrix(lightVP);
         }
 
