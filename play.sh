@@ -5,6 +5,4 @@ cd "$(dirname "$0")"
 tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DWK_TESTS=OFF
 cmake --build build
-# Until the window lands, a bare ./play.sh runs ten seconds of the headless game.
-if [ $# -eq 0 ]; then set -- --headless --seconds 10; fi
 exec build/app/wildkin "$@"
