@@ -2,6 +2,7 @@
 // autopilot plays, are real pictures of the requested size (not a blank or one-colour
 // frame).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,8 +30,11 @@ TEST_P(GameScreenshotTest, IsAPictureOfTheRequestedSize) {
     if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb xauth)";
     test::TempDir data, scratch;
     const std::string png = (scratch / "shot.png").string();
-    std::vector<std::string> args{"-a", "-s", "-screen 0 1280x720x24", WK_WILDKIN_EXE, "--data-dir", data.Path().string(),
-                                  "--screenshot", png};
+    // Parallel CTest runs start several virtual displays at once; searching for a free one
+    // from a point of our own keeps two of them from racing for the same number.
+    const std::string firstServer = std::to_string(100 + ::getpid() % 4000);
+    std::vector<std::string> args{"-a", "-n", firstServer, "-s", "-screen 0 1280x720x24", WK_WILDKIN_EXE,
+                                  "--data-dir", data.Path().string(), "--screenshot", png};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     // Mesa and the X libraries keep a few allocations for the life of the process; they
     // are not ours, so the child does not count leaks.

@@ -87,7 +87,7 @@ TEST(ScreenshotTest, DemoWorldScreenshotHasTheRequestedSizeAndAPicture) {
     // Mesa and the X libraries keep a few allocations for the life of the process; they
     // are not ours, so the child does not count leaks.
     const std::string cmd = "WK_RENDER_SCREENSHOT='" + png.string() +
-                            "' ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 xvfb-run -a -s '-screen 0 1280x720x24' '" + self +
+                            "' ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 xvfb-run -a -n " + std::to_string(100 + ::getpid() % 4000) + " -s '-screen 0 1280x720x24' '" + self +
                             "' --gtest_filter=RenderDemoChild.WritesTheScreenshot > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     int w = 0, h = 0;
