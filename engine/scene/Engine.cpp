@@ -284,10 +284,14 @@ void Engine::DestroyComponentNow(Component& c) {
 void Engine::DestroyNow(GameObject& root) {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
+    // A child destroyed on its own earlier in the frame has had its callbacks already.
+    std::erase_if(tree, [](GameObject* o) { return o->destroyDelivered_; });
     for (GameObject* o : tree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) DestroyComponentNow(*o->components_[i]);
-    for (GameObject* o : tree)
+    for (GameObject* o : tree) {
+        o->destroyDelivered_ = true;
         ForEachSystem([&](EngineSystem& s) { s.OnObjectDestroyed(*o); });
+    }
 }
 
 void Engine::EndOfFrame() {
@@ -303,8 +307,9 @@ void Engine::EndOfFrame() {
         for (auto& d : due)
             if (!d.life.expired()) Destroy(d.object, 0.0f);
     }
-    // OnDestroy may destroy more; keep going until nothing is left (bounded).
-    for (int guard = 0; guard < 16 && !destroyQueue_.empty(); ++guard) {
+    // OnDestroy may destroy more; keep going until nothing is left. Whatever a runaway
+    // chain leaves queued is delivered next frame: nothing is freed before its OnDestroy.
+    for (int guard = 0; guard < 64 && !destroyQueue_.empty(); ++guard) {
         std::vector<Object*> queue;
         queue.swap(destroyQueue_);
         for (Object* o : queue) {
@@ -336,8 +341,8 @@ void Engine::FreeDestroyed() {
         std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyDelivered_; });
     }
     for (auto& o : objects_)
-        if (o->destroyRequested_) o->transform().SetParent(nullptr, false);
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyRequested_; });
+        if (o->destroyDelivered_) o->transform().SetParent(nullptr, false);
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyDelivered_; });
 }
 
 // ---- scenes ---------------------------------------------------------------------

@@ -114,6 +114,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool survivesLoad_ = false;
+    bool destroyDelivered_ = false;  // OnDestroy ran on all its components; freed at frame end
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

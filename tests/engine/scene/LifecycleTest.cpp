@@ -1,6 +1,7 @@
 // Lifecycle and frame order of behaviours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,54 @@ TEST_F(LifecycleTest, BatchLetsATemplateSetFieldsBeforeAwake) {
         t->speed = 12;
     }
     EXPECT_EQ(t->seenInAwake, 12);
+}
+
+}  // namespace
+}  // namespace wk
+
+namespace wk {
+namespace {
+
+TEST_F(LifecycleTest, DestroyingAChildThenItsParentDeliversEachOnDestroyOnce) {
+    GameObject* parent = engine.CreateObject("p");
+    parent->AddComponent<Recorder>("p");
+    GameObject* child = engine.CreateObject("c", &parent->transform());
+    child->AddComponent<Recorder>("c");
+    engine.Step(0.0f);
+    gLog.clear();
+    Object::Destroy(child);
+    Object::Destroy(parent);
+    engine.Step(0.0f);
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "c.OnDestroy"), 1);
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "p.OnDestroy"), 1);
+    EXPECT_TRUE(engine.objects().empty());
+}
+
+TEST_F(LifecycleTest, AChainOfDestroysFromOnDestroyIsDeliveredBeforeAnythingIsFreed) {
+    // Each link destroys the next when it goes; the whole chain ends within one frame
+    // and every link hears its OnDestroy (none is freed silently).
+    struct Link : Behaviour {
+        Ref<GameObject> next;
+        int* destroyed = nullptr;
+        void OnDestroy() override {
+            ++*destroyed;
+            if (next) Object::Destroy(next.get());
+        }
+    };
+    int destroyed = 0;
+    constexpr int kLinks = 40;
+    std::vector<GameObject*> links;
+    for (int i = 0; i < kLinks; ++i) links.push_back(engine.CreateObject("link"));
+    for (int i = 0; i < kLinks; ++i) {
+        auto* l = links[i]->AddComponent<Link>();
+        l->destroyed = &destroyed;
+        if (i + 1 < kLinks) l->next = links[i + 1];
+    }
+    engine.Step(0.0f);
+    Object::Destroy(links[0]);
+    engine.Step(0.0f);
+    EXPECT_EQ(destroyed, kLinks);
+    EXPECT_TRUE(engine.objects().empty());
 }
 
 }  // namespace
