@@ -136,11 +136,14 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
     std::vector<double> samples;
     auto last = Clock::now();
     gQuit = false;
+    Ref<Joystick> joystick;
     for (;;) {
         if (!window.PumpEvents() || gQuit) break;
         resize();
         // Movement keys drive the on-screen stick, so the game sees one source of movement.
-        if (Joystick* stick = engine.FindObjectOfType<Joystick>()) {
+        // The stick is looked up once and kept while it lives (a scene load makes a new one).
+        if (!joystick) joystick = engine.FindObjectOfType<Joystick>();
+        if (Joystick* stick = joystick.get()) {
             const Vec2 axes = KeyMap::MoveAxes([](Key k) { return Input::GetKey(k); });
             if (stick->keyboardAxes() != axes) stick->SetKeyboardAxes(axes);
         }
