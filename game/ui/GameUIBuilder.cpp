@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ActionBindings.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/player/ZrSlider.h"
@@ -428,6 +429,16 @@ void BuildHud(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* han
     Bind(gameUI->chatButton.get(), gameUI, &GameUI::OnChatPressed);
     Bind(parts.menuButton, gameUI, &GameUI::OnMenuPressed);
     Bind(parts.mapButton, handler, &UIHandler::OnMiniMapPressed);
+
+    // The keyboard works these same buttons through the window's key table, so a key
+    // obeys every rule a finger does (a hidden or disabled button does nothing).
+    ActionBindings::Bind("Attack", attack);
+    ActionBindings::Bind("Jump", jump);
+    ActionBindings::Bind("DoubleRun", run);
+    ActionBindings::Bind("Eat", gameUI->eatButton.get());
+    ActionBindings::Bind("Drink", gameUI->drinkButton.get());
+    ActionBindings::Bind("Howl", gameUI->callButton.get());
+    ActionBindings::Bind("Map", parts.mapButton);
 
     // The menu shows first; the HUD waits for a game.
     hud->SetActive(false);

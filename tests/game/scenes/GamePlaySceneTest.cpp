@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/ActionBindings.h"
 #include "engine/ui/Button.h"
 #include "game/core/Controller.h"
 #include "game/player/CameraLookAt.h"
@@ -121,6 +122,31 @@ TEST_F(GamePlaySceneTest, TheStartButtonPutsTheSkinsAnimalOnTheGroundAtASpawnPoi
     ASSERT_TRUE(Physics::Raycast(at + Vec3(0.0f, 20.0f, 0.0f), {0.0f, -1.0f, 0.0f}, hit, 60.0f, WorldLayers::GroundMask()));
     EXPECT_NEAR(at.y, hit.point.y, 1.0f) << "standing on the ground";
     EXPECT_NE(ButtonNamed("FlyButton"), nullptr) << "fliers get the flight button";
+}
+
+TEST_F(GamePlaySceneTest, KeyboardActionsWorkTheHudButtonsOnlyWhileTheHudShows) {
+    Load(ReskinGameType::Mossgrove);
+    Run(1.0f);
+    EXPECT_FALSE(ActionBindings::Trigger("Jump")) << "the HUD is hidden behind the menu";
+    ButtonNamed("OfflineButton")->Click();
+    Run(0.1f);
+    ButtonNamed("StartOfflineButton")->Click();
+    Run(2.0f);
+    ZrPlayer* player = GameController::SharedController()->player.get();
+    ASSERT_NE(player, nullptr);
+    int jumps = 0, bites = 0;
+    ScopedConnection j = player->onJump.Subscribe([&] { ++jumps; });
+    ScopedConnection a = player->onAttack.Subscribe([&] { ++bites; });
+    // As the window's key table does: the key going down holds the button, coming up clicks it.
+    ASSERT_TRUE(ActionBindings::Press("Jump"));
+    Run(0.05f);
+    EXPECT_TRUE(ActionBindings::Release("Jump"));
+    EXPECT_TRUE(ActionBindings::Trigger("Attack"));
+    Run(0.05f);
+    EXPECT_EQ(jumps, 1);
+    EXPECT_EQ(bites, 1);
+    ASSERT_NE(ActionBindings::Target("Map"), nullptr);
+    EXPECT_EQ(ActionBindings::Target("Map")->gameObject().name(), "MapButton");
 }
 
 TEST_F(GamePlaySceneTest, RunnersHaveNoFlightButton) {
