@@ -50,6 +50,8 @@ float GraphicsQuality::renderScale() {
 
 float GraphicsQuality::lodDistanceScale() { return shadowQuality() == ShadowQuality::High ? 1.25f : 1.6f; }
 
+float GraphicsQuality::terrainLodDistanceScale() { return shadowQuality() == ShadowQuality::Off ? 2.5f : lodDistanceScale(); }
+
 float GraphicsQuality::detailCullRatio() { return shadowQuality() == ShadowQuality::High ? 0.01f : 0.014f; }
 
 int GraphicsQuality::textureDivisor() {

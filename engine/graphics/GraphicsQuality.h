@@ -34,6 +34,9 @@ public:
     static float RenderScaleFor(ShadowQuality quality);
     // Level-of-detail choices see distances multiplied by this (above 1: coarser sooner).
     static float lodDistanceScale();
+    // The same for terrain chunks: without shadows the ground's flat facets read the same a
+    // level coarser, and the ground is the largest share of the triangles drawn.
+    static float terrainLodDistanceScale();
     // Small renderers that cast no shadow are not drawn once their size (bounds
     // half-diagonal) is below this share of their distance from the camera.
     static float detailCullRatio();

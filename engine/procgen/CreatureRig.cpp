@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/GraphicsQuality.h"
 #include "engine/procgen/CreatureBuilder.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Engine.h"
@@ -82,7 +83,8 @@ void CreatureRig::LateUpdate() {
         bool coarse = false;
         if (cam && farDistance > 0.0f) {
             const float size = std::max(transform().lossyScale().x, 0.1f);
-            const float d = glm::length(cam->transform().position() - here) / size;
+            // Lower quality levels see things farther off, as the renderer's other levels do.
+            const float d = glm::length(cam->transform().position() - here) / size * GraphicsQuality::lodDistanceScale();
             coarse = d > farDistance * (coarseShown_ ? 0.9f : 1.0f);  // a margin, so it does not flicker at the edge
         }
         if (coarse != coarseShown_) ShowCoarse(coarse);

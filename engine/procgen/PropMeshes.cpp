@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/Random.h"
 #include "engine/procgen/MeshBuilder.h"
@@ -14,11 +15,34 @@ namespace {
 float Unit(Pcg32& r) { return static_cast<float>(r.Below(10000)) / 10000.0f; }
 float Between(Pcg32& r, float a, float b) { return a + (b - a) * Unit(r); }
 
+constexpr float kFarDetail = 0.7f;  // crowns keep three rings: two read as diamonds
+
+// Far levels by their near mesh; an entry whose near mesh is gone is dropped at the next insert.
+struct FarEntry {
+    std::weak_ptr<Mesh> near;
+    MeshPtr far;
+};
+std::unordered_map<const Mesh*, FarEntry>& FarLevels() {
+    static std::unordered_map<const Mesh*, FarEntry> levels;
+    return levels;
+}
+
 }  // namespace
 
-MeshPtr PropMeshes::Tree(TreeKind kind, std::uint32_t seed, float height) {
+const MeshPtr* PropMeshes::FarLevel(const Mesh* near) {
+    auto& levels = FarLevels();
+    if (levels.empty()) return nullptr;
+    const auto it = levels.find(near);
+    if (it == levels.end() || it->second.near.expired()) return nullptr;
+    return &it->second.far;
+}
+
+namespace {
+
+MeshPtr TreeMesh(TreeKind kind, std::uint32_t seed, float height, float detail) {
     Pcg32 r(seed * 977u + 13u);
     MeshBuilder b("Tree");
+    b.SetDetail(detail);
     b.SetColorJitter(0.08f, seed);
     const float h = height * Between(r, 0.85f, 1.15f);
     switch (kind) {
@@ -56,6 +80,17 @@ MeshPtr PropMeshes::Tree(TreeKind kind, std::uint32_t seed, float height) {
         }
     }
     return b.Build();
+}
+
+}  // namespace
+
+MeshPtr PropMeshes::Tree(TreeKind kind, std::uint32_t seed, float height, float detail) {
+    if (detail < 1.0f) return TreeMesh(kind, seed, height, detail);
+    MeshPtr near = TreeMesh(kind, seed, height, 1.0f);
+    auto& levels = FarLevels();
+    std::erase_if(levels, [](const auto& e) { return e.second.near.expired(); });
+    levels[near.get()] = {near, TreeMesh(kind, seed, height, kFarDetail)};
+    return near;
 }
 
 MeshPtr PropMeshes::Rock(std::uint32_t seed, float size) {

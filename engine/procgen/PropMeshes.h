@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/graphics/Mesh.h"
 
@@ -14,7 +15,13 @@ enum class TreeKind { Pine, Broadleaf, Birch };
 
 class PropMeshes {
 public:
-    static MeshPtr Tree(TreeKind kind, std::uint32_t seed, float height = 6.0f);
+    // At full detail the tree's far level (same shape, fewer sides) is made with it; see FarLevel.
+    static MeshPtr Tree(TreeKind kind, std::uint32_t seed, float height = 6.0f, float detail = 1.0f);
+    // The coarser mesh to draw for `near` beyond farLevelDistance from the camera, or null when
+    // it has none. Lives as long as `near` is held by someone.
+    static const MeshPtr* FarLevel(const Mesh* near);
+    // Trees are a few metres tall: past this their facets are a few pixels wide.
+    static inline float farLevelDistance = 40.0f;
     static MeshPtr Rock(std::uint32_t seed, float size = 1.0f);
     static MeshPtr GrassTuft(std::uint32_t seed, float height = 0.5f);
     static MeshPtr Bonfire();

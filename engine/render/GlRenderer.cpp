@@ -15,6 +15,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/procgen/PropMeshes.h"
 #include "engine/procgen/TerrainChunk.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlShaders.h"
@@ -347,8 +348,11 @@ struct GlRenderer::Impl {
                 ++stats.culled;
                 continue;
             }
+            const float lodDistance = distance * GraphicsQuality::lodDistanceScale();
             if (const auto* chunk = go.GetComponent<TerrainChunk>(); chunk && !chunk->lods.empty())
-                m = &chunk->MeshFor(distance * GraphicsQuality::lodDistanceScale());
+                m = &chunk->MeshFor(distance * GraphicsQuality::terrainLodDistanceScale());
+            else if (const MeshPtr* far = lodDistance > PropMeshes::farLevelDistance ? PropMeshes::FarLevel(m->get()) : nullptr)
+                m = far;
             const Material* mat = mr->materials.empty() || !mr->materials[0] ? &defaultMaterial : mr->materials[0].get();
             const bool inLight = shadowPassOn && mr->castShadows && mat->castShadows && !mat->transparent && lightFrustum.Intersects(b);
             items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight});
