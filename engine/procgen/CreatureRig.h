@@ -3,7 +3,8 @@
 // parts from the Animator on its object (state name and normalized time) or, without one,
 // from `state`; the ground speed comes from how far the object moved this frame.
 // Beyond `farDistance` from the main camera (in body sizes: the distance is divided by
-// the object's scale) the parts show the model's coarse level, which has about half the
+// the object's scale, and scaled by GraphicsQuality::lodDistanceScale, so lower quality
+// levels switch sooner) the parts show the model's coarse level, which has about half the
 // triangles; a rig attached with a model the builder did not make keeps its meshes.
 #pragma once
 
