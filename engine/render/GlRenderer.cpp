@@ -132,7 +132,7 @@ struct GlRenderer::Impl {
     bool broken = false;
     int width = 1280, height = 720;
     GlProgram mesh, depth, sky, particles;
-    GlProgram lit[2][2];  // [shadows][patterns]
+    GlProgram lit[3][2];  // [shadow mode: none, hard, soft][patterns]
     bool batchPatterned = false;
     int shadowModeNow = 0;
     GlProgram* current = nullptr;
@@ -230,9 +230,13 @@ struct GlRenderer::Impl {
             !particles.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment) ||
             !lit[0][0].BuildVariant("lit", "", shaders::kLitVertex, shaders::kLitFragment) ||
             !lit[1][0].BuildVariant("lit+shadows", "#define SHADOWS\n", shaders::kLitVertex, shaders::kLitFragment) ||
+            !lit[2][0].BuildVariant("lit+soft shadows", "#define SHADOWS\n#define SOFT_SHADOWS\n", shaders::kLitVertex,
+                                    shaders::kLitFragment) ||
             !lit[0][1].BuildVariant("lit+patterns", "#define PATTERNS\n", shaders::kLitVertex, shaders::kLitFragment) ||
             !lit[1][1].BuildVariant("lit+shadows+patterns", "#define SHADOWS\n#define PATTERNS\n", shaders::kLitVertex,
-                                    shaders::kLitFragment)) {
+                                    shaders::kLitFragment) ||
+            !lit[2][1].BuildVariant("lit+soft shadows+patterns", "#define SHADOWS\n#define SOFT_SHADOWS\n#define PATTERNS\n",
+                                    shaders::kLitVertex, shaders::kLitFragment)) {
             broken = true;
             return false;
         }
@@ -308,8 +312,10 @@ struct GlRenderer::Impl {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        const float farDepth[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // beyond the map: nothing casts
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farDepth);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glGenFramebuffers(1, &shadowFbo);
@@ -457,7 +463,7 @@ struct GlRenderer::Impl {
                                  : g.material->shading == ShadingMode::Water ? 2
                                  : g.material->shading == ShadingMode::Lava  ? 3
                                                                               : 0;
-                GlProgram& p = mode == 0 ? lit[shadowModeNow ? 1 : 0][g.patterned ? 1 : 0] : prog;
+                GlProgram& p = mode == 0 ? lit[g.material->receiveShadows ? shadowModeNow : 0][g.patterned ? 1 : 0] : prog;
                 if (current != &p) {
                     p.Use();
                     current = &p;
@@ -483,7 +489,7 @@ struct GlRenderer::Impl {
         const std::size_t count = shadowPass ? batch.size() - batchShadowFirst : batchShadowFirst;
         if (count == 0) return;
         if (!shadowPass) {
-            GlProgram& p = lit[shadowModeNow ? 1 : 0][batchPatterned ? 1 : 0];
+            GlProgram& p = lit[shadowModeNow][batchPatterned ? 1 : 0];
             (void)prog;
             p.Use();
             current = &p;
@@ -646,7 +652,7 @@ struct GlRenderer::Impl {
             pointPos[i] = Vec4(points[static_cast<std::size_t>(i)]->transform().position(), std::max(points[static_cast<std::size_t>(i)]->range, 0.01f));
             pointColor[i] = points[static_cast<std::size_t>(i)]->finalColor();
         }
-        GlProgram* programs[] = {&mesh, &lit[0][0], &lit[0][1], &lit[1][0], &lit[1][1]};
+        GlProgram* programs[] = {&mesh, &lit[0][0], &lit[0][1], &lit[1][0], &lit[1][1], &lit[2][0], &lit[2][1]};
         for (GlProgram* program : programs) {
             GlProgram& P = *program;
             P.Use();

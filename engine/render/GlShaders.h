@@ -139,7 +139,8 @@ void main() {
 
 // The everyday lit shader: everything but the sun's shadowed share is worked out per
 // vertex, fog included, so the fragment stage has almost nothing to do. Built in
-// variants: SHADOWS adds the shadow-map look-up, PATTERNS the body and tattoo patterns.
+// variants: SHADOWS adds the shadow-map look-up (SOFT_SHADOWS two of them), PATTERNS the
+// body and tattoo patterns; a surface that receives no shadow is drawn without SHADOWS.
 // Sources start after the #version line, which GlProgram adds with the variant's defines.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -214,9 +215,7 @@ in vec4 vBase;
 in vec3 vSun;
 in vec3 vShadowPos;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowMode;
 uniform vec2 uShadowTexel;
-uniform int uReceiveShadows;
 #endif
 #ifdef PATTERNS
 in vec2 vUv;
@@ -236,17 +235,16 @@ float Pattern(float id, vec2 uv) {  // id = pattern id + 1; 0 none, 1 plain
 void main() {
     vec3 c = vBase.rgb;
 #ifdef SHADOWS
-    float s = 1.0;
-    if (uReceiveShadows != 0 && vShadowPos.x > 0.0 && vShadowPos.x < 1.0 && vShadowPos.y > 0.0 && vShadowPos.y < 1.0 &&
-        vShadowPos.z < 1.0) {
-        if (uShadowMode == 1) {
-            s = texture(uShadowMap, vShadowPos);
-        } else {
-            vec2 t = uShadowTexel * 0.75;
-            s = 0.25 * (texture(uShadowMap, vShadowPos + vec3(-t.x, -t.y, 0.0)) + texture(uShadowMap, vShadowPos + vec3(t.x, -t.y, 0.0)) +
-                        texture(uShadowMap, vShadowPos + vec3(-t.x, t.y, 0.0)) + texture(uShadowMap, vShadowPos + vec3(t.x, t.y, 0.0)));
-        }
-    }
+    // No branches: software GL runs both sides of one for every pixel. Outside the map the
+    // look-up meets the border (depth 1), which reads as lit.
+#ifdef SOFT_SHADOWS
+    // Two filtered look-ups a texel apart across the diagonal: a softer edge at half the
+    // cost of four.
+    vec3 t = vec3(uShadowTexel * 0.6, 0.0);
+    float s = 0.5 * (texture(uShadowMap, vShadowPos - t) + texture(uShadowMap, vShadowPos + t));
+#else
+    float s = texture(uShadowMap, vShadowPos);
+#endif
     c += vSun * s;
 #endif
 #ifdef PATTERNS
