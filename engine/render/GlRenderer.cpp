@@ -158,6 +158,13 @@ struct GlRenderer::Impl {
     bool viewOrtho = false;
     Vec3 sunFacing{0.0f, 1.0f, 0.0f};
     bool shadowPassOn = false;
+    // The shadow map is drawn every other frame and kept, with the sun's matrix it was drawn
+    // with, for the frame between: a caster's shadow lags one frame, which nobody sees, and
+    // the shadow pass costs half. shadowRefresh says whether this frame draws it.
+    bool shadowRefresh = false;
+    Mat4 shadowVP{1.0f};
+    const Camera* shadowCamera = nullptr;
+    long long shadowFrame = -1;
     Frustum lightFrustum;
     std::vector<GpuVertex> particleVerts;
     std::unordered_map<const Mesh*, int> useCount;
@@ -302,6 +309,7 @@ struct GlRenderer::Impl {
 
     void EnsureShadowMap(int size) {
         if (size == shadowSize) return;
+        shadowCamera = nullptr;  // a new map starts empty
         if (shadowTex) glDeleteTextures(1, &shadowTex);
         if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
         shadowTex = shadowFbo = 0;
@@ -360,7 +368,7 @@ struct GlRenderer::Impl {
             else if (const MeshPtr* far = lodDistance > PropMeshes::farLevelDistance ? PropMeshes::FarLevel(m->get()) : nullptr)
                 m = far;
             const Material* mat = mr->materials.empty() || !mr->materials[0] ? &defaultMaterial : mr->materials[0].get();
-            const bool inLight = shadowPassOn && mr->castShadows && mat->castShadows && !mat->transparent && lightFrustum.Intersects(b);
+            const bool inLight = shadowRefresh && mr->castShadows && mat->castShadows && !mat->transparent && lightFrustum.Intersects(b);
             items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight});
         }
         stats.drawn += static_cast<int>(items.size());
@@ -576,11 +584,16 @@ struct GlRenderer::Impl {
         const bool shadows = sun && sun->shadows != LightShadows::None && sq != ShadowQuality::Off && !cam.orthographic();
         if (shadows) EnsureShadowMap(GraphicsQuality::shadowMapSize());
         shadowPassOn = shadows && shadowFbo;
-        Mat4 lightVP(1.0f);
-        if (shadowPassOn) {
-            lightVP = FitLight(cam, sunDir, GraphicsQuality::shadowDistance());
-            lightFrustum = Frustum::FromMatrix(lightVP);
+        const long long frame = Time::frameCount();
+        shadowRefresh = shadowPassOn && (shadowCamera != &cam || frame - shadowFrame >= 2 || frame < shadowFrame);
+        if (!shadowPassOn) shadowCamera = nullptr;
+        if (shadowRefresh) {
+            shadowVP = FitLight(cam, sunDir, GraphicsQuality::shadowDistance());
+            lightFrustum = Frustum::FromMatrix(shadowVP);
+            shadowCamera = &cam;
+            shadowFrame = frame;
         }
+        const Mat4 lightVP = shadowVP;
 
         viewPoint = cam.transform().position();
         viewDir = cam.transform().forward();
@@ -593,6 +606,10 @@ struct GlRenderer::Impl {
 
         Mat4 shadowMatrix(0.0f);
         if (shadowPassOn) {
+            const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+            shadowMatrix = bias * lightVP;
+        }
+        if (shadowRefresh) {
             glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
             glViewport(0, 0, shadowSize, shadowSize);
             glClear(GL_DEPTH_BUFFER_BIT);
@@ -605,8 +622,6 @@ struct GlRenderer::Impl {
             DrawBatch(depth, true);
             glDisable(GL_POLYGON_OFFSET_FILL);
             glBindFramebuffer(GL_FRAMEBUFFER, target);
-            const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
-            shadowMatrix = bias * lightVP;
         }
 
         glViewport(vx, vy, vw, vh);
