@@ -114,6 +114,7 @@ struct GlRenderer::Impl {
         Mat4 model;
         float distance;
         bool inLight;  // a caster whose bounds meet the shadow map's box
+        bool inShadowBox;  // its bounds meet the box the shadow map covers
     };
     struct Group {
         Mesh* mesh;
@@ -125,6 +126,7 @@ struct GlRenderer::Impl {
         bool patterned = false;
         float nearest = 1e30f;
         bool casts = true;
+        bool inShadowBox = false;  // some instance can receive a shadow from the map
         std::size_t shadowCount = 0;  // the first shadowCount instances are drawn into the shadow map
     };
 
@@ -368,8 +370,9 @@ struct GlRenderer::Impl {
             else if (const MeshPtr* far = lodDistance > PropMeshes::farLevelDistance ? PropMeshes::FarLevel(m->get()) : nullptr)
                 m = far;
             const Material* mat = mr->materials.empty() || !mr->materials[0] ? &defaultMaterial : mr->materials[0].get();
-            const bool inLight = shadowRefresh && mr->castShadows && mat->castShadows && !mat->transparent && lightFrustum.Intersects(b);
-            items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight});
+            const bool inShadowBox = shadowPassOn && lightFrustum.Intersects(b);
+            const bool inLight = shadowRefresh && inShadowBox && mr->castShadows && mat->castShadows && !mat->transparent;
+            items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight, inShadowBox});
         }
         stats.drawn += static_cast<int>(items.size());
     }
@@ -416,6 +419,7 @@ struct GlRenderer::Impl {
             Group& g = groups.back();
             ++g.count;
             if (it.inLight) ++g.shadowCount;
+            g.inShadowBox = g.inShadowBox || it.inShadowBox;
             g.patterned = g.patterned || pat.x > 1.5f || pat.y > 1.5f;
             g.nearest = std::min(g.nearest, it.distance);
         }
@@ -471,7 +475,7 @@ struct GlRenderer::Impl {
                                  : g.material->shading == ShadingMode::Water ? 2
                                  : g.material->shading == ShadingMode::Lava  ? 3
                                                                               : 0;
-                GlProgram& p = mode == 0 ? lit[g.material->receiveShadows ? shadowModeNow : 0][g.patterned ? 1 : 0] : prog;
+                GlProgram& p = mode == 0 ? lit[g.material->receiveShadows && g.inShadowBox ? shadowModeNow : 0][g.patterned ? 1 : 0] : prog;
                 if (current != &p) {
                     p.Use();
                     current = &p;
