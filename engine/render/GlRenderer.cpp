@@ -43,6 +43,8 @@ struct Instance {
 // Meshes up to this size drawn by one renderer go to the CPU batch instead of a draw of their own.
 constexpr std::size_t kBatchVertexLimit = 1500;
 constexpr int kMaxPointLights = 4;
+// Beyond this (over the quality's LOD scale) a body pattern is a few pixels of noise.
+constexpr float kPatternDistance = 64.0f;
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -135,7 +137,6 @@ struct GlRenderer::Impl {
     int width = 1280, height = 720;
     GlProgram mesh, depth, sky, particles;
     GlProgram lit[3][2];  // [shadow mode: none, hard, soft][patterns]
-    bool batchPatterned = false;
     int shadowModeNow = 0;
     GlProgram* current = nullptr;
     GLuint instanceBuffer = 0, batchVao = 0, batchVbo = 0, skyVao = 0, particleVao = 0, particleVbo = 0;
@@ -156,6 +157,7 @@ struct GlRenderer::Impl {
     // the sun-facing triangles of the casters in the light's box, for the shadow map.
     std::vector<GpuVertex> shadowBatch;
     std::size_t batchShadowFirst = 0;
+    std::size_t batchPlainFirst = 0;  // the batch's triangles from here to batchShadowFirst have no pattern
     Vec3 viewPoint{0.0f}, viewDir{0.0f, 0.0f, 1.0f};
     bool viewOrtho = false;
     Vec3 sunFacing{0.0f, 1.0f, 0.0f};
@@ -387,7 +389,6 @@ struct GlRenderer::Impl {
         groups.clear();
         instances.clear();
         batch.clear();
-        batchPatterned = false;
         useCount.clear();
         for (const Item& it : items) ++useCount[it.mesh];
         shadowBatch.clear();
@@ -397,12 +398,20 @@ struct GlRenderer::Impl {
             if (a.renderer->castShadows != b.renderer->castShadows) return a.renderer->castShadows < b.renderer->castShadows;
             return a.inLight > b.inLight;
         });
-        for (const Item& it : items) {
-            if (useCount[it.mesh] != 1 || !Batchable(*it.mesh, *it.material) || !it.renderer->castShadows) continue;
-            const Vec4 pat = PatternOf(*it.renderer);
-            AppendBatch(it, pat);
-            batchPatterned = batchPatterned || pat.x > 1.5f || pat.y > 1.5f;
-            ++stats.batched;
+        // Patterned parts first, then the plain ones (and those too far off for a pattern to
+        // read), which draw with the cheaper shader: patterns cost every pixel they cover.
+        const float patternReach = kPatternDistance / GraphicsQuality::lodDistanceScale();
+        for (int plain = 0; plain < 2; ++plain) {
+            if (plain == 1) batchPlainFirst = batch.size();
+            for (const Item& it : items) {
+                if (useCount[it.mesh] != 1 || !Batchable(*it.mesh, *it.material) || !it.renderer->castShadows) continue;
+                Vec4 pat = PatternOf(*it.renderer);
+                if (it.distance > patternReach) pat = Vec4(0.0f);
+                const bool patterned = pat.x > 1.5f || pat.y > 1.5f;
+                if (patterned == (plain == 1)) continue;
+                AppendBatch(it, pat);
+                ++stats.batched;
+            }
         }
         batchShadowFirst = batch.size();
         batch.insert(batch.end(), shadowBatch.begin(), shadowBatch.end());
@@ -500,14 +509,6 @@ struct GlRenderer::Impl {
         const std::size_t first = shadowPass ? batchShadowFirst : 0;
         const std::size_t count = shadowPass ? batch.size() - batchShadowFirst : batchShadowFirst;
         if (count == 0) return;
-        if (!shadowPass) {
-            GlProgram& p = lit[shadowModeNow][batchPatterned ? 1 : 0];
-            (void)prog;
-            p.Use();
-            current = &p;
-            p.Set("uEmission", Vec3(0.0f));
-            p.Set("uReceiveShadows", 1);
-        }
         glBindVertexArray(batchVao);
         for (int i = 4; i <= 8; ++i) glDisableVertexAttribArray(static_cast<GLuint>(i));
         glVertexAttrib4f(4, 1, 0, 0, 0);
@@ -515,10 +516,27 @@ struct GlRenderer::Impl {
         glVertexAttrib4f(6, 0, 0, 1, 0);
         glVertexAttrib4f(7, 0, 0, 0, 1);
         glVertexAttrib4f(8, 1, 1, 1, 1);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+        auto draw = [&](std::size_t from, std::size_t n) {
+            if (n == 0) return;
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(n));
+            ++stats.drawCalls;
+            if (!shadowPass) stats.triangles += static_cast<int>(n / 3);
+        };
+        if (shadowPass) {
+            draw(first, count);
+        } else {
+            (void)prog;
+            for (int patterned = 1; patterned >= 0; --patterned) {
+                const std::size_t from = patterned ? 0 : batchPlainFirst, n = patterned ? batchPlainFirst : batchShadowFirst - batchPlainFirst;
+                if (n == 0) continue;
+                GlProgram& p = lit[shadowModeNow][patterned];
+                p.Use();
+                current = &p;
+                p.Set("uEmission", Vec3(0.0f));
+                draw(from, n);
+            }
+        }
         glBindVertexArray(0);
-        ++stats.drawCalls;
-        if (!shadowPass) stats.triangles += static_cast<int>(count / 3);
     }
 
     void UploadFrameBuffers() {
