@@ -58,6 +58,21 @@ TEST(PropMeshesTest, SeedsChangeTheShape) {
     EXPECT_NE(PropMeshes::Tree(TreeKind::Broadleaf, 1)->positions, PropMeshes::Tree(TreeKind::Broadleaf, 2)->positions);
 }
 
+TEST(PropMeshesTest, EveryTreeHasASolidFarLevelOfTheSameSizeWithFewerTriangles) {
+    for (TreeKind kind : {TreeKind::Pine, TreeKind::Broadleaf, TreeKind::Birch}) {
+        const MeshPtr near = PropMeshes::Tree(kind, 3);
+        const MeshPtr* far = PropMeshes::FarLevel(near.get());
+        ASSERT_NE(far, nullptr);
+        ASSERT_TRUE(*far);
+        ExpectSolid(**far, "far tree");
+        EXPECT_LT((*far)->TriangleCount(), near->TriangleCount());
+        // Swapping levels must not make the tree jump in size.
+        EXPECT_NEAR((*far)->bounds.extents.y, near->bounds.extents.y, 0.1f * near->bounds.extents.y);
+        EXPECT_NEAR((*far)->bounds.min().y, near->bounds.min().y, 0.05f);
+    }
+    EXPECT_EQ(PropMeshes::FarLevel(PropMeshes::Rock(1).get()), nullptr) << "only trees carry a far level";
+}
+
 struct PlanCase {
     const char* name;
     CreatureShape shape;
