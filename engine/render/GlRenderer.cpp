@@ -235,19 +235,23 @@ struct GlRenderer::Impl {
 
     bool Init() {
         initialised = true;
-        if (!mesh.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+        // Both mesh vertex programs read the same inputs; the lit variants get their
+        // #version line (with the variant's defines) from BuildVariant.
+        const std::string meshVertex = std::string("#version 330 core\n") + shaders::kMeshInputs + shaders::kMeshVertex;
+        const std::string litVertex = std::string(shaders::kMeshInputs) + shaders::kLitVertex;
+        if (!mesh.Build("mesh", meshVertex.c_str(), shaders::kMeshFragment) ||
             !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
             !sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
             !particles.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment) ||
-            !lit[0][0].BuildVariant("lit", "", shaders::kLitVertex, shaders::kLitFragment) ||
-            !lit[1][0].BuildVariant("lit+shadows", "#define SHADOWS\n", shaders::kLitVertex, shaders::kLitFragment) ||
-            !lit[2][0].BuildVariant("lit+soft shadows", "#define SHADOWS\n#define SOFT_SHADOWS\n", shaders::kLitVertex,
+            !lit[0][0].BuildVariant("lit", "", litVertex.c_str(), shaders::kLitFragment) ||
+            !lit[1][0].BuildVariant("lit+shadows", "#define SHADOWS\n", litVertex.c_str(), shaders::kLitFragment) ||
+            !lit[2][0].BuildVariant("lit+soft shadows", "#define SHADOWS\n#define SOFT_SHADOWS\n", litVertex.c_str(),
                                     shaders::kLitFragment) ||
-            !lit[0][1].BuildVariant("lit+patterns", "#define PATTERNS\n", shaders::kLitVertex, shaders::kLitFragment) ||
-            !lit[1][1].BuildVariant("lit+shadows+patterns", "#define SHADOWS\n#define PATTERNS\n", shaders::kLitVertex,
+            !lit[0][1].BuildVariant("lit+patterns", "#define PATTERNS\n", litVertex.c_str(), shaders::kLitFragment) ||
+            !lit[1][1].BuildVariant("lit+shadows+patterns", "#define SHADOWS\n#define PATTERNS\n", litVertex.c_str(),
                                     shaders::kLitFragment) ||
             !lit[2][1].BuildVariant("lit+soft shadows+patterns", "#define SHADOWS\n#define SOFT_SHADOWS\n#define PATTERNS\n",
-                                    shaders::kLitVertex, shaders::kLitFragment)) {
+                                    litVertex.c_str(), shaders::kLitFragment)) {
             broken = true;
             return false;
         }

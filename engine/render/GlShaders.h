@@ -6,11 +6,13 @@
 
 namespace wk::shaders {
 
-// Attribute locations shared by every mesh program: 0 position, 1 normal, 2 colour,
-// 3 uv, 4..7 model matrix columns, 8 tint, 9 pattern (body id, tattoo id, tattoo scale,
-// tattoo shade; all /255). Static meshes take 4..9 per instance, the CPU-built batch
-// takes 9 per vertex and leaves 4..8 at constant identity / white.
-inline constexpr const char* kMeshVertex = R"(#version 330 core
+// What every mesh vertex program reads: attribute locations 0 position, 1 normal,
+// 2 colour, 3 uv, 4..7 model matrix columns, 8 tint, 9 pattern (body id, tattoo id,
+// tattoo scale, tattoo shade; all /255), and the scene's camera, sun, lights and fog.
+// Static meshes take 4..9 per instance; the CPU-built batch takes 9 per vertex and leaves
+// 4..8 at constant identity / white. The renderer puts this in front of kMeshVertex and
+// kLitVertex.
+inline constexpr const char* kMeshInputs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -31,6 +33,10 @@ uniform int uPointCount;
 uniform vec4 uPointPos[4];
 uniform vec3 uPointColor[4];
 uniform vec4 uFog;
+)";
+
+// The general mesh program: water, lava and unlit surfaces (after kMeshInputs).
+inline constexpr const char* kMeshVertex = R"(
 uniform int uMode;
 uniform float uTime;
 out vec4 vColor;
@@ -143,26 +149,6 @@ void main() {
 // body and tattoo patterns; a surface that receives no shadow is drawn without SHADOWS.
 // Sources start after the #version line, which GlProgram adds with the variant's defines.
 inline constexpr const char* kLitVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 aM0;
-layout(location = 5) in vec4 aM1;
-layout(location = 6) in vec4 aM2;
-layout(location = 7) in vec4 aM3;
-layout(location = 8) in vec4 aTint;
-layout(location = 9) in vec4 aPattern;
-uniform mat4 uViewProj;
-uniform mat4 uShadowMatrix;
-uniform vec3 uCamPos;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform int uPointCount;
-uniform vec4 uPointPos[4];
-uniform vec3 uPointColor[4];
-uniform vec4 uFog;
 uniform vec3 uFogColor;
 uniform vec3 uEmission;
 out vec4 vBase;
