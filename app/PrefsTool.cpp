@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/ZrPlayerPrefs.h"
 
@@ -159,13 +158,8 @@ int RunPrefsTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return Usage(err, "N must be an integer from -9223372036854775808 to 9223372036854775807: " + args[1]);
     }
 
-    const std::filesystem::path folder = DataFolder::Resolve(dataDir);
     std::string error;
-    if (!DataFolder::Ensure(folder, &error)) {
-        err << "wildkin prefs: " << error << "\n";
-        return kFailed;
-    }
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(DataFolder::PreferenceFile(folder), &error);
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInDataFolder(dataDir, &error);
     if (!store) {
         err << "wildkin prefs: " << error << "\n";
         return kFailed;

@@ -10,7 +10,6 @@
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
 #include "app/PrefsTool.h"
-#include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "game/scenes/GameContent.h"
@@ -22,22 +21,6 @@
 #endif
 
 namespace {
-
-std::unique_ptr<wk::PreferenceStore> OpenSave(const std::string& dataDir) {
-    const std::filesystem::path folder = wk::DataFolder::Resolve(dataDir);
-    std::string error;
-    if (folder.empty()) {
-        std::cerr << "wildkin: no data folder is known (HOME is unset); pass --data-dir DIR\n";
-        return nullptr;
-    }
-    if (!wk::DataFolder::Ensure(folder, &error)) {
-        std::cerr << "wildkin: " << error << "\n";
-        return nullptr;
-    }
-    auto store = wk::PreferenceStore::Open(wk::DataFolder::PreferenceFile(folder), &error);
-    if (!store) std::cerr << "wildkin: cannot open the save in " << folder << ": " << error << "\n";
-    return store;
-}
 
 int RunWindowed(const LaunchOptions& options) {
 #ifdef WK_HAVE_RENDER
@@ -74,8 +57,12 @@ int main(int argc, char** argv) {
     const auto options = LaunchOptions::Parse(argc, argv, std::cerr);
     if (!options) return 2;
 
-    auto store = OpenSave(options->dataDir);
-    if (!store) return 1;
+    std::string error;
+    auto store = wk::PreferenceStore::OpenInDataFolder(options->dataDir, &error);
+    if (!store) {
+        std::cerr << "wildkin: cannot open the save: " << error << "\n";
+        return 1;
+    }
     wk::PreferenceStore::Install(store.get());
 
     int code = 0;

@@ -1,5 +1,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include "engine/prefs/DataFolder.h"
+
 #include <sqlite3.h>
 
 #include <charconv>
@@ -181,6 +183,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dbFile, s
         return fail(Str() << "cannot use the preference file " << dbFile.string() << ": " << prepareError);
     }
     return store;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenInDataFolder(const std::filesystem::path& overrideDir,
+                                                                   std::string* error) {
+    const std::filesystem::path folder = DataFolder::Resolve(overrideDir);
+    if (!DataFolder::Ensure(folder, error)) return nullptr;
+    DataFolder::SetCurrent(folder);
+    return Open(DataFolder::PreferenceFile(folder), error);
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {

@@ -31,6 +31,11 @@ public:
     // backup kept next to it. Returns nullptr with a reason in *error (if given) when the
     // folder or file cannot be created or written.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& dbFile, std::string* error);
+    // The game's own store: resolves the data folder (overrideDir when not empty, else the
+    // user's data folder), creates it, makes it DataFolder::Current and opens the store in
+    // it. nullptr with a reason that names the folder when any step fails.
+    static std::unique_ptr<PreferenceStore> OpenInDataFolder(const std::filesystem::path& overrideDir,
+                                                             std::string* error);
     // A store that lives only as long as the object: the fallback when nothing better exists.
     static std::unique_ptr<PreferenceStore> OpenInMemory();
 

@@ -1,4 +1,5 @@
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,30 @@ TEST(DataFolderTest, EnsureCreatesNestedFoldersAndRefusesFiles) {
 
 TEST(DataFolderTest, ThePreferenceFileLivesInTheFolder) {
     EXPECT_EQ(DataFolder::PreferenceFile("/d"), std::filesystem::path("/d/prefs.db"));
+}
+
+TEST(DataFolderTest, TheGamesStoreOpensInItsFolderAndMakesItTheCurrentOne) {
+    test::TempDir dir;
+    const std::filesystem::path previous = DataFolder::Current();
+    const std::filesystem::path folder = dir / "nested" / "wildkin";
+    std::string error;
+    {
+        auto store = PreferenceStore::OpenInDataFolder(folder, &error);
+        ASSERT_NE(store, nullptr) << error;
+        store->SetInt("kept", 7);
+        EXPECT_EQ(DataFolder::Current(), folder) << "other features keep their files beside the save";
+    }
+    EXPECT_TRUE(std::filesystem::exists(DataFolder::PreferenceFile(folder)));
+    DataFolder::SetCurrent(previous);
+
+    // A regular file where the folder should be: no store, and the reason names the place.
+    const std::filesystem::path blocked = dir / "file";
+    std::FILE* f = std::fopen(blocked.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(PreferenceStore::OpenInDataFolder(blocked / "sub", &error), nullptr);
+    EXPECT_NE(error.find(blocked.string()), std::string::npos) << error;
+    EXPECT_EQ(DataFolder::Current(), previous);
 }
 
 }  // namespace
