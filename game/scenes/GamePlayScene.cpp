@@ -29,8 +29,9 @@
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
+#include "game/scenes/GameSounds.h"
+#include "game/session/GameMusic.h"
 #include "game/session/GameScene.h"
-#include "game/session/QuitOnEscapeOrBack.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GameUIBuilder.h"
 #include "game/world/LavaBurn.h"
@@ -135,7 +136,8 @@ void GamePlayScene::Build(Engine& engine) {
     controller->cutSceneCamera = world.cutSceneCamera;
     ApplySkin(species, *controller);
     session->AddComponent<GameScene>();
-    session->AddComponent<QuitOnEscapeOrBack>();
+    auto* music = engine.CreateObject("Music")->AddComponent<GameMusic>();
+    music->clipPath = GameSounds::RegisterMusic(std::string(NameOf(species.skin)), species.musicSeed, species.musicTempo);
 
     const GameUIParts ui = BuildGameUI(engine, controller);
     if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);

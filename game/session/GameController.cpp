@@ -183,6 +183,12 @@ void GameController::CheckToAutoStartGame() {
 }
 
 void GameController::InitializePlayer() {
+    // One animal per game: a start pressed while a game runs (the menu over a running game)
+    // goes back to that game instead of adding a second animal.
+    if (player) {
+        Log::Info("GameController: a game is already running; its animal is kept and no second one is made");
+        return;
+    }
     const std::string path = std::string(NameOf(currentSkin)) + "/Player";
     if (!Resources::HasTemplate(path)) {
         Log::Error(Str() << "GameController: no player template at '" << path

@@ -1,10 +1,10 @@
-// The crafting page.
+// The crafting page (a title, "即将推出" and a close button until the feature lands).
 #include "game/ui/build/ScreenBuilders.h"
 
 namespace wk {
 
 GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
-    return EmptyPage(ctx.kit, pages, "page_crafting", "制作");
+    return ComingSoonPage(ctx, pages, "page_crafting", "制作");
 }
 
 }  // namespace wk
