@@ -29,6 +29,7 @@ bool ParseNumber(std::string_view text, T& out) {
 void LaunchOptions::PrintUsage(std::ostream& out) {
     out << "usage: wildkin [--data-dir DIR] [--headless] [--seconds N] [--seed N] [--skin NAME] [--autoplay]\n"
            "               [--screenshot FILE.png] [--fps] [--quality 0|1|2] [--bench-frames N [--empty]]\n"
+           "               [--click WIDGET@SECONDS | --click key:NAME@SECONDS ...]\n"
            "       wildkin prefs [--data-dir DIR] COMMAND   (wildkin prefs --help for the commands)\n";
 }
 
@@ -74,6 +75,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
         } else if (a == "--bench-frames") {
             if (!value(v) || !ParseNumber(v, o.benchFrames) || o.benchFrames <= 0)
                 return fail("--bench-frames needs a positive number of frames");
+        } else if (a == "--click") {
+            if (!value(v) || v.rfind('@') == std::string_view::npos || v.rfind('@') == 0)
+                return fail("--click needs WIDGET@SECONDS or key:NAME@SECONDS");
+            o.clicks.emplace_back(v);
         } else if (a == "--help" || a == "-h") {
             PrintUsage(err);
             return std::nullopt;

@@ -32,6 +32,7 @@
 #include "game/scenes/GameSounds.h"
 #include "game/session/GameMusic.h"
 #include "game/session/GameScene.h"
+#include "game/session/SessionStats.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GameUIBuilder.h"
 #include "game/world/LavaBurn.h"
@@ -136,6 +137,7 @@ void GamePlayScene::Build(Engine& engine) {
     controller->cutSceneCamera = world.cutSceneCamera;
     ApplySkin(species, *controller);
     session->AddComponent<GameScene>();
+    session->AddComponent<SessionStats>();
     auto* music = engine.CreateObject("Music")->AddComponent<GameMusic>();
     music->clipPath = GameSounds::RegisterMusic(std::string(NameOf(species.skin)), species.musicSeed, species.musicTempo);
 

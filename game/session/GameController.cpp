@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
+#include "game/core/TextFormat.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
 #include "game/player/PlayerSpawnPoint.h"
@@ -49,17 +50,6 @@ constexpr int kOfflineStartBlinks = 20;
 constexpr int kLevelUpBlinks = 5;
 constexpr float kHelpLabelSeconds = 2.0f;
 
-// 4000 -> "4,000": group separators, no decimals.
-std::string GroupedNumber(int value) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[static_cast<std::size_t>(i)];
-    }
-    return value < 0 ? "-" + out : out;
-}
 
 MenuUI* MenuOf(UIController* ui) {
     if (!ui || !ui->uIHandler) return nullptr;
@@ -326,7 +316,7 @@ void GameController::UpdateGameOverUI() {
 void GameController::ShowBattlesGameWon() {
     if (state == Constants::GameState::kGameStateEnded) return;
     state = Constants::GameState::kGameStateEnded;
-    ShowMessage("你赢了!!\n" + GroupedNumber(kArenaWinPoints) + " 点数", kEndingDelay);
+    ShowMessage("你赢了!!\n" + textformat::Grouped(kArenaWinPoints) + " 点数", kEndingDelay);
     if (uiController) uiController->DisableGameQuitButton();
     Invoke("ShowBattlesWonAfterDelay", kEndingDelay, [this] { ShowBattlesWonAfterDelay(); });
 }

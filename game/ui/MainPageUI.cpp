@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
+#include "game/core/TextFormat.h"
 #include "game/session/GameController.h"
 #include "game/ui/AdvertRequestLog.h"
 #include "game/ui/MenuUI.h"
@@ -28,17 +29,6 @@ void SetOn(const Ref<Toggle>& t, bool on) {
     if (Toggle* toggle = t.get()) toggle->SetIsOn(on);
 }
 
-// "n0": thousands separated by commas, no decimals.
-std::string GroupedNumber(int value) {
-    const std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[static_cast<std::size_t>(i)];
-    }
-    return value < 0 ? "-" + out : out;
-}
 
 std::string_view Trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r\n");
@@ -71,7 +61,7 @@ void MainPageUI::UpdateUI() {
     if (InputField* field = nameTextField.get()) field->SetTextWithoutNotify(Controller::GetUserName());
     if (Text* t = levelText.get()) t->SetText(std::to_string(Controller::GetLevel()));
     if (Text* t = gameTitleText.get()) t->SetText(Controller::gameTitleMenu);
-    if (Text* t = totalAdventurePointsText.get()) t->SetText(GroupedNumber(Controller::GetCurrency()));
+    if (Text* t = totalAdventurePointsText.get()) t->SetText(textformat::Grouped(Controller::GetCurrency()));
 }
 
 void MainPageUI::OnOfflineGamePressed() {

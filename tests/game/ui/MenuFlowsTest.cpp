@@ -18,6 +18,7 @@
 #include "game/session/ApplicationQuit.h"
 #include "game/session/GameController.h"
 #include "game/session/GameMusic.h"
+#include "game/session/SessionStats.h"
 #include "support/ClickHarness.h"
 #include "support/TempPrefs.h"
 
@@ -221,6 +222,26 @@ TEST_F(MenuFlows, PagesStillToComeShowTheirTitleAndCloseBackToTheMainPage) {
     for (const char* under : {"NameField", "OfflineButton", "Tab_0"}) EXPECT_FALSE(ui.IsShown(under)) << under;
     ASSERT_TRUE(ui.Click("EditorCloseButton"));
     EXPECT_TRUE(ui.IsShown("OfflineButton"));
+}
+
+TEST_F(MenuFlows, TheGameOverPanelShowsWhatThePlayerAchievedThisGame) {
+    StartGame();
+    ui.Seconds(10.0f);
+    ASSERT_TRUE(ui.Click("MenuButton"));
+    ui.Seconds(30.0f);  // the menu's time is not survived
+    ASSERT_TRUE(ui.Click("CloseButton"));
+    ui.Seconds(5.0f);
+    session().UpdateData(1250, 0, 0);
+    SessionStats::CountKill();
+    SessionStats::CountKill();
+    session().SliderEmpty();  // a vital bar ran out
+    ui.Seconds(3.5f);
+    ASSERT_TRUE(ui.IsShown("GameOver/Box"));
+    // Start, the clicks and the 3 s before the panel add a few frames to the 15 s.
+    const std::string survived = ui.TextOf("Achievements/TimeSurvived");
+    EXPECT_TRUE(survived == "存活时间 00:15" || survived == "存活时间 00:16") << survived;
+    EXPECT_EQ(ui.TextOf("Achievements/PointsEarned"), "获得点数 1,250");
+    EXPECT_EQ(ui.TextOf("Achievements/Kills"), "击杀 2");
 }
 
 }  // namespace
