@@ -26,6 +26,7 @@
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
 #include "game/session/FadeInFadeOut.h"
+#include "game/services/StoreService.h"
 #include "game/ui/MagicSpellStock.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/MenuUI.h"
@@ -115,6 +116,15 @@ void GameController::Start() {
     Invoke("PauseGameAfterDelay", kPauseAfterStart, [this] { PauseGameAfterDelay(); });
     CheckToAutoStartGame();
 }
+
+void GameController::OnEnable() {
+    purchaseConnection_ = StoreService::onPurchaseComplete.Subscribe(
+        [this](bool success, const std::string& productId, const std::string& error) {
+            Handle_OnPurchaseComplete(success, productId, error);
+        });
+}
+
+void GameController::OnDisable() { purchaseConnection_.Disconnect(); }
 
 void GameController::OnDestroy() {
     onInitPlayer.Clear();

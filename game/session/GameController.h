@@ -171,6 +171,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -185,6 +187,7 @@ private:
     void StopLabelBlink();
     void StopHelpLabelBlink();
 
+    ScopedConnection purchaseConnection_;  // the store's answers, while enabled
     SequenceId showLabelSequence_ = 0;
     SequenceId showHelpLabelSequence_ = 0;
 };
