@@ -20,6 +20,7 @@
 #include "game/core/Controller.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
+#include "game/player/EffectsHandler.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/SmoothFollow.h"
 #include "game/player/ZrCamera.h"
@@ -237,6 +238,14 @@ void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
         if (auto* listener = cam->GetComponent<AudioListener>()) listener->SetEnabled(false);
         cam->transform().SetParent(&playerObject.transform(), true);
     }
+
+    // The scene's own effects holder, not the one the player carries.
+    effectsHandler.reset();
+    for (EffectsHandler* fx : engine().FindObjectsOfType<EffectsHandler>())
+        if (!fx->transform().IsChildOf(playerObject.transform())) {
+            effectsHandler = fx;
+            break;
+        }
 
     onInitPlayer.Raise(isOnlineGame);
     isGameStarted = true;

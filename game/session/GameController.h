@@ -23,6 +23,7 @@
 namespace wk {
 
 class Camera;
+class EffectsHandler;
 class FadeInFadeOut;
 class GameObject;
 class Joystick;
@@ -76,6 +77,7 @@ public:
     // ---- Run-time state ----
     Constants::GameState state = Constants::GameState::kGameStateNotStarted;
     Ref<ZrPlayer> player;
+    Ref<EffectsHandler> effectsHandler;  // the scene's effects (found when the player is set up)
     bool isGameStarted = false;
     bool isUsingControls = false;
     int collectedCurrency = 0;
