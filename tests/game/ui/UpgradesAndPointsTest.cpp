@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/Controller.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/services/RewardedVideoService.h"
@@ -29,21 +30,27 @@
 namespace wk {
 namespace {
 
+// Fresh local services for one test, before the scene registers its handlers.
+struct FreshServices {
+    FreshServices() {
+        RewardedVideoService::Reset();
+        StoreService::Reset();
+    }
+    ~FreshServices() {
+        RewardedVideoService::Reset();
+        StoreService::Reset();
+    }
+};
+
 class UpgradesAndPointsTest : public ::testing::Test {
 protected:
-    UpgradesAndPointsTest() {
-        RewardedVideoService::Reset();
-        StoreService::Reset();
-        PointsMultiplayerController::SetReskinDetails(10);
-    }
-    ~UpgradesAndPointsTest() override {
-        RewardedVideoService::Reset();
-        StoreService::Reset();
-    }
-
+    FreshServices services;
     ManualClock clock;
     ScopedClock useClock{clock};
     test::SessionTestScene scene;
+
+    // The skin's ten-minute period (the scene's fresh installation resets the length).
+    void SetUp() override { PointsMultiplayerController::SetReskinDetails(10); }
 
     MenuUI& menu() { return *scene.handler().menuUI; }
     Popup& popup() { return *menu().popup; }
