@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
 
@@ -24,10 +25,16 @@ public:
     std::string battleButtonPrefab;
     Ref<Transform> buttonsParentTransform;
     Ref<MenuUI> menuUI;  // its popup tells about locked levels
+    // Grid of the buttons under the parent: columns, cell size and gap (UI units).
+    int columns = 6;
+    Vec2 cellSize{104.0f, 64.0f};
+    Vec2 spacing{8.0f, 8.0f};
 
     // Highest level among the grid's buttons whose stored stars exceed 1 (0 when none).
     int GetMaximumUnlockedLevel() const;
     void OnClickBattleButton(int levelNumber);
+    // The submenu's start button: the first level without a clear (the last when all are).
+    void OnStartNextLevelPressed();
 
 protected:
     void OnEnable() override;
