@@ -1,6 +1,7 @@
 // The spell shop's cards.
 #include "game/ui/build/SpellShopBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -25,30 +26,34 @@ struct SpellBadge {
 SpellBadge BadgeOf(MagicType type) {
     switch (type) {
         case MagicType::kFireball: return {{0.95f, 0.45f, 0.12f, 1.0f}, "火"};
-        case MagicType::kLightening: return {{0.55f, 0.70f, 1.00f, 1.0f}, "雷"};
-        case MagicType::kIceBall: return {{0.55f, 0.85f, 1.00f, 1.0f}, "冰"};
-        case MagicType::kInvincibility: return {{1.00f, 0.80f, 0.30f, 1.0f}, "盾"};
-        case MagicType::kHealth: return {{0.40f, 0.85f, 0.45f, 1.0f}, "愈"};
-        case MagicType::kPlasma: return {{0.70f, 0.35f, 0.95f, 1.0f}, "离"};
-        case MagicType::kPoison: return {{0.40f, 0.75f, 0.20f, 1.0f}, "毒"};
-        case MagicType::kSuper: return {{0.95f, 0.30f, 0.20f, 1.0f}, "超"};
+        case MagicType::kLightening: return {{0.45f, 0.60f, 1.00f, 1.0f}, "雷"};
+        case MagicType::kIceBall: return {{0.40f, 0.78f, 0.95f, 1.0f}, "冰"};
+        case MagicType::kInvincibility: return {{0.95f, 0.75f, 0.25f, 1.0f}, "盾"};
+        case MagicType::kHealth: return {{0.35f, 0.80f, 0.40f, 1.0f}, "愈"};
+        case MagicType::kPlasma: return {{0.68f, 0.35f, 0.92f, 1.0f}, "离"};
+        case MagicType::kPoison: return {{0.40f, 0.68f, 0.20f, 1.0f}, "毒"};
+        case MagicType::kSuper: return {{0.92f, 0.30f, 0.20f, 1.0f}, "超"};
     }
     return {kGrey, "?"};
 }
 
 }  // namespace
 
-SpellShopParts BuildSpellShop(MenuBuildContext& ctx, GameObject* parent, Vec2 anchor, Vec2 offset) {
+SpellShopParts BuildSpellShop(MenuBuildContext& ctx, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
     UiKit& kit = ctx.kit;
     SpellShopParts parts;
-    parts.root = kit.Place(kit.Node("SpellShop", parent), anchor, Vec2{960.0f, 400.0f}, offset);
+    parts.root = kit.Place(kit.Node("SpellShopCards", parent), anchor, size, offset);
+    constexpr float kGap = 6.0f;
+    const Vec2 card{(size.x - 3.0f * kGap) / 4.0f, (size.y - kGap) / 2.0f};
+    const float unit = std::clamp(card.y / 5.0f, 9.0f, 40.0f);  // text and glyph scale with the card
     int i = 0;
     for (MagicType type : AllValues<MagicType>()) {
         const SpellShopEntry& data = SpellShopTable::Get(type);
         const SpellBadge badge = BadgeOf(type);
-        const Vec2 at{240.0f * static_cast<float>(i % 4), 205.0f * static_cast<float>(i / 4)};
-        Image* card = kit.Panel("Spell_" + EnumText(type), parts.root, kTopLeft, Vec2{228.0f, 195.0f}, at, kPanel, 20.0f);
-        GameObject* c = &card->gameObject();
+        const Vec2 at{(card.x + kGap) * static_cast<float>(i % 4), (card.y + kGap) * static_cast<float>(i / 4)};
+        Image* panel = kit.Panel("Spell_" + EnumText(type), parts.root, kTopLeft, card, at,
+                                 Vec4{badge.color.r, badge.color.g, badge.color.b, 0.22f}, unit);
+        GameObject* c = &panel->gameObject();
         auto* shop = c->AddComponent<MagicSpellButton>();
         shop->menuUI = ctx.menu;
         shop->magicType = type;
@@ -56,18 +61,20 @@ SpellShopParts BuildSpellShop(MenuBuildContext& ctx, GameObject* parent, Vec2 an
         shop->purchasePrice = data.price;
         shop->purchaseCount = data.count;
 
-        kit.Icon("Icon", c, badge.glyph, badge.color, kTopLeft, 70.0f, Vec2{14.0f, 12.0f});
-        kit.Label("Name", c, data.name, 26.0f, kWhite, kTopLeft, Vec2{130.0f, 40.0f}, Vec2{92.0f, 16.0f},
+        const float top = card.y * 0.5f;  // name line above, buy button below
+        kit.Icon("Icon", c, badge.glyph, badge.color, kTopLeft, top - 4.0f, Vec2{4.0f, 2.0f});
+        kit.Label("Name", c, data.name, unit * 1.7f, kWhite, kTopLeft, Vec2{card.x * 0.5f, top}, Vec2{top + 4.0f, 0.0f},
                   TextAlignment::MiddleLeft)
             ->bold = true;
-        shop->countText = kit.Label("Count", c, "0", 30.0f, kGold, kTopRight, Vec2{60.0f, 40.0f}, Vec2{-12.0f, 54.0f},
-                                    TextAlignment::MiddleRight);
+        // The count and the lock share a place: a spell shows one or the other.
+        shop->countText = kit.Label("Count", c, "0", unit * 1.8f, kGold, kTopRight, Vec2{card.x * 0.3f, top},
+                                    Vec2{-6.0f, 0.0f}, TextAlignment::MiddleRight);
         shop->countText->bold = true;
-        shop->unlockLevelText = kit.Label("LockText", c, "", 22.0f, kAmber, kTopLeft, Vec2{130.0f, 32.0f},
-                                          Vec2{92.0f, 56.0f}, TextAlignment::MiddleLeft);
-        Button* buy = kit.MakeButton("BuySpell_" + EnumText(type), c, "", kBottomCenter, Vec2{200.0f, 62.0f},
-                                     Vec2{0.0f, -14.0f}, badge.color);
-        shop->priceText = kit.Caption(&buy->gameObject(), "", 24.0f);
+        shop->unlockLevelText = kit.Label("LockText", c, "", unit * 1.4f, kAmber, kTopRight, Vec2{card.x * 0.45f, top},
+                                          Vec2{-6.0f, 0.0f}, TextAlignment::MiddleRight);
+        Button* buy = kit.MakeButton("BuySpell_" + EnumText(type), c, "", kBottomCenter,
+                                     Vec2{card.x - 8.0f, card.y - top - 4.0f}, Vec2{0.0f, -3.0f}, badge.color);
+        shop->priceText = kit.Caption(&buy->gameObject(), "", unit * 1.6f);
         buy->onClick.Subscribe([ref = Ref<MagicSpellButton>(shop)] {
             if (MagicSpellButton* b = ref.get()) b->OnPurchasePressed();
         });

@@ -1,6 +1,7 @@
-// The spell shop: a self-contained group of eight spell cards (icon, name, count badge,
-// lock label and a buy button showing the price), one MagicSpellButton each, with prices
-// and unlock levels from the spell shop's data. Any page may place it.
+// The spell shop: a self-contained group of eight spell cards in two rows of four, one
+// MagicSpellButton each, with prices and unlock levels from the spell shop's data. Each
+// card shows the spell's glyph and name, how many the player holds (or the level it
+// unlocks at) and a buy button carrying the price. Any page may place it at any size.
 #pragma once
 
 #include <vector>
@@ -13,10 +14,11 @@ namespace wk {
 class MagicSpellButton;
 
 struct SpellShopParts {
-    GameObject* root = nullptr;  // 960 × 400 canvas units
+    GameObject* root = nullptr;
     std::vector<MagicSpellButton*> buttons;  // in MagicType order
 };
 
-SpellShopParts BuildSpellShop(MenuBuildContext& ctx, GameObject* parent, Vec2 anchor, Vec2 offset);
+// `size` is the whole group's size in canvas units (cards are laid out to fill it).
+SpellShopParts BuildSpellShop(MenuBuildContext& ctx, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size);
 
 }  // namespace wk
