@@ -23,6 +23,7 @@
 #include "game/player/EffectsHandler.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/SmoothFollow.h"
+#include "game/player/SurpriseObjectController.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
@@ -249,6 +250,9 @@ void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
 
     onInitPlayer.Raise(isOnlineGame);
     isGameStarted = true;
+
+    if (SurpriseObjectController* surprises = surpriseObjectController.get(); surprises && !Controller::isBattlesMode)
+        surprises->Init();
 
     if (uiController) {
         uiController->SetupScoreText();

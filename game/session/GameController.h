@@ -23,12 +23,14 @@
 namespace wk {
 
 class Camera;
+class BossAndClanController;
 class EffectsHandler;
 class FadeInFadeOut;
 class GameObject;
 class Joystick;
 class Light;
 class PlayerSpawnPoint;
+class SurpriseObjectController;
 class Toggle;
 class UIController;
 class ZrPlayer;
@@ -73,6 +75,7 @@ public:
     Ref<GameObject> resetBossesRectTransform;
     Ref<Behaviour> arrow;  // the HUD's guide arrow; hidden with the message label
     Ref<FadeInFadeOut> fadeInfadeOut;
+    Ref<SurpriseObjectController> surpriseObjectController;  // optional
 
     // ---- Run-time state ----
     Constants::GameState state = Constants::GameState::kGameStateNotStarted;
