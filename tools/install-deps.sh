@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libsqlite3-dev libbullet-dev libopenal-dev libglm-dev
+  libsqlite3-dev libtomlplusplus-dev libbullet-dev libopenal-dev libglm-dev
   libsdl2-dev libglew-dev libimgui-dev libgl-dev libgl1-mesa-dri
   libpng-dev libfontconfig-dev fontconfig fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -46,6 +46,7 @@ struct GameUIParts {
     SettingsUI* settingsUI = nullptr;
     Popup* popup = nullptr;
     TwoButtonPopup* menuTwoButtonPopup = nullptr;
+    GameObject* fullMiniMap = nullptr;     // the map page's full map frame
     GameOverUI* gameOverUI = nullptr;
     FadeInFadeOut* fader = nullptr;
     Joystick* joystick = nullptr;
