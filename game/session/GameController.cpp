@@ -21,6 +21,7 @@
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
 #include "game/player/EffectsHandler.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/SmoothFollow.h"
 #include "game/player/SurpriseObjectController.h"
@@ -327,6 +328,7 @@ void GameController::SliderEmpty() {
 void GameController::ShowGameOverItems(int /*stars*/) {
     if (state == Constants::GameState::kGameStateEnded) return;
     state = Constants::GameState::kGameStateEnded;
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->StopGeneration();
     UpdateGameOverUI();
     CancelInvoke("HideLowEnergyLabel");
     CancelInvoke("ShowLowEnergyLabel");
@@ -597,6 +599,16 @@ Sequence GameController::ShowHelpLabel(bool show) {
 void GameController::RemoveHelpLabel() {
     CancelInvoke("RemoveHelpLabel");
     if (uiController) uiController->HideHelpText();
+}
+
+// ---- Creatures ----
+
+void GameController::ReduceEnemies(Enemy* enemy) {
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->ReduceEnemies(enemy);
+}
+
+void GameController::CallEnemyGenerator() {
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->Init();
 }
 
 }  // namespace wk

@@ -25,6 +25,8 @@ namespace wk {
 class Camera;
 class BossAndClanController;
 class EffectsHandler;
+class Enemy;
+class EnemyGenerator;
 class FadeInFadeOut;
 class GameObject;
 class Joystick;
@@ -59,6 +61,7 @@ public:
 
     // ---- Scene references (template values; absent optional ones skip their step) ----
     Ref<UIController> uiController;
+    Ref<EnemyGenerator> enemyGenerator;
     std::vector<PlayerSpawnPoint*> spawnPoints;
     Ref<Joystick> joystick;
     Vec2 joystickMultiplier{40.0f, 12.0f};
@@ -151,6 +154,12 @@ public:
     void EndFly();
     void StopJoystickMovement();
     void AskForHelp();
+
+    // ---- Creatures ----
+    // A creature's removal, forwarded to the population.
+    void ReduceEnemies(Enemy* enemy);
+    // Starts the population (the menu's play does, outside the arena).
+    void CallEnemyGenerator();
 
     // ---- Message routines (the central message label and the help label) ----
     void ShowMessage(const std::string& text, float delay);
