@@ -18,15 +18,19 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
-#include "game/core/TextFormat.h"
+#include "game/ui/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
+#include "game/player/EffectsHandler.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/SmoothFollow.h"
+#include "game/player/SurpriseObjectController.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
 #include "game/session/FadeInFadeOut.h"
+#include "game/services/StoreService.h"
 #include "game/ui/MagicSpellStock.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/MenuUI.h"
@@ -105,6 +109,15 @@ void GameController::Start() {
     Invoke("PauseGameAfterDelay", kPauseAfterStart, [this] { PauseGameAfterDelay(); });
     CheckToAutoStartGame();
 }
+
+void GameController::OnEnable() {
+    purchaseConnection_ = StoreService::onPurchaseComplete.Subscribe(
+        [this](bool success, const std::string& productId, const std::string& error) {
+            Handle_OnPurchaseComplete(success, productId, error);
+        });
+}
+
+void GameController::OnDisable() { purchaseConnection_.Disconnect(); }
 
 void GameController::OnDestroy() {
     onInitPlayer.Clear();
@@ -224,8 +237,19 @@ void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
         cam->transform().SetParent(&playerObject.transform(), true);
     }
 
+    // The scene's own effects holder, not the one the player carries.
+    effectsHandler.reset();
+    for (EffectsHandler* fx : engine().FindObjectsOfType<EffectsHandler>())
+        if (!fx->transform().IsChildOf(playerObject.transform())) {
+            effectsHandler = fx;
+            break;
+        }
+
     onInitPlayer.Raise(isOnlineGame);
     isGameStarted = true;
+
+    if (SurpriseObjectController* surprises = surpriseObjectController.get(); surprises && !Controller::isBattlesMode)
+        surprises->Init();
 
     if (uiController) {
         uiController->SetupScoreText();
@@ -300,6 +324,7 @@ void GameController::SliderEmpty() {
 void GameController::ShowGameOverItems(int /*stars*/) {
     if (state == Constants::GameState::kGameStateEnded) return;
     state = Constants::GameState::kGameStateEnded;
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->StopGeneration();
     UpdateGameOverUI();
     CancelInvoke("HideLowEnergyLabel");
     CancelInvoke("ShowLowEnergyLabel");
@@ -316,7 +341,7 @@ void GameController::UpdateGameOverUI() {
 void GameController::ShowBattlesGameWon() {
     if (state == Constants::GameState::kGameStateEnded) return;
     state = Constants::GameState::kGameStateEnded;
-    ShowMessage("你赢了!!\n" + textformat::Grouped(kArenaWinPoints) + " 点数", kEndingDelay);
+    ShowMessage("你赢了!!\n" + GroupedNumber(kArenaWinPoints) + " 点数", kEndingDelay);
     if (uiController) uiController->DisableGameQuitButton();
     Invoke("ShowBattlesWonAfterDelay", kEndingDelay, [this] { ShowBattlesWonAfterDelay(); });
 }
@@ -570,6 +595,16 @@ Sequence GameController::ShowHelpLabel(bool show) {
 void GameController::RemoveHelpLabel() {
     CancelInvoke("RemoveHelpLabel");
     if (uiController) uiController->HideHelpText();
+}
+
+// ---- Creatures ----
+
+void GameController::ReduceEnemies(Enemy* enemy) {
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->ReduceEnemies(enemy);
+}
+
+void GameController::CallEnemyGenerator() {
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->Init();
 }
 
 }  // namespace wk

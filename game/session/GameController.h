@@ -23,11 +23,16 @@
 namespace wk {
 
 class Camera;
+class BossAndClanController;
+class EffectsHandler;
+class Enemy;
+class EnemyGenerator;
 class FadeInFadeOut;
 class GameObject;
 class Joystick;
 class Light;
 class PlayerSpawnPoint;
+class SurpriseObjectController;
 class Toggle;
 class UIController;
 class ZrPlayer;
@@ -56,6 +61,7 @@ public:
 
     // ---- Scene references (template values; absent optional ones skip their step) ----
     Ref<UIController> uiController;
+    Ref<EnemyGenerator> enemyGenerator;
     std::vector<PlayerSpawnPoint*> spawnPoints;
     Ref<Joystick> joystick;
     Vec2 joystickMultiplier{40.0f, 12.0f};
@@ -72,10 +78,12 @@ public:
     Ref<GameObject> resetBossesRectTransform;
     Ref<Behaviour> arrow;  // the HUD's guide arrow; hidden with the message label
     Ref<FadeInFadeOut> fadeInfadeOut;
+    Ref<SurpriseObjectController> surpriseObjectController;  // optional
 
     // ---- Run-time state ----
     Constants::GameState state = Constants::GameState::kGameStateNotStarted;
     Ref<ZrPlayer> player;
+    Ref<EffectsHandler> effectsHandler;  // the scene's effects (found when the player is set up)
     bool isGameStarted = false;
     bool isUsingControls = false;
     int collectedCurrency = 0;
@@ -147,6 +155,12 @@ public:
     void StopJoystickMovement();
     void AskForHelp();
 
+    // ---- Creatures ----
+    // A creature's removal, forwarded to the population.
+    void ReduceEnemies(Enemy* enemy);
+    // Starts the population (the menu's play does, outside the arena).
+    void CallEnemyGenerator();
+
     // ---- Message routines (the central message label and the help label) ----
     void ShowMessage(const std::string& text, float delay);
     void ShowTipText(const std::string& text, float delay);
@@ -171,6 +185,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -185,6 +201,7 @@ private:
     void StopLabelBlink();
     void StopHelpLabelBlink();
 
+    ScopedConnection purchaseConnection_;  // the store's answers, while enabled
     SequenceId showLabelSequence_ = 0;
     SequenceId showHelpLabelSequence_ = 0;
 };

@@ -30,7 +30,9 @@ class TwoButtonPopup;
 class UIController;
 class UIHandler;
 class UIMessagesPanel;
+class BattleItems;
 class Button;
+class CraftItemsUI;
 
 struct GameUIParts {
     GameObject* root = nullptr;  // the canvas object
@@ -54,6 +56,8 @@ struct GameUIParts {
     Button* startBattlesButton = nullptr;
     Button* menuButton = nullptr;          // the HUD's menu button
     Button* mapButton = nullptr;
+    CraftItemsUI* craftItemsUI = nullptr;  // the crafting page
+    BattleItems* battleItems = nullptr;    // the arena's level grid
 };
 
 // `controller` may be null; when given, its UI references (facade, joystick, menu and

@@ -203,8 +203,7 @@ TEST_F(MenuFlows, PagesStillToComeShowTheirTitleAndCloseBackToTheMainPage) {
         const char* page;
         const char* title;
     } pages[] = {
-        {"Tab_1", "page_upgrades", "升级"},   {"Tab_2", "page_points", "获取点数"},
-        {"Tab_3", "page_crafting", "制作"},   {"Tab_4", "page_map", "地图"},
+        {"Tab_4", "page_map", "地图"},
         {"Tab_5", "page_moregames", "更多游戏"},
     };
     for (const auto& p : pages) {

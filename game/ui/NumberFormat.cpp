@@ -1,13 +1,15 @@
-#include "game/core/TextFormat.h"
+// NumberFormat: grouped digits.
+#include "game/ui/NumberFormat.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace wk::textformat {
+namespace wk {
 
-std::string Grouped(long long value) {
+std::string GroupedNumber(long long value) {
     const bool negative = value < 0;
-    const std::string digits = std::to_string(negative ? -value : value);
+    const std::string digits =
+        negative ? std::to_string(-(value + 1) + 1ULL) : std::to_string(static_cast<unsigned long long>(value));
     std::string out;
     const int n = static_cast<int>(digits.size());
     for (int i = 0; i < n; ++i) {
@@ -24,4 +26,4 @@ std::string MinutesSeconds(float seconds) {
     return buf;
 }
 
-}  // namespace wk::textformat
+}  // namespace wk
