@@ -24,6 +24,7 @@
 #include "game/creatures/EnemyGenerator.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/SmoothFollow.h"
+#include "game/player/SurpriseObjectController.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
@@ -250,6 +251,9 @@ void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
 
     onInitPlayer.Raise(isOnlineGame);
     isGameStarted = true;
+
+    if (SurpriseObjectController* surprises = surpriseObjectController.get(); surprises && !Controller::isBattlesMode)
+        surprises->Init();
 
     if (uiController) {
         uiController->SetupScoreText();
