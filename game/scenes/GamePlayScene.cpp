@@ -26,6 +26,8 @@
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
+#include "game/creatures/EnemyGenerator.h"
+#include "game/scenes/CreatureWorldBuilder.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
@@ -134,6 +136,7 @@ void GamePlayScene::Build(Engine& engine) {
     controller->shadowsLight = world.sun;
     controller->cutSceneCamera = world.cutSceneCamera;
     ApplySkin(species, *controller);
+    controller->enemyGenerator = CreatureWorldBuilder::Build(engine, world, skin).generator;
     session->AddComponent<GameScene>();
     session->AddComponent<QuitOnEscapeOrBack>();
 
