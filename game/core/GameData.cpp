@@ -21,6 +21,7 @@ const std::vector<Source>& Sources() {
         {"creatures/species.toml", [](const DataTable& root, GameData& d) { d.creatures.Read(root); }},
         {"creatures/pools.toml",
          [](const DataTable& root, GameData& d) { d.populations.Read(root, d.creatures); }},
+        {CraftingRecipes::kFile, [](const DataTable& root, GameData& d) { d.crafting = CraftingRecipes::Read(root); }},
     };
     return kSources;
 }

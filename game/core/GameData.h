@@ -17,12 +17,14 @@
 
 #include "game/creatures/CreaturePopulation.h"
 #include "game/creatures/CreatureTemplate.h"
+#include "game/world/CraftingRecipes.h"
 
 namespace wk {
 
 struct GameData {
     CreatureRoster creatures;        // creatures/species.toml
     CreaturePopulation populations;  // creatures/pools.toml
+    CraftingRecipes crafting;        // crafting/recipes.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.

@@ -1,7 +1,8 @@
 // ZrPlayer: the player animal's controller, on the root of the player template. It owns
 // the movement state, the steering from the joystick, the physics step, the height of the
 // visible model (grounded, swimming, flying, attacking), slope alignment, turning toward
-// an attacker, damage intake and the reactions to what the animal touches. Buttons call
+// an attacker, damage intake and the reactions to what the animal touches (a table by tag,
+// PlayerContacts, that other systems extend). Buttons call
 // its entry points, which only raise events; OfflinePlayerController answers them through
 // PlayerActions. One player exists per game; GameController holds it as `player`.
 #pragma once
@@ -18,6 +19,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
 #include "game/core/Constants.h"
+#include "game/player/PlayerMotor.h"
 
 namespace wk {
 
@@ -83,6 +85,10 @@ public:
     LayerMask terrainLayer = Layers::kAll;
     LayerMask enemyLayer = 0;
     LayerMask onlineEnemyLayer = 0;
+    // What the animal slides along instead of running into (trunks, rocks, walls, cliffs).
+    LayerMask obstacleLayer = Layers::kAll;
+    // Keeps the body on the ground while it walks, runs or stands.
+    PlayerMotor motor;
     std::string fireballPrefab;  // template paths of the spell projectiles
     std::string iceballPrefab;
     Ref<GameObject> throwHandTransform;
@@ -103,6 +109,7 @@ public:
     Ref<GameObject> breathFireObj;
     std::string plasmaEffectPrefab;
     std::string poisonEffectPrefab;
+    std::string superEffectPrefab;  // the super strike's own projectile
     Ref<GameObject> superEffectTransform;
     Ref<AudioSource> jumpSource;
     Ref<AudioSource> eatingSource;
@@ -197,6 +204,12 @@ public:
     void ApplySuper();
     void OnlineRespawn();
 
+    // ---- Spell effects on the animal itself (ZrPlayerMagic.cpp) ----
+    // Invincible for `seconds`: the body wears invincibilityMat and shimmers; the named
+    // call "TurnOffInvincibility" ends it.
+    void MakeInvincible(float seconds);
+    void TurnOffInvincibility();
+
     // ---- Howling ----
     void Howl(bool isCallingFamily);
     void StopHowl();
@@ -241,6 +254,10 @@ public:
     void CancelGoToIdleForced();
     bool IsGoToIdleForcedPending() const;
 
+    // Back on the ground or on water: ends a jump or a glide.
+    void Land();
+
+    // Contacts dispatch by the other object's tag through PlayerContacts.
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;

@@ -20,13 +20,16 @@
 #include "game/core/Controller.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
+#include "game/player/EffectsHandler.h"
 #include "game/creatures/EnemyGenerator.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/SmoothFollow.h"
+#include "game/player/SurpriseObjectController.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
 #include "game/session/FadeInFadeOut.h"
+#include "game/services/StoreService.h"
 #include "game/ui/MagicSpellStock.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/MenuUI.h"
@@ -116,6 +119,15 @@ void GameController::Start() {
     Invoke("PauseGameAfterDelay", kPauseAfterStart, [this] { PauseGameAfterDelay(); });
     CheckToAutoStartGame();
 }
+
+void GameController::OnEnable() {
+    purchaseConnection_ = StoreService::onPurchaseComplete.Subscribe(
+        [this](bool success, const std::string& productId, const std::string& error) {
+            Handle_OnPurchaseComplete(success, productId, error);
+        });
+}
+
+void GameController::OnDisable() { purchaseConnection_.Disconnect(); }
 
 void GameController::OnDestroy() {
     onInitPlayer.Clear();
@@ -229,8 +241,19 @@ void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
         cam->transform().SetParent(&playerObject.transform(), true);
     }
 
+    // The scene's own effects holder, not the one the player carries.
+    effectsHandler.reset();
+    for (EffectsHandler* fx : engine().FindObjectsOfType<EffectsHandler>())
+        if (!fx->transform().IsChildOf(playerObject.transform())) {
+            effectsHandler = fx;
+            break;
+        }
+
     onInitPlayer.Raise(isOnlineGame);
     isGameStarted = true;
+
+    if (SurpriseObjectController* surprises = surpriseObjectController.get(); surprises && !Controller::isBattlesMode)
+        surprises->Init();
 
     if (uiController) {
         uiController->SetupScoreText();

@@ -23,6 +23,8 @@
 namespace wk {
 
 class Camera;
+class BossAndClanController;
+class EffectsHandler;
 class Enemy;
 class EnemyGenerator;
 class FadeInFadeOut;
@@ -30,6 +32,7 @@ class GameObject;
 class Joystick;
 class Light;
 class PlayerSpawnPoint;
+class SurpriseObjectController;
 class Toggle;
 class UIController;
 class ZrPlayer;
@@ -75,10 +78,12 @@ public:
     Ref<GameObject> resetBossesRectTransform;
     Ref<Behaviour> arrow;  // the HUD's guide arrow; hidden with the message label
     Ref<FadeInFadeOut> fadeInfadeOut;
+    Ref<SurpriseObjectController> surpriseObjectController;  // optional
 
     // ---- Run-time state ----
     Constants::GameState state = Constants::GameState::kGameStateNotStarted;
     Ref<ZrPlayer> player;
+    Ref<EffectsHandler> effectsHandler;  // the scene's effects (found when the player is set up)
     bool isGameStarted = false;
     bool isUsingControls = false;
     int collectedCurrency = 0;
@@ -180,6 +185,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -194,6 +201,7 @@ private:
     void StopLabelBlink();
     void StopHelpLabelBlink();
 
+    ScopedConnection purchaseConnection_;  // the store's answers, while enabled
     SequenceId showLabelSequence_ = 0;
     SequenceId showHelpLabelSequence_ = 0;
 };
