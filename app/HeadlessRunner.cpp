@@ -17,13 +17,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Controller.h"
-<<<<<<< HEAD
 #include "game/creatures/CreatureCensus.h"
 #include "game/creatures/Enemy.h"
 #include "game/creatures/EnemyGenerator.h"
-=======
 #include "game/player/CameraSpringArm.h"
->>>>>>> main
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
 #include "game/scenes/GameContent.h"
@@ -144,9 +141,7 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     out << ",\"points\":" << (gc ? gc->collectedCurrency : 0);
     out << ",\"balance\":" << Controller::GetCurrency();
     out << ",\"level\":" << Controller::GetLevel();
-<<<<<<< HEAD
     WriteCreatures(out, gc);
-=======
     if (const CameraSpringArm* arm = engine.FindObjectOfType<CameraSpringArm>(true)) {
         // How often the follow camera ended inside the terrain or lost sight of the animal.
         const CameraSpringArm::Counters& c = arm->counters();
@@ -156,7 +151,6 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
             << ",\"clippedFraction\":" << std::setprecision(5)
             << static_cast<double>(c.clipped) / n << std::setprecision(3) << "}";
     }
->>>>>>> main
     if (pilot) {
         out << ",\"phase\":" << Quoted(Autopilot::PhaseName(pilot->phase()));
         out << ",\"actions\":";
