@@ -22,6 +22,8 @@
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
+#include "game/creatures/EnemyGenerator.h"
+#include "game/scenes/CreatureWorldBuilder.h"
 #include "game/scenes/FollowCameraRig.h"
 #include "game/scenes/ProgressionContent.h"
 #include "game/scenes/SpeciesCatalog.h"
@@ -114,6 +116,7 @@ void GamePlayScene::Build(Engine& engine) {
     controller->shadowsLight = world.sun;
     controller->cutSceneCamera = world.cutSceneCamera;
     ApplySkin(species, *controller);
+    controller->enemyGenerator = CreatureWorldBuilder::Build(engine, world, skin).generator;
     session->AddComponent<GameScene>();
     session->AddComponent<SessionStats>();
     auto* music = engine.CreateObject("Music")->AddComponent<GameMusic>();

@@ -103,10 +103,13 @@ void MenuUI::PlayOfflineGame() {
     if (hud) hud->UpdateUI();
     if (hud && hud->inGameMiniMapCanvasObj) hud->inGameMiniMapCanvasObj->SetActive(true);
 
-    // 5. The player of this skin; the creature population and ambushes join here once
-    // they are part of the world.
+    // 5. The player of this skin and, outside the arena, the creature population; the
+    // ambushes join here once they are part of the world.
     Controller::gameModeType = GameModeType::kOffline;
-    if (GameController* gc = GameController::SharedController()) gc->InitializePlayer();
+    if (GameController* gc = GameController::SharedController()) {
+        gc->InitializePlayer();
+        if (!Controller::isBattlesMode) gc->CallEnemyGenerator();
+    }
 
     // 7. The arena clock shows only in the arena.
     if (hud && hud->timeText) hud->timeText->gameObject().SetActive(Controller::isBattlesMode);
