@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/creatures/CreaturePopulation.h"
+#include "game/core/Strings.h"
 #include "game/creatures/CreatureTemplate.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/player/SurpriseTable.h"
@@ -29,6 +30,7 @@ struct GameData {
     CreaturePopulation populations;  // creatures/pools.toml
     CraftingRecipes crafting;        // crafting/recipes.toml
     SpeciesCatalog::Species playerSpecies;  // player/species.toml
+    StringTable strings;                    // strings/zh.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
     SurpriseTable surprises;         // world/surprises.toml
 
