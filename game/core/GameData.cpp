@@ -12,20 +12,18 @@ namespace {
 
 struct Source {
     const char* path;  // relative to the data folder
-    std::function<void(const DataTable& root, GameData& data)> read;
-    // For readers that take the whole file (and report its unread keys themselves).
-    std::function<void(DataFile& file, GameData& data)> readFile = nullptr;
+    std::function<void(DataFile& file, GameData& data)> read;
 };
 
 // In load order: a file may read what an earlier one loaded (pools name roster species).
 const std::vector<Source>& Sources() {
     static const std::vector<Source> kSources = {
-        {"creatures/species.toml", [](const DataTable& root, GameData& d) { d.creatures.Read(root); }},
+        {"creatures/species.toml", [](DataFile& f, GameData& d) { d.creatures.Read(f.Root()); }},
         {"creatures/pools.toml",
-         [](const DataTable& root, GameData& d) { d.populations.Read(root, d.creatures); }},
-        {CraftingRecipes::kFile, [](const DataTable& root, GameData& d) { d.crafting = CraftingRecipes::Read(root); }},
-        {SpellShopTable::kFile, nullptr, [](DataFile& f, GameData& d) { d.spellShop = SpellShopTable::Read(f); }},
-        {SurpriseTable::kFile, nullptr, [](DataFile& f, GameData& d) { d.surprises = SurpriseTable::Read(f); }},
+         [](DataFile& f, GameData& d) { d.populations.Read(f.Root(), d.creatures); }},
+        {CraftingRecipes::kFile, [](DataFile& f, GameData& d) { d.crafting = CraftingRecipes::Read(f.Root()); }},
+        {SpellShopTable::kFile, [](DataFile& f, GameData& d) { d.spellShop = SpellShopTable::Read(f); }},
+        {SurpriseTable::kFile, [](DataFile& f, GameData& d) { d.surprises = SurpriseTable::Read(f); }},
     };
     return kSources;
 }
@@ -50,12 +48,8 @@ bool GameData::Load() {
     for (const Source& source : Sources()) {
         std::unique_ptr<DataFile> file = DataFile::Load(DataPaths::File(source.path));
         if (file->Ok()) {
-            if (source.readFile) {
-                source.readFile(*file, s.data);
-            } else {
-                source.read(file->Root(), s.data);
-                file->ReportUnread();
-            }
+            source.read(*file, s.data);
+            file->ReportUnread();
         }
         file->LogErrors();
         s.errors.insert(s.errors.end(), file->Errors().begin(), file->Errors().end());

@@ -27,9 +27,8 @@ struct GameData {
     CreatureRoster creatures;        // creatures/species.toml
     CreaturePopulation populations;  // creatures/pools.toml
     CraftingRecipes crafting;        // crafting/recipes.toml
-    // Checked at start with the rest; their tables keep their own accessors.
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
-    SurpriseTable surprises;                // world/surprises.toml
+    SurpriseTable surprises;         // world/surprises.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.

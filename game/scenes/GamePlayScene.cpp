@@ -29,8 +29,10 @@
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
+#include "game/scenes/GameSounds.h"
+#include "game/session/GameMusic.h"
 #include "game/session/GameScene.h"
-#include "game/session/QuitOnEscapeOrBack.h"
+#include "game/session/SessionStats.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GameUIBuilder.h"
 #include "game/world/LavaBurn.h"
@@ -116,7 +118,9 @@ void GamePlayScene::Build(Engine& engine) {
     ApplySkin(species, *controller);
     controller->enemyGenerator = CreatureWorldBuilder::Build(engine, world, skin).generator;
     session->AddComponent<GameScene>();
-    session->AddComponent<QuitOnEscapeOrBack>();
+    session->AddComponent<SessionStats>();
+    auto* music = engine.CreateObject("Music")->AddComponent<GameMusic>();
+    music->clipPath = GameSounds::RegisterMusic(std::string(NameOf(species.skin)), species.musicSeed, species.musicTempo);
 
     ProgressionContent::Build(engine, world, *controller);
 

@@ -4,7 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/Controller.h"
+#include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
 #include "game/ui/GameOverUI.h"
 #include "game/ui/GameUI.h"
@@ -47,6 +49,30 @@ void MenuUI::OnGameMenuPressed() {
     if (menuAObj) menuAObj->SetActive(true);
     gameObject().SetActive(true);
     if (characterEditor) characterEditor->SetActive(false);
+    // The menu always opens whole, on its main page, whatever page the map left open, and
+    // over a running game it offers the way back to it.
+    if (togglesMenuObj) togglesMenuObj->SetActive(true);
+    if (MainPageUI* main = mainPageUI.get()) {
+        if (Toggle* t = main->mainToggle.get(); t && !t->isOn()) t->SetIsOn(true);
+        main->ShowMainUI();
+    }
+    if (closeButtonObj) closeButtonObj->SetActive(IsGameRunning());
+}
+
+bool MenuUI::IsGameRunning() {
+    GameController* gc = GameController::SharedController();
+    return gc && gc->player && gc->state != Constants::GameState::kGameStateEnded;
+}
+
+void MenuUI::ClosePage() {
+    PlayButtonClickSound();
+    const bool singlePage = togglesMenuObj && !togglesMenuObj->activeSelf();
+    if (singlePage) {
+        OnClosePressed();
+        return;
+    }
+    if (MainPageUI* main = mainPageUI.get())
+        if (Toggle* t = main->mainToggle.get(); t && !t->isOn()) t->SetIsOn(true);
 }
 
 void MenuUI::OnClosePressed() {
