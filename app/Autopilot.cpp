@@ -217,6 +217,7 @@ void Autopilot::BeforeFrame() {
         return;
     }
     const Vec3 pos = p->transform().position();
+    if (Eat()) return;
     if (Unstick(*p)) return;
     if (Hunt(*p, *gc)) return;
     switch (phase_) {
@@ -351,7 +352,10 @@ bool Autopilot::Hunt(ZrPlayer& p, GameController& gc) {
     const double now = Time::timeAsDouble();
     Enemy* q = quarry_.get();
     if (q && (q->IsDead() || !q->gameObject().activeInHierarchy() || now - huntStart_ > kHuntTimeout)) {
-        if (q->IsDead()) Count("kills");
+        if (q->IsDead()) {
+            Count("kills");
+            mealWait_ = now + 0.6;
+        }
         quarry_.reset();
         q = nullptr;
         lastHuntEnd_ = now;
@@ -380,6 +384,29 @@ bool Autopilot::Hunt(ZrPlayer& p, GameController& gc) {
     if (d <= reach && held_) Let(held_.get());
     if (d < reach && now - lastBite_ > kBiteEvery) {
         if (Press("bite", FindButton({"AttackButton", "Attack"}))) lastBite_ = now;
+    }
+    return true;
+}
+
+bool Autopilot::Eat() {
+    const double now = Time::timeAsDouble();
+    GameUI* hud = engine_.FindObjectOfType<GameUI>();
+    Button* eat = hud ? hud->eatButton.get() : nullptr;
+    if (now < eatUntil_) {
+        ReleaseStick();
+        return true;
+    }
+    if (eatUntil_ > 0.0) {
+        // The ring is full: the meal is over.
+        if (held_.get() == eat) Let(eat);
+        eatUntil_ = -1.0;
+        return false;
+    }
+    if (now >= mealWait_) return false;
+    ReleaseStick();
+    if (eat && eat->gameObject().activeInHierarchy() && Hold("eat", eat)) {
+        eatUntil_ = now + 1.0 / GameUI::kEatFillPerSecond + 0.2;
+        mealWait_ = -1.0;
     }
     return true;
 }

@@ -72,6 +72,8 @@ private:
     Enemy* ChooseQuarry(const ZrPlayer& player, GameController& gc) const;
     // Getting unstuck: true while it steers this frame instead of the plan.
     bool Unstick(ZrPlayer& player);
+    // Eating a kill: true while it waits for or holds the eat button.
+    bool Eat();
     void MeasureStuck(const ZrPlayer& player);
     float PhaseTime() const;
 
@@ -108,6 +110,8 @@ private:
     float stuckTime_ = 0.0f;
     float longestStuck_ = 0.0f;
     double unstickUntil_ = -1.0;
+    double mealWait_ = -1.0;   // after a kill: until when it waits for the eat button
+    double eatUntil_ = -1.0;   // while holding the eat button
     float unstickTurn_ = 1.0f;
 };
 
