@@ -96,7 +96,12 @@ CreatureTemplate CreatureRoster::ReadOne(const DataTable& t, std::string name) {
     c.deathModelYPos = t.GetFloat("deathModelYPos", c.deathModelYPos);
     c.attackModelYPos = t.GetFloat("attackModelYPos", c.attackModelYPos);
     c.placementYPosAdd = t.GetFloat("placementYPosAdd", c.placementYPosAdd);
+    // A patrol turns within 10 m of its turn points, so a shorter one would turn every step.
     c.patrolDistance = NotNegative(t, "patrolDistance", c.patrolDistance);
+    if (c.patrolDistance > 0.0f && c.patrolDistance <= 10.5f) {
+        t.Error("patrolDistance", "must be 0 (no patrol) or above 10.5: the patrol turns within 10 m of each end");
+        c.patrolDistance = 0.0f;
+    }
     c.enableRagdoll = t.GetBool("enableRagdoll", c.enableRagdoll);
     c.ragdollEnableDelayMultiplier = NotNegative(t, "ragdollEnableDelayMultiplier", c.ragdollEnableDelayMultiplier);
     c.canBeEaten = t.GetBool("canBeEaten", c.canBeEaten);

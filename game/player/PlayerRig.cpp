@@ -16,6 +16,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
+#include "game/creatures/CreatureMeal.h"
 #include "game/creatures/PlayerSenses.h"
 #include "game/player/OfflinePlayerController.h"
 #include "game/player/PlayerActions.h"
@@ -175,6 +176,7 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     attackCheck->SetLayer(spec.layer);
     attackCheck->transform().SetLocalPosition(spec.capsuleCenter);
     attackCheck->AddComponent<SphereCollider>(spec.capsuleRadius + spec.attackCheckReach)->SetIsTrigger(true);
+    root->AddComponent<CreatureMeal>();
     auto* senses = root->AddComponent<PlayerSenses>();
     senses->sensingRadius = spec.sensingRadius;
     senses->sensingLayer = spec.sensingLayer;

@@ -35,6 +35,7 @@
 #include "game/session/SessionStats.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GameUIBuilder.h"
+#include "game/ui/MiniMap.h"
 #include "game/world/LavaBurn.h"
 #include "game/world/Water.h"
 
@@ -126,6 +127,8 @@ void GamePlayScene::Build(Engine& engine) {
 
     const GameUIParts ui = BuildGameUI(engine, controller);
     if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);
+    // The round map in the HUD's corner: the animal in the middle, creatures as dots.
+    if (ui.gameUI && ui.gameUI->inGameMiniMapCanvasObj) ui.gameUI->inGameMiniMapCanvasObj->AddComponent<MiniMap>();
 }
 
 void GamePlayScene::Register() {

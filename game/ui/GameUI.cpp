@@ -164,8 +164,9 @@ void GameUI::Update() {
     if (eat && progress && eat->gameObject().activeSelf()) {
         if (progress->value() < 1.0f && isEatButtonPressed) progress->SetValue(progress->value() + kEatFillPerSecond * dt);
         if (progress->value() >= 1.0f) {
-            // The meal itself (points, refills) is the eating code's; the hold ends here.
+            // The meal itself (the body, the refills) is the eating code's; the hold ends here.
             EatButtonReleased();
+            onEatComplete.Raise();
         }
     }
 }
