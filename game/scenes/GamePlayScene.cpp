@@ -24,6 +24,7 @@
 #include "game/player/ZrPlayer.h"
 #include "game/scenes/FollowCameraRig.h"
 #include "game/scenes/SpeciesCatalog.h"
+#include "game/scenes/WorldLook.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
 #include "game/session/GameScene.h"
@@ -85,6 +86,7 @@ void GamePlayScene::Build(Engine& engine) {
 
     WorldBuilder builder;
     builder.seed = worldSeed;
+    builder.look = WorldLook::For(skin);
     const WorldBuilder::World world = builder.Build(engine);
 
     world.water->AddComponent<Water>();
