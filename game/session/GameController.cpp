@@ -18,11 +18,14 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
+#include "game/ui/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
 #include "game/player/EffectsHandler.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/SmoothFollow.h"
+#include "game/player/SurpriseObjectController.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
@@ -51,17 +54,6 @@ constexpr int kOfflineStartBlinks = 20;
 constexpr int kLevelUpBlinks = 5;
 constexpr float kHelpLabelSeconds = 2.0f;
 
-// 4000 -> "4,000": group separators, no decimals.
-std::string GroupedNumber(int value) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[static_cast<std::size_t>(i)];
-    }
-    return value < 0 ? "-" + out : out;
-}
 
 MenuUI* MenuOf(UIController* ui) {
     if (!ui || !ui->uIHandler) return nullptr;
@@ -194,6 +186,12 @@ void GameController::CheckToAutoStartGame() {
 }
 
 void GameController::InitializePlayer() {
+    // One animal per game: a start pressed while a game runs (the menu over a running game)
+    // goes back to that game instead of adding a second animal.
+    if (player) {
+        Log::Info("GameController: a game is already running; its animal is kept and no second one is made");
+        return;
+    }
     const std::string path = std::string(NameOf(currentSkin)) + "/Player";
     if (!Resources::HasTemplate(path)) {
         Log::Error(Str() << "GameController: no player template at '" << path
@@ -249,6 +247,9 @@ void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
 
     onInitPlayer.Raise(isOnlineGame);
     isGameStarted = true;
+
+    if (SurpriseObjectController* surprises = surpriseObjectController.get(); surprises && !Controller::isBattlesMode)
+        surprises->Init();
 
     if (uiController) {
         uiController->SetupScoreText();
@@ -323,6 +324,7 @@ void GameController::SliderEmpty() {
 void GameController::ShowGameOverItems(int /*stars*/) {
     if (state == Constants::GameState::kGameStateEnded) return;
     state = Constants::GameState::kGameStateEnded;
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->StopGeneration();
     UpdateGameOverUI();
     CancelInvoke("HideLowEnergyLabel");
     CancelInvoke("ShowLowEnergyLabel");
@@ -593,6 +595,16 @@ Sequence GameController::ShowHelpLabel(bool show) {
 void GameController::RemoveHelpLabel() {
     CancelInvoke("RemoveHelpLabel");
     if (uiController) uiController->HideHelpText();
+}
+
+// ---- Creatures ----
+
+void GameController::ReduceEnemies(Enemy* enemy) {
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->ReduceEnemies(enemy);
+}
+
+void GameController::CallEnemyGenerator() {
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->Init();
 }
 
 }  // namespace wk
