@@ -19,6 +19,7 @@
 #include "game/creatures/CreatureTemplate.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/player/SurpriseTable.h"
+#include "game/scenes/WorldLook.h"
 #include "game/ui/SpellShopTable.h"
 #include "game/world/CraftingRecipes.h"
 
@@ -31,6 +32,7 @@ struct GameData {
     SpeciesCatalog::Species playerSpecies;  // player/species.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
     SurpriseTable surprises;         // world/surprises.toml
+    WorldLook::PerSkin worldLooks{}; // world/looks.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.
