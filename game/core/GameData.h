@@ -20,6 +20,7 @@
 #include "game/creatures/CreatureTemplate.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/player/SurpriseTable.h"
+#include "game/scenes/WorldLook.h"
 #include "game/ui/SpellShopTable.h"
 #include "game/world/CraftingRecipes.h"
 
@@ -33,6 +34,7 @@ struct GameData {
     StringTable strings;                    // strings/zh.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
     SurpriseTable surprises;         // world/surprises.toml
+    WorldLook::PerSkin worldLooks{}; // world/looks.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.
