@@ -1,8 +1,6 @@
 #include "app/ClickScript.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
