@@ -1,6 +1,7 @@
 #include "app/ClickScript.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
