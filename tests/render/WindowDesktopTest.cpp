@@ -1,6 +1,7 @@
-// A gamepad through the window: a virtual pad is plugged in while the window runs, its
-// left stick steers and its A button presses the button bound to "Jump", and unplugging it
-// is noticed. Runs in a child process inside a virtual display.
+// The window's desktop conventions: a virtual gamepad plugged in while the window runs
+// steers with its left stick, presses the button bound to "Jump" with A and is let go
+// when unplugged; F11 toggles fullscreen and F12 asks for a screenshot. The window half
+// runs in a child process inside a virtual display.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,8 +33,8 @@ void Pump(Window& w, Engine& e, int frames = 5) {
     }
 }
 
-TEST(GamepadWindowChild, APadPluggedInSteersPressesAndIsLetGo) {
-    if (!std::getenv("WK_GAMEPAD_CHILD")) GTEST_SKIP() << "runs only as the child of GamepadWindowTest";
+TEST(WindowDesktopChild, APadPluggedInSteersPressesAndIsLetGo) {
+    if (!std::getenv("WK_GAMEPAD_CHILD")) GTEST_SKIP() << "runs only as the child of WindowDesktopTest";
     Engine engine(1);
     engine.AddSystem(std::make_unique<InputSystem>());
     engine.AddSystem(std::make_unique<UISystem>());
@@ -79,12 +80,47 @@ TEST(GamepadWindowChild, APadPluggedInSteersPressesAndIsLetGo) {
     ActionBindings::Clear();
 }
 
-TEST(GamepadWindowTest, APadCanBePluggedInAndOutWhileTheWindowRuns) {
+void PressKey(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    SDL_PushEvent(&e);
+}
+
+TEST(WindowDesktopChild, F11TogglesFullscreenKeepingTheWindowedSizeAndF12AsksForAScreenshot) {
+    if (!std::getenv("WK_GAMEPAD_CHILD")) GTEST_SKIP() << "runs only as the child of WindowDesktopTest";
+    Engine engine(1);
+    engine.AddSystem(std::make_unique<InputSystem>());
+    engine.AddSystem(std::make_unique<UISystem>());
+    Window window;
+    WindowOptions o;
+    o.width = 400;
+    o.height = 300;
+    ASSERT_TRUE(window.Open(o));
+    Pump(window, engine);
+    EXPECT_FALSE(window.TakeScreenshotRequest());
+    PressKey(SDLK_F11);
+    Pump(window, engine);
+    EXPECT_TRUE(window.isFullscreen());
+    EXPECT_EQ(window.windowedWidth(), 400) << "the size to come back to";
+    EXPECT_EQ(window.windowedHeight(), 300);
+    PressKey(SDLK_F11);
+    Pump(window, engine);
+    EXPECT_FALSE(window.isFullscreen());
+    PressKey(SDLK_F12);
+    Pump(window, engine);
+    EXPECT_TRUE(window.TakeScreenshotRequest());
+    EXPECT_FALSE(window.TakeScreenshotRequest()) << "one request per press";
+}
+
+TEST(WindowDesktopTest, GamepadsFullscreenAndScreenshotKeysWorkInARunningWindow) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string cmd = "WK_GAMEPAD_CHILD=1 ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 WK_AUDIO=null xvfb-run -a -n " +
                             std::to_string(4200 + ::getpid() % 4000) + " -s '-screen 0 640x480x24' '" + self +
-                            "' --gtest_filter=GamepadWindowChild.* > /dev/null 2>&1";
+                            "' --gtest_filter=WindowDesktopChild.* > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 
