@@ -19,7 +19,7 @@ void BuildGameOver(UiKit& kit, GameObject* canvas, GameUIParts& parts, GameContr
     root->AddComponent<Image>(Vec4{0.0f, 0.0f, 0.0f, 0.65f});
     auto* over = root->AddComponent<GameOverUI>();
     parts.gameOverUI = over;
-    Image* box = kit.Panel("Box", root, kCenter, Vec2{640.0f, 500.0f}, Vec2{0.0f}, kPanelSolid, 28.0f);
+    Image* box = kit.Panel("Box", root, kCenter, Vec2{640.0f, 480.0f}, Vec2{0.0f}, kPanelSolid, 28.0f);
     GameObject* b = &box->gameObject();
     Text* title = kit.Label("Title", b, Tr("gameOver.Title"), 52.0f, kRed, kTopCenter, Vec2{600.0f, 80.0f}, Vec2{0.0f, 28.0f});
     title->bold = true;

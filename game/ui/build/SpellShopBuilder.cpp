@@ -20,19 +20,19 @@ namespace {
 // The card colour and glyph of each spell, matching its look in the world.
 struct SpellBadge {
     Vec4 color;
-    const char* glyph;
+    std::string glyph;
 };
 
 SpellBadge BadgeOf(MagicType type) {
     switch (type) {
-        case MagicType::kFireball: return {{0.95f, 0.45f, 0.12f, 1.0f}, "火"};
-        case MagicType::kLightening: return {{0.45f, 0.60f, 1.00f, 1.0f}, "雷"};
-        case MagicType::kIceBall: return {{0.40f, 0.78f, 0.95f, 1.0f}, "冰"};
-        case MagicType::kInvincibility: return {{0.95f, 0.75f, 0.25f, 1.0f}, "盾"};
-        case MagicType::kHealth: return {{0.35f, 0.80f, 0.40f, 1.0f}, "愈"};
-        case MagicType::kPlasma: return {{0.68f, 0.35f, 0.92f, 1.0f}, "离"};
-        case MagicType::kPoison: return {{0.40f, 0.68f, 0.20f, 1.0f}, "毒"};
-        case MagicType::kSuper: return {{0.92f, 0.30f, 0.20f, 1.0f}, "超"};
+        case MagicType::kFireball: return {{0.95f, 0.45f, 0.12f, 1.0f}, Tr("spells.kFireballIcon")};
+        case MagicType::kLightening: return {{0.45f, 0.60f, 1.00f, 1.0f}, Tr("spells.kLighteningIcon")};
+        case MagicType::kIceBall: return {{0.40f, 0.78f, 0.95f, 1.0f}, Tr("spells.kIceBallIcon")};
+        case MagicType::kInvincibility: return {{0.95f, 0.75f, 0.25f, 1.0f}, Tr("spells.kInvincibilityIcon")};
+        case MagicType::kHealth: return {{0.35f, 0.80f, 0.40f, 1.0f}, Tr("spells.kHealthIcon")};
+        case MagicType::kPlasma: return {{0.68f, 0.35f, 0.92f, 1.0f}, Tr("spells.kPlasmaIcon")};
+        case MagicType::kPoison: return {{0.40f, 0.68f, 0.20f, 1.0f}, Tr("spells.kPoisonIcon")};
+        case MagicType::kSuper: return {{0.92f, 0.30f, 0.20f, 1.0f}, Tr("spells.kSuperIcon")};
     }
     return {kGrey, "?"};
 }

@@ -16,21 +16,21 @@ using namespace uikit;
 
 GameObject* BuildUpgradesPage(MenuBuildContext& ctx, GameObject* pages) {
     UiKit& kit = ctx.kit;
-    GameObject* page = EmptyPage(kit, pages, "page_upgrades", "升级");
+    GameObject* page = EmptyPage(kit, pages, "page_upgrades", Tr("pages.page_upgrades"));
     auto* upgrades = page->AddComponent<UpgradesUI>();
     upgrades->menuUI = ctx.menu;
     upgrades->gameUI = ctx.parts.gameUI;
 
     Image* wallet = kit.Panel("Wallet", page, kTopRight, Vec2{300.0f, 70.0f}, Vec2{-40.0f, 40.0f}, kPanel, 18.0f);
-    kit.Label("Caption", &wallet->gameObject(), "冒险点数", 20.0f, kSoftWhite, kTopLeft, Vec2{110.0f, 70.0f},
+    kit.Label("Caption", &wallet->gameObject(), Tr("upgrades.WalletCaption"), 20.0f, kSoftWhite, kTopLeft, Vec2{110.0f, 70.0f},
               Vec2{14.0f, 0.0f}, TextAlignment::MiddleLeft);
     upgrades->adventurePointsText = kit.Label("PointsText", &wallet->gameObject(), "0", 30.0f, kGold, kTopRight,
                                               Vec2{170.0f, 70.0f}, Vec2{-14.0f, 0.0f}, TextAlignment::MiddleRight);
 
     struct Row {
         const char* name;
-        const char* caption;
-        const char* glyph;
+        std::string caption;
+        std::string glyph;
         Vec4 color;
         const char* buttonName;
         void (UpgradesUI::*press)();
@@ -38,11 +38,11 @@ GameObject* BuildUpgradesPage(MenuBuildContext& ctx, GameObject* pages) {
         Ref<Text> UpgradesUI::*price;
     };
     const Row rows[] = {
-        {"Strength", "力量", "力", kRed, "UpgradeStrengthButton", &UpgradesUI::OnUpgradeStrengthPressed,
+        {"Strength", Tr("upgrades.StrengthCaption"), Tr("upgrades.StrengthIcon"), kRed, "UpgradeStrengthButton", &UpgradesUI::OnUpgradeStrengthPressed,
          &UpgradesUI::strengthSlider, &UpgradesUI::strengthUpgradeText},
-        {"Attack", "攻击", "攻", kOrange, "UpgradeAttackButton", &UpgradesUI::OnUpgradeAttackPressed,
+        {"Attack", Tr("upgrades.AttackCaption"), Tr("upgrades.AttackIcon"), kOrange, "UpgradeAttackButton", &UpgradesUI::OnUpgradeAttackPressed,
          &UpgradesUI::attackSlider, &UpgradesUI::attackUpgradeText},
-        {"Stamina", "耐力", "耐", kTeal, "UpgradeStaminaButton", &UpgradesUI::OnUpgradeStaminaPressed,
+        {"Stamina", Tr("upgrades.StaminaCaption"), Tr("upgrades.StaminaIcon"), kTeal, "UpgradeStaminaButton", &UpgradesUI::OnUpgradeStaminaPressed,
          &UpgradesUI::staminaSlider, &UpgradesUI::staminaUpgradeText},
     };
     for (int i = 0; i < 3; ++i) {
@@ -63,7 +63,7 @@ GameObject* BuildUpgradesPage(MenuBuildContext& ctx, GameObject* pages) {
         upgrades->*(r.bar) = bar;
         Button* buy = kit.MakeButton(r.buttonName, c, "", kTopRight, Vec2{260.0f, 80.0f}, Vec2{-24.0f, 25.0f}, kGreen);
         // The price is the button's caption: the text's parent is the button.
-        upgrades->*(r.price) = kit.Caption(&buy->gameObject(), "100冒险点", 26.0f);
+        upgrades->*(r.price) = kit.Caption(&buy->gameObject(), Tr("upgrades.FirstPrice"), 26.0f);
         Bind(buy, upgrades, r.press);
     }
     return page;
