@@ -112,6 +112,8 @@ private:
     double unstickUntil_ = -1.0;
     double mealWait_ = -1.0;   // after a kill: until when it waits for the eat button
     double eatUntil_ = -1.0;   // while holding the eat button
+    double fleeUntil_ = -1.0;  // running from a fight it was losing
+    Vec3 fleeFrom_{0.0f};
     float unstickTurn_ = 1.0f;
 };
 
