@@ -27,6 +27,7 @@
 #include "game/scenes/FollowCameraRig.h"
 #include "game/scenes/ProgressionContent.h"
 #include "game/scenes/SpeciesCatalog.h"
+#include "game/scenes/WorldLook.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
 #include "game/scenes/GameSounds.h"
@@ -91,6 +92,7 @@ void GamePlayScene::Build(Engine& engine) {
 
     WorldBuilder builder;
     builder.seed = worldSeed;
+    builder.look = WorldLook::For(skin);
     const WorldBuilder::World world = builder.Build(engine);
 
     world.water->AddComponent<Water>();
