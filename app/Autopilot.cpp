@@ -91,15 +91,31 @@ void Autopilot::Enter(Phase p) {
     lastAction_ = phaseStart_;
 }
 
+// The world holds thousands of objects (the creature pool among them), so a control
+// found once is remembered by its name; a search runs again only when it is gone.
 Button* Autopilot::FindButton(std::initializer_list<const char*> names, bool mustBeActive) const {
     for (const char* name : names) {
+        if (auto it = buttons_.find(name); it != buttons_.end()) {
+            if (Button* b = it->second.get()) {
+                if (!mustBeActive || b->gameObject().activeInHierarchy()) return b;
+                continue;
+            }
+        }
         for (const auto& o : engine_.objects()) {
             if (!o->IsAlive() || o->name() != name) continue;
-            if (mustBeActive && !o->activeInHierarchy()) continue;
-            if (auto* b = o->GetComponent<Button>()) return b;
+            if (auto* b = o->GetComponent<Button>()) {
+                buttons_[name] = b;
+                if (mustBeActive && !o->activeInHierarchy()) continue;
+                return b;
+            }
         }
     }
     return nullptr;
+}
+
+GameUI* Autopilot::Hud() const {
+    if (!hud_) hud_ = engine_.FindObjectOfType<GameUI>();
+    return hud_.get();
 }
 
 bool Autopilot::Press(const char* control, Selectable* widget) {
@@ -194,7 +210,7 @@ void Autopilot::BeforeFrame() {
     if (!joystick_) joystick_ = gc->joystick.get();
     if (!player_ && gc->player) WatchPlayer(*gc->player.get());
     ZrPlayer* p = player_.get();
-    GameUI* hud = engine_.FindObjectOfType<GameUI>();
+    GameUI* hud = Hud();
     const bool alive = p && p->state != PlayerState::kPlayerDead;
 
     switch (phase_) {
@@ -371,7 +387,7 @@ bool Autopilot::Hunt(ZrPlayer& p, GameController& gc) {
         lastHuntEnd_ = now;
         Let(held_.get());
     }
-    GameUI* hud = engine_.FindObjectOfType<GameUI>();
+    GameUI* hud = Hud();
     const bool thirsty = hud && hud->thirstSlider && hud->thirstSlider->CurrentValue() < kThirstyBelow;
     // Losing a fight: run for it, away from the creature, and hunt again later.
     ZrSlider* health = hud ? hud->healthSlider.get() : nullptr;
@@ -416,7 +432,7 @@ bool Autopilot::Hunt(ZrPlayer& p, GameController& gc) {
 
 bool Autopilot::Eat() {
     const double now = Time::timeAsDouble();
-    GameUI* hud = engine_.FindObjectOfType<GameUI>();
+    GameUI* hud = Hud();
     Button* eat = hud ? hud->eatButton.get() : nullptr;
     if (now < eatUntil_) {
         ReleaseStick();
