@@ -409,7 +409,9 @@ bool Autopilot::Hunt(ZrPlayer& p, GameController& gc) {
         Enemy* candidate = ChooseQuarry(p, gc);
         // A predator at its heels is fought at once; prey waits for the rest and the thirst.
         const bool threat = candidate && candidate->canAttack && candidate->IsProvoked();
-        if (!candidate || (!threat && (thirsty || now - lastHuntEnd_ < kHuntRest))) return false;
+        // Water first: the first thing an animal does after waking is drink.
+        const bool drunk = actions_.count("drinks") > 0;
+        if (!candidate || (!threat && (thirsty || !drunk || now - lastHuntEnd_ < kHuntRest))) return false;
         quarry_ = candidate;
         q = candidate;
         huntStart_ = now;
