@@ -22,6 +22,9 @@ const std::vector<Source>& Sources() {
         {"creatures/pools.toml",
          [](const DataTable& root, GameData& d) { d.populations.Read(root, d.creatures); }},
         {CraftingRecipes::kFile, [](const DataTable& root, GameData& d) { d.crafting = CraftingRecipes::Read(root); }},
+        {BossLadderData::kFile, [](const DataTable& root, GameData& d) { d.bosses.Read(root, d.creatures); }},
+        {SpellShopTable::kFile, [](const DataTable& root, GameData& d) { d.spellShop = SpellShopTable::Read(root); }},
+        {SurpriseTable::kFile, [](const DataTable& root, GameData& d) { d.surprises = SurpriseTable::Read(root); }},
     };
     return kSources;
 }

@@ -15,8 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "game/creatures/BossLadderData.h"
 #include "game/creatures/CreaturePopulation.h"
 #include "game/creatures/CreatureTemplate.h"
+#include "game/player/SurpriseTable.h"
+#include "game/ui/SpellShopTable.h"
 #include "game/world/CraftingRecipes.h"
 
 namespace wk {
@@ -25,6 +28,9 @@ struct GameData {
     CreatureRoster creatures;        // creatures/species.toml
     CreaturePopulation populations;  // creatures/pools.toml
     CraftingRecipes crafting;        // crafting/recipes.toml
+    BossLadderData bosses;           // bosses/ladder.toml
+    std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
+    SurpriseTable surprises;         // world/surprises.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.

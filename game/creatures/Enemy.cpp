@@ -213,7 +213,16 @@ bool Enemy::PlaceOnGround() {
     RaycastHit hit;
     bool counts = false;
     bool overTerrain = false;
-    if (Physics::Raycast(origin, Vec3(0.0f, -1.0f, 0.0f), hit, Physics::kInfinity, mask)) {
+    // The ray starts above the creature and must not stop at its own collider (a creature
+    // placed by hand is already in the world when it places itself).
+    bool found = false;
+    for (const RaycastHit& h : Physics::RaycastAll(origin, Vec3(0.0f, -1.0f, 0.0f), Physics::kInfinity, mask)) {
+        if (!h.collider || h.collider->transform().IsChildOf(transform()) || &h.collider->transform() == &transform())
+            continue;
+        if (!found || h.distance < hit.distance) hit = h;
+        found = true;
+    }
+    if (found) {
         GameObject* other = hit.collider ? &hit.collider->gameObject() : nullptr;
         if (other && other->CompareTag("Terrain")) {
             counts = true;

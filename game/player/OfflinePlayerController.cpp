@@ -2,11 +2,14 @@
 // end of opening to PlayerActions, and runs the lava burn ticks.
 #include "game/player/OfflinePlayerController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
+#include "game/creatures/Enemy.h"
 #include "game/player/PlayerActions.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
@@ -77,9 +80,17 @@ void OfflinePlayerController::OnAttack() {
     DamageEnemies(a->Attack(), p->damageValue);
 }
 
-// Creatures take the bite through their own component (ApplyDamage with attacker -1),
-// which joins here when the creatures are part of the game.
-void OfflinePlayerController::DamageEnemies(const std::vector<Collider*>& /*colliders*/, int /*damage*/) {}
+// Creatures take the bite (and every spell) through their own component, with the
+// player's attacker id -1. A creature reached through several colliders is hit once.
+void OfflinePlayerController::DamageEnemies(const std::vector<Collider*>& colliders, int damage) {
+    std::vector<Enemy*> hit;
+    for (Collider* c : colliders) {
+        Enemy* enemy = c ? c->gameObject().GetComponentInParent<Enemy>() : nullptr;
+        if (!enemy || enemy->IsDead() || std::find(hit.begin(), hit.end(), enemy) != hit.end()) continue;
+        hit.push_back(enemy);
+    }
+    for (Enemy* enemy : hit) enemy->ApplyDamage(damage, -1);
+}
 
 void OfflinePlayerController::OnStartFeetBurn() {
     if (PlayerActions* a = playerActions.get()) a->StartFeetSmoke();

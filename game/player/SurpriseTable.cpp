@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "engine/data/DataFile.h"
+#include "game/core/GameData.h"
 
 namespace wk {
 
-SurpriseTable SurpriseTable::Read(DataFile& file) {
+SurpriseTable SurpriseTable::Read(const DataTable& root) {
     SurpriseTable t;
-    const DataTable& root = file.Root();
     t.spots = root.GetInt("spots", 16);
     if (t.spots < 0) {
         root.Error("spots", "must be 0 or more");
@@ -33,18 +33,9 @@ SurpriseTable SurpriseTable::Read(DataFile& file) {
             entry.Error("creatures", "a giant needs at least one creature template");
         t.surprises.push_back(d);
     }
-    file.ReportUnread();
     return t;
 }
 
-const SurpriseTable& SurpriseTable::Shipped() {
-    static const SurpriseTable table = [] {
-        std::unique_ptr<DataFile> file = DataFile::Load(DataPaths::File(kFile));
-        SurpriseTable t = Read(*file);
-        file->LogErrors();
-        return t;
-    }();
-    return table;
-}
+const SurpriseTable& SurpriseTable::Shipped() { return GameData::Get().surprises; }
 
 }  // namespace wk

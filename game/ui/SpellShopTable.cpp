@@ -2,24 +2,14 @@
 #include "game/ui/SpellShopTable.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
+#include "game/core/GameData.h"
 
 namespace wk {
-namespace {
-
-std::optional<std::vector<SpellShopEntry>>& Cache() {
-    static std::optional<std::vector<SpellShopEntry>> cache;
-    return cache;
-}
-
-}  // namespace
-
-std::vector<SpellShopEntry> SpellShopTable::Read(DataFile& file) {
+std::vector<SpellShopEntry> SpellShopTable::Read(const DataTable& root) {
     std::vector<SpellShopEntry> out;
-    const DataTable& root = file.Root();
     for (const std::string& key : root.Keys()) {
         const std::optional<MagicType> type = TryParse<MagicType>(key);
         DataTable t = root.GetTable(key);
@@ -54,18 +44,19 @@ std::vector<SpellShopEntry> SpellShopTable::Read(DataFile& file) {
             root.Error(EnumText(type), "missing: the spell is sold at the default price");
             out.push_back(SpellShopEntry{type, EnumText(type), 0, 1000, 1});
         }
-    file.ReportUnread();
     return out;
 }
 
 const std::vector<SpellShopEntry>& SpellShopTable::Entries() {
-    auto& cache = Cache();
-    if (!cache) {
-        std::unique_ptr<DataFile> file = DataFile::Load(DataPaths::File(kFile));
-        cache = Read(*file);
-        file->LogErrors();
-    }
-    return *cache;
+    const std::vector<SpellShopEntry>& shipped = GameData::Get().spellShop;
+    if (!shipped.empty()) return shipped;
+    // A data folder without the file (or with a broken one): every spell at its default.
+    static const std::vector<SpellShopEntry> defaults = [] {
+        std::vector<SpellShopEntry> d;
+        for (MagicType type : AllValues<MagicType>()) d.push_back(SpellShopEntry{type, EnumText(type), 0, 1000, 1});
+        return d;
+    }();
+    return defaults;
 }
 
 const SpellShopEntry& SpellShopTable::Get(MagicType type) {
@@ -73,7 +64,5 @@ const SpellShopEntry& SpellShopTable::Get(MagicType type) {
     auto it = std::find_if(all.begin(), all.end(), [&](const SpellShopEntry& e) { return e.type == type; });
     return *it;  // Read makes sure every spell is there
 }
-
-void SpellShopTable::Reload() { Cache().reset(); }
 
 }  // namespace wk
