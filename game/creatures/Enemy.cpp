@@ -210,20 +210,20 @@ bool Enemy::PlaceOnGround() {
     EnemyGenerator* generator = EnemyGenerator::Current();
     const LayerMask mask = generator ? generator->enemyPlacementLayer : Layers::kAll;
     const Vec3 origin = transform().position() + Vec3(0.0f, 30.0f, 0.0f);
+    // The nearest hit that is not the creature itself (its own box may be in the mask).
     RaycastHit hit;
-    bool counts = false;
-    bool overTerrain = false;
-    // The ray starts above the creature and must not stop at its own collider (a creature
-    // placed by hand is already in the world when it places itself).
     bool found = false;
     for (const RaycastHit& h : Physics::RaycastAll(origin, Vec3(0.0f, -1.0f, 0.0f), Physics::kInfinity, mask)) {
-        if (!h.collider || h.collider->transform().IsChildOf(transform()) || &h.collider->transform() == &transform())
+        if (!h.collider || h.collider->attachedRigidbody() == myRigidbody.get() ||
+            &h.collider->gameObject() == &gameObject())
             continue;
         if (!found || h.distance < hit.distance) hit = h;
         found = true;
     }
+    bool counts = false;
+    bool overTerrain = false;
     if (found) {
-        GameObject* other = hit.collider ? &hit.collider->gameObject() : nullptr;
+        GameObject* other = &hit.collider->gameObject();
         if (other && other->CompareTag("Terrain")) {
             counts = true;
             overTerrain = true;

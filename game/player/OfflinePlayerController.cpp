@@ -8,8 +8,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/Controller.h"
 #include "game/creatures/Enemy.h"
+#include "game/core/Controller.h"
 #include "game/player/PlayerActions.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
@@ -80,16 +80,19 @@ void OfflinePlayerController::OnAttack() {
     DamageEnemies(a->Attack(), p->damageValue);
 }
 
-// Creatures take the bite (and every spell) through their own component, with the
-// player's attacker id -1. A creature reached through several colliders is hit once.
+// Creatures take the bite through their own component; the player's attacks pass -1 as
+// the attacker. A creature with two colliders in reach is bitten once.
 void OfflinePlayerController::DamageEnemies(const std::vector<Collider*>& colliders, int damage) {
-    std::vector<Enemy*> hit;
+    std::vector<Enemy*> bitten;
     for (Collider* c : colliders) {
-        Enemy* enemy = c ? c->gameObject().GetComponentInParent<Enemy>() : nullptr;
-        if (!enemy || enemy->IsDead() || std::find(hit.begin(), hit.end(), enemy) != hit.end()) continue;
-        hit.push_back(enemy);
+        if (!c) continue;
+        Enemy* enemy = c->gameObject().GetComponent<Enemy>();
+        if (!enemy) enemy = c->gameObject().GetComponentInParent<Enemy>();
+        if (!enemy || enemy->state == Constants::EnemyState::kEnemyDead) continue;
+        if (std::find(bitten.begin(), bitten.end(), enemy) != bitten.end()) continue;
+        bitten.push_back(enemy);
+        enemy->ApplyDamage(damage, -1);
     }
-    for (Enemy* enemy : hit) enemy->ApplyDamage(damage, -1);
 }
 
 void OfflinePlayerController::OnStartFeetBurn() {

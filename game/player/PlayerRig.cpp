@@ -13,8 +13,10 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
+#include "game/creatures/PlayerSenses.h"
 #include "game/player/OfflinePlayerController.h"
 #include "game/player/PlayerActions.h"
 #include "game/player/PlayerAnimatorNames.h"
@@ -167,8 +169,15 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
 
     GameObject* head = engine.CreateObject("TargetHead", &root->transform());
     head->transform().SetLocalPosition(Vec3{0.0f, spec.headHeight, 0.6f});
+    // The volume a chasing creature must touch to bite: a little beyond the body.
     GameObject* attackCheck = engine.CreateObject("AttackCheckCollider", &root->transform());
+    attackCheck->SetTag("AttackCheckCollider");
+    attackCheck->SetLayer(spec.layer);
     attackCheck->transform().SetLocalPosition(spec.capsuleCenter);
+    attackCheck->AddComponent<SphereCollider>(spec.capsuleRadius + spec.attackCheckReach)->SetIsTrigger(true);
+    auto* senses = root->AddComponent<PlayerSenses>();
+    senses->sensingRadius = spec.sensingRadius;
+    senses->sensingLayer = spec.sensingLayer;
 
     auto* player = root->AddComponent<ZrPlayer>();
     player->model = model;

@@ -44,6 +44,11 @@ struct PlayerRigSpec {
     LayerMask terrainLayer = Layers::kAll;
     LayerMask enemyLayer = 0;
     LayerMask onlineEnemyLayer = 0;
+    // Creatures notice the animal within sensingRadius and bite it when they touch the
+    // attack volume, attackCheckReach beyond the capsule.
+    float sensingRadius = 28.0f;
+    int sensingLayer = 0;
+    float attackCheckReach = 1.5f;
 
     // Body. The mass makes the jump impulse of 200 a hop of about 5 m/s and lets the glide
     // force of 300 only slow the fall after a high flight.

@@ -43,6 +43,7 @@ PlayerRigSpec SpecFor(const SpeciesInfo& s) {
     spec.terrainLayer = WorldLayers::GroundMask();
     spec.enemyLayer = Layers::Bit(WorldLayers::kEnemy);
     spec.onlineEnemyLayer = WorldLayers::BiteMask();
+    spec.sensingLayer = WorldLayers::kTriggers;
     spec.mass = s.mass;
     spec.capsuleRadius = s.colliderRadius;
     spec.capsuleHeight = s.colliderHeight;

@@ -2,14 +2,16 @@
 #include "game/ui/SpellShopTable.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
 #include "game/core/GameData.h"
 
 namespace wk {
-std::vector<SpellShopEntry> SpellShopTable::Read(const DataTable& root) {
+std::vector<SpellShopEntry> SpellShopTable::Read(DataFile& file) {
     std::vector<SpellShopEntry> out;
+    const DataTable& root = file.Root();
     for (const std::string& key : root.Keys()) {
         const std::optional<MagicType> type = TryParse<MagicType>(key);
         DataTable t = root.GetTable(key);
@@ -44,6 +46,7 @@ std::vector<SpellShopEntry> SpellShopTable::Read(const DataTable& root) {
             root.Error(EnumText(type), "missing: the spell is sold at the default price");
             out.push_back(SpellShopEntry{type, EnumText(type), 0, 1000, 1});
         }
+    file.ReportUnread();
     return out;
 }
 

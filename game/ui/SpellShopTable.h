@@ -1,6 +1,6 @@
 // SpellShopTable: the spell shop's data (data/spells/shop.toml): per spell its display
 // name, unlock level, price and purchase count, in the order the file lists them. Read
-// once into GameData; a spell the file leaves out or gets wrong keeps a sound default and the mistake
+// once; a spell the file leaves out or gets wrong keeps a sound default and the mistake
 // is reported as "file:line: key: what is wrong".
 #pragma once
 
@@ -11,7 +11,7 @@
 
 namespace wk {
 
-class DataTable;
+class DataFile;
 
 struct SpellShopEntry {
     MagicType type = MagicType::kFireball;
@@ -25,11 +25,11 @@ class SpellShopTable {
 public:
     static constexpr const char* kFile = "spells/shop.toml";
 
-    // The shipped table (GameData; every spell present, in file order first).
+    // The shipped table (GameData's; every spell present, in file order first).
     static const std::vector<SpellShopEntry>& Entries();
     static const SpellShopEntry& Get(MagicType type);
-    // Reads a file's root table; mistakes are recorded in the file's errors.
-    static std::vector<SpellShopEntry> Read(const DataTable& root);
+    // Reads a table from a parsed file; mistakes are recorded in the file's errors.
+    static std::vector<SpellShopEntry> Read(DataFile& file);
 };
 
 }  // namespace wk
