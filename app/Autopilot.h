@@ -29,7 +29,7 @@ class ZrPlayer;
 
 class Autopilot {
 public:
-    enum class Phase { kMenu, kOpening, kToWater, kDrink, kRun, kBite, kToLava, kOnLava, kFly, kDone };
+    enum class Phase { kMenu, kOpening, kToWater, kDrink, kRun, kBite, kToLava, kOnLava, kFly, kShop, kHunt, kDone };
 
     explicit Autopilot(Engine& engine);
     ~Autopilot();
@@ -62,6 +62,15 @@ private:
     Button* FindButton(std::initializer_list<const char*> names, bool mustBeActive = true) const;
     float PhaseTime() const;
 
+    // Progression (AutopilotHunt.cpp): the menu's upgrades and spell shop, hunting the
+    // world's creatures and, once strong enough, the bosses, with spells in a boss fight;
+    // the game-over panel's retry.
+    void Shop();
+    void Hunt();
+    bool RetryAfterGameOver();
+    void CastInFight(const Vec3& target, float distance, bool boss);
+    bool Tap(const char* control, const char* name);
+
     Engine& engine_;
     const WorldTerrain* terrain_ = nullptr;  // owned below
     std::unique_ptr<WorldTerrain> ownedTerrain_;
@@ -85,6 +94,13 @@ private:
     bool flyPressed_ = false;
     int stride_ = 0;
     Vec3 runTarget_{0.0f};
+    // Progression.
+    int shopStep_ = 0;
+    double lastShop_ = -1e9;
+    double lastTarget_ = 0.0;
+    double lastCast_ = 0.0;
+    Ref<Behaviour> target_;  // the creature being hunted
+    bool targetIsBoss_ = false;
 };
 
 }  // namespace wk
