@@ -165,7 +165,7 @@ void Autopilot::CastInFight(const Vec3& /*target*/, float distance, bool boss) {
     if (distance < 14.0f) cast("LighteningButton");
 }
 
-void Autopilot::Hunt() {
+void Autopilot::HuntForProgress() {
     ZrPlayer* p = player_.get();
     if (!p) return;
     const double now = Time::timeAsDouble();

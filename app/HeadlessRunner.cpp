@@ -156,6 +156,7 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     WriteProgressionReport(out);
     if (pilot) {
         out << ",\"phase\":" << Quoted(Autopilot::PhaseName(pilot->phase()));
+        out << ",\"autopilotLongestStuckSeconds\":" << pilot->longestStuckSeconds();
         out << ",\"actions\":";
         Tally(out, pilot->actions());
         out << ",\"presses\":";

@@ -9,8 +9,9 @@
 
 namespace wk {
 
-SurpriseTable SurpriseTable::Read(const DataTable& root) {
+SurpriseTable SurpriseTable::Read(DataFile& file) {
     SurpriseTable t;
+    const DataTable& root = file.Root();
     t.spots = root.GetInt("spots", 16);
     if (t.spots < 0) {
         root.Error("spots", "must be 0 or more");
@@ -33,6 +34,7 @@ SurpriseTable SurpriseTable::Read(const DataTable& root) {
             entry.Error("creatures", "a giant needs at least one creature template");
         t.surprises.push_back(d);
     }
+    file.ReportUnread();
     return t;
 }
 

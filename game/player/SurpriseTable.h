@@ -1,5 +1,5 @@
 // SurpriseTable: the surprise pick-ups' data (data/world/surprises.toml): how many places
-// the world holds and what a surprise may be. Read once into GameData; mistakes are reported as
+// the world holds and what a surprise may be. Read once; mistakes are reported as
 // "file:line: key: what is wrong" and the entry is left out.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 namespace wk {
 
-class DataTable;
+class DataFile;
 
 struct SurpriseTable {
     static constexpr const char* kFile = "world/surprises.toml";
@@ -17,8 +17,7 @@ struct SurpriseTable {
     int spots = 16;
     std::vector<SurpriseData> surprises;
 
-    static SurpriseTable Read(const DataTable& root);
-    // The shipped table (GameData).
+    static SurpriseTable Read(DataFile& file);
     static const SurpriseTable& Shipped();
 };
 

@@ -215,8 +215,7 @@ void GameController::InitializePlayer() {
     InitializeItems(newPlayer, false);
     Invoke("SetBossAndClanController", kBossLadderDelay, [this] { SetBossAndClanController(); });
 
-    const int games = ZrPlayerPrefs::GetInt(kOfflineGameStartKey) + 1;
-    ZrPlayerPrefs::SetInt(kOfflineGameStartKey, games);
+    const int games = Controller::AddOfflineGameStart();
     if (games <= kOfflineStartMessageGames) ShowAchNotification(kOfflineStartText, kOfflineStartBlinks);
 }
 

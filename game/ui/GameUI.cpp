@@ -9,7 +9,6 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
-#include "game/core/ZrPlayerPrefs.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
 #include "game/session/GameController.h"
@@ -165,8 +164,9 @@ void GameUI::Update() {
     if (eat && progress && eat->gameObject().activeSelf()) {
         if (progress->value() < 1.0f && isEatButtonPressed) progress->SetValue(progress->value() + kEatFillPerSecond * dt);
         if (progress->value() >= 1.0f) {
-            // The meal itself (points, refills) is the eating code's; the hold ends here.
+            // The meal itself (the body, the refills) is the eating code's; the hold ends here.
             EatButtonReleased();
+            onEatComplete.Raise();
         }
     }
 }
@@ -326,7 +326,7 @@ void GameUI::OnMenuPressed() {
     gameObject().SetActive(false);
     if (inGameMiniMapCanvasObj) inGameMiniMapCanvasObj->SetActive(false);
     if (menuUI) menuUI->OnGameMenuPressed();
-    ZrPlayerPrefs::SetInt(kMenuPressCountKey, ZrPlayerPrefs::GetInt(kMenuPressCountKey) + 1);
+    Controller::AddMenuPress();
     if (GameController* gc = GameController::SharedController()) gc->MenuPressed();
 }
 

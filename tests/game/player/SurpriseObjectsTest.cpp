@@ -126,7 +126,7 @@ TEST(SurpriseObjects, TheShippedTableHoldsEveryEffectAndReportsMistakes) {
             << EnumText(type);
 
     auto file = DataFile::Parse("spots = 4\n[[surprise]]\ntype = \"kNothing\"\n[[surprise]]\ntype = \"kFreePoints\"\n", "bad.toml");
-    const SurpriseTable bad = SurpriseTable::Read(file->Root());
+    const SurpriseTable bad = SurpriseTable::Read(*file);
     EXPECT_EQ(bad.surprises.size(), 1u);
     ASSERT_EQ(file->Errors().size(), 2u);
     EXPECT_NE(file->Errors()[0].find("bad.toml:3"), std::string::npos) << file->Errors()[0];
