@@ -317,3 +317,75 @@ TEST(BossLadder, TheShippedLadderHasItsLevelsAndGiantsAndRefusesBadEntries) {
 
 }  // namespace
 }  // namespace wk
+
+namespace wk {
+namespace {
+
+// Balance: a fresh animal (700 health, a 44 bite) biting as fast as it can does not bring
+// down the first boss of the shipped ladder within two minutes.
+TEST(BossLadderBalance, TheFirstBossOutlastsAFreshAnimalForTwoMinutes) {
+    LadderScene s;
+    BossTemplates::Register();
+    const BossLadderEntry& first = GameData::Get().bosses.normal.front();
+    s.StartGame();
+    s.Seconds(1.0f);
+    ZrPlayer* player = s.gc->player.get();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->damageValue, 44);
+    const Vec3 ahead = player->transform().position() + player->transform().forward() * 4.0f;
+    GameObject* obj = Resources::Instantiate(first.creature, ahead + Vec3{0.0f, 5.0f, 0.0f}, math::kIdentity);
+    ASSERT_NE(obj, nullptr);
+    Enemy* boss = obj->GetComponent<Enemy>();
+    boss->isColliderTriggerEnemy = true;
+    s.Seconds(0.5f);
+    ASSERT_FALSE(boss->IsDead());
+    boss->Provoked(player, true);
+    int bites = 0;
+    for (float t = 0.0f; t < 120.0f && player->state != Constants::PlayerState::kPlayerDead; t += 0.6f) {
+        // Keep the boss in reach, as a player standing its ground would.
+        const Vec3 to = math::Flat(boss->transform().position() - player->transform().position());
+        if (glm::length(to) > 1e-3f) player->transform().SetRotation(math::LookRotation(math::Normalized(to)));
+        player->Attack();
+        ++bites;
+        s.Seconds(0.6f);
+    }
+    EXPECT_FALSE(boss->IsDead()) << "after " << bites << " bites";
+    EXPECT_GT(boss->health, 0);
+}
+
+}  // namespace
+}  // namespace wk
+
+namespace wk {
+namespace {
+
+// Spells reach creatures the way bites do: through the creature's own damage, attacker -1.
+TEST(SpellHits, ALightningStrikeTakesItsDamageFromEveryCreatureAround) {
+    LadderScene s;
+    s.StartGame();
+    s.Seconds(1.0f);
+    ZrPlayer* player = s.gc->player.get();
+    ASSERT_NE(player, nullptr);
+    std::vector<Enemy*> creatures;
+    for (float x : {-6.0f, 6.0f}) {
+        GameObject* o = Resources::Instantiate("Test/Helper", player->transform().position() + Vec3{x, 5.0f, 3.0f},
+                                               math::kIdentity);
+        auto* e = o->GetComponent<Enemy>();
+        e->isColliderTriggerEnemy = true;
+        creatures.push_back(e);
+    }
+    s.Seconds(0.3f);
+    std::vector<int> attackers;
+    for (Enemy* e : creatures) {
+        ASSERT_FALSE(e->IsDead());
+        e->onApplyDamage.Subscribe([&attackers](int, int id, bool&) { attackers.push_back(id); });
+    }
+    const int before = creatures[0]->health;
+    player->ApplyThunderbolt();  // bite 44, stamina step 1: 2 x trunc(44 x 1 x 0.25) = 22
+    s.Seconds(0.8f);
+    for (Enemy* e : creatures) EXPECT_EQ(e->health, before - 22);
+    EXPECT_EQ(attackers, (std::vector<int>{-1, -1}));
+}
+
+}  // namespace
+}  // namespace wk
