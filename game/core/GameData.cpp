@@ -21,6 +21,7 @@ const std::vector<Source>& Sources() {
         {"creatures/species.toml", [](DataFile& f, GameData& d) { d.creatures.Read(f.Root()); }},
         {"creatures/pools.toml",
          [](DataFile& f, GameData& d) { d.populations.Read(f.Root(), d.creatures); }},
+        {Strings::kFile, [](DataFile& f, GameData& d) { d.strings = StringTable::Read(f.Root()); }},
         {SpeciesCatalog::kFile, [](DataFile& f, GameData& d) { d.playerSpecies = SpeciesCatalog::Read(f.Root()); }},
         {CraftingRecipes::kFile, [](DataFile& f, GameData& d) { d.crafting = CraftingRecipes::Read(f.Root()); }},
         {BossLadderData::kFile, [](DataFile& f, GameData& d) { d.bosses.Read(f.Root(), d.creatures); }},

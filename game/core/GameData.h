@@ -17,6 +17,7 @@
 
 #include "game/creatures/BossLadderData.h"
 #include "game/creatures/CreaturePopulation.h"
+#include "game/core/Strings.h"
 #include "game/creatures/CreatureTemplate.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/player/SurpriseTable.h"
@@ -32,6 +33,7 @@ struct GameData {
     CraftingRecipes crafting;        // crafting/recipes.toml
     SpeciesCatalog::Species playerSpecies;  // player/species.toml
     BossLadderData bosses;           // bosses/ladder.toml
+    StringTable strings;                    // strings/zh.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
     SurpriseTable surprises;         // world/surprises.toml
     WorldLook::PerSkin worldLooks{}; // world/looks.toml

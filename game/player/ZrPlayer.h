@@ -270,6 +270,7 @@ private:
     Ref<Collider> collider_;
     ScopedConnection attackCompleteConnection_;
     ScopedConnection jumpCompleteConnection_;
+    float jumpCutSeconds_ = 0.0f;  // jumping while the animator plays something else
     ScopedConnection howlCompleteConnection_;
     SequenceId goToIdleForced_ = 0;
 };
