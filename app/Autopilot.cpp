@@ -77,6 +77,8 @@ const char* Autopilot::PhaseName(Phase p) {
         case Phase::kToLava: return "toLava";
         case Phase::kOnLava: return "onLava";
         case Phase::kFly: return "fly";
+        case Phase::kShop: return "shop";
+        case Phase::kHunt: return "hunt";
         case Phase::kDone: return "done";
     }
     return "?";
@@ -212,6 +214,7 @@ void Autopilot::BeforeFrame() {
     ZrPlayer* p = player_.get();
     GameUI* hud = Hud();
     const bool alive = p && p->state != PlayerState::kPlayerDead;
+    if (RetryAfterGameOver()) return;
 
     switch (phase_) {
         case Phase::kMenu: {
@@ -320,7 +323,7 @@ void Autopilot::BeforeFrame() {
         }
         case Phase::kFly: {
             if (!p->canHighFly) {
-                Enter(Phase::kToWater);
+                Enter(Phase::kShop);
                 return;
             }
             // Fly in a wide circle: keep running and turn gently.
@@ -333,10 +336,12 @@ void Autopilot::BeforeFrame() {
             if (flyPressed_ && t > kFlyTime * 0.7f && p->isHighFlying) Press("land", fly);
             if (t > kFlyTime) {
                 flyPressed_ = false;
-                Enter(Phase::kToWater);
+                Enter(Phase::kShop);
             }
             return;
         }
+        case Phase::kShop: Shop(); return;
+        case Phase::kHunt: HuntForProgress(); return;
         default:
             return;
     }

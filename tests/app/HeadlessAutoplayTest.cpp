@@ -55,6 +55,9 @@ TEST_P(EverySkin, AShortAutoplayMovesJumpsBitesAndDrinks) {
     EXPECT_EQ(Number(r.out, "deaths"), -1.0) << "no death in the report: " << r.out;
     EXPECT_NE(Text(r.out, "playerState"), "kPlayerDead") << r.out;
     EXPECT_EQ(Text(r.out, "session"), "kGameStateStarted") << r.out;
+    // Every skin's world holds the boss ladder: its first level stands at its landmarks.
+    EXPECT_EQ(Text(r.out, "ladderLevel"), "bosses") << r.out;
+    EXPECT_EQ(Number(r.out, "bossesPlaced"), 3.0) << r.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, EverySkin,
