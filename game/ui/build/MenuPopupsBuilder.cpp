@@ -14,30 +14,50 @@ namespace wk {
 
 using namespace uikit;
 
+namespace {
+
+// A message box is modal: it sits on a shade over the whole menu that takes every press
+// outside the box, so nothing behind it can be pressed while it asks. The popup component
+// lives on the shade, which shows and hides with it.
+struct Modal {
+    GameObject* shade = nullptr;
+    GameObject* box = nullptr;
+};
+
+Modal ModalBox(UiKit& kit, GameObject* parent, const std::string& name) {
+    Modal m;
+    m.shade = kit.Stretch(kit.Node(name, parent));
+    m.shade->AddComponent<Image>(Vec4{0.0f, 0.0f, 0.0f, 0.45f});
+    m.box = &kit.Panel("Box", m.shade, kCenter, Vec2{600.0f, 300.0f}, Vec2{0.0f}, kPanelSolid, 26.0f)->gameObject();
+    return m;
+}
+
+}  // namespace
+
 Popup* BuildPopup(UiKit& kit, GameObject* parent) {
-    Image* box = kit.Panel("Popup", parent, kCenter, Vec2{600.0f, 300.0f}, Vec2{0.0f}, kPanelSolid, 26.0f);
-    auto* popup = box->gameObject().AddComponent<Popup>();
-    popup->messageLabel = kit.Label("Message", &box->gameObject(), "", 30.0f, kWhite, kTopCenter, Vec2{540.0f, 170.0f},
+    const Modal m = ModalBox(kit, parent, "Popup");
+    auto* popup = m.shade->AddComponent<Popup>();
+    popup->messageLabel = kit.Label("Message", m.box, "", 30.0f, kWhite, kTopCenter, Vec2{540.0f, 170.0f},
                                     Vec2{0.0f, 24.0f});
-    popup->button = kit.MakeButton("OkButton", &box->gameObject(), Tr("menuPopups.OkButton"), kBottomCenter, Vec2{220.0f, 70.0f},
+    popup->button = kit.MakeButton("OkButton", m.box, Tr("menuPopups.OkButton"), kBottomCenter, Vec2{220.0f, 70.0f},
                                    Vec2{0.0f, -26.0f}, kGreen, 28.0f);
     Bind(popup->button.get(), popup, &Popup::OkButtonClicked);
-    box->gameObject().SetActive(false);
+    m.shade->SetActive(false);
     return popup;
 }
 
 TwoButtonPopup* BuildTwoButtonPopup(UiKit& kit, GameObject* parent) {
-    Image* box = kit.Panel("TwoButtonPopup", parent, kCenter, Vec2{600.0f, 300.0f}, Vec2{0.0f}, kPanelSolid, 26.0f);
-    auto* popup = box->gameObject().AddComponent<TwoButtonPopup>();
-    popup->messageLabel = kit.Label("Message", &box->gameObject(), "", 30.0f, kWhite, kTopCenter, Vec2{540.0f, 170.0f},
+    const Modal m = ModalBox(kit, parent, "TwoButtonPopup");
+    auto* popup = m.shade->AddComponent<TwoButtonPopup>();
+    popup->messageLabel = kit.Label("Message", m.box, "", 30.0f, kWhite, kTopCenter, Vec2{540.0f, 170.0f},
                                     Vec2{0.0f, 24.0f});
-    Bind(kit.MakeButton("YesButton", &box->gameObject(), Tr("menuPopups.YesButton"), kBottomCenter, Vec2{200.0f, 70.0f},
+    Bind(kit.MakeButton("YesButton", m.box, Tr("menuPopups.YesButton"), kBottomCenter, Vec2{200.0f, 70.0f},
                         Vec2{-120.0f, -26.0f}, kGreen),
          popup, &TwoButtonPopup::YesButtonClicked);
-    Bind(kit.MakeButton("NoButton", &box->gameObject(), Tr("menuPopups.NoButton"), kBottomCenter, Vec2{200.0f, 70.0f}, Vec2{120.0f, -26.0f},
+    Bind(kit.MakeButton("NoButton", m.box, Tr("menuPopups.NoButton"), kBottomCenter, Vec2{200.0f, 70.0f}, Vec2{120.0f, -26.0f},
                         kGrey),
          popup, &TwoButtonPopup::NoButtonClicked);
-    box->gameObject().SetActive(false);
+    m.shade->SetActive(false);
     return popup;
 }
 

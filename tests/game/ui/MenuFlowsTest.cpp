@@ -133,6 +133,7 @@ TEST_F(MenuFlows, EscapeStepsBackThroughThePagesAndNeverQuitsUnasked) {
     }
     ui.Key(Key::Escape);  // the main page: the quit question
     EXPECT_EQ(ApplicationQuit::quitRequests(), 0);
+    EXPECT_FALSE(ui.IsShown("OfflineButton")) << "the question is modal: nothing behind it can be pressed";
     ASSERT_TRUE(ui.Click("YesButton"));
     EXPECT_EQ(ApplicationQuit::quitRequests(), 1);
 }
