@@ -32,6 +32,10 @@ public:
     enum class Phase { kMenu, kOpening, kToWater, kDrink, kRun, kBite, kToLava, kOnLava, kFly, kDone };
 
     explicit Autopilot(Engine& engine);
+
+    // After the opening, stand at this place ("cave", "lava", "lake") or take to the sky
+    // ("fly"), for screenshots of it; empty plays the whole plan.
+    std::string visit;
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
@@ -59,6 +63,7 @@ private:
     void SteerTowards(const Vec3& target, float speed);
     void ReleaseStick();
     void WatchPlayer(ZrPlayer& player);
+    void GoToVisit(ZrPlayer& player);
     Button* FindButton(std::initializer_list<const char*> names, bool mustBeActive = true) const;
     float PhaseTime() const;
 

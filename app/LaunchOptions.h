@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::string skin;         // --skin NAME
     bool autoplay = false;    // --autoplay: the autopilot plays
     std::string screenshot;   // --screenshot FILE.png
+    std::string visit;        // --visit PLACE: with --autoplay, after the opening stand at the cave, lava or lake, or fly
     bool fps = false;         // --fps: frame-time overlay
     int quality = -1;         // --quality 0|1|2 (-1: the stored one)
     int benchFrames = 0;      // --bench-frames N

@@ -53,7 +53,7 @@ int RunWindowed(const LaunchOptions& options) {
     // machine without a display gets the window's one line and nothing else.
     return wk::App(app).Run(engine, [&options](wk::Engine& e) {
         wk::AddGameSystems(e, false);
-        if (options.autoplay) e.AddSystem(std::make_unique<wk::AutopilotSystem>(e));
+        if (options.autoplay) e.AddSystem(std::make_unique<wk::AutopilotSystem>(e, options.visit));
         if (auto script = MakeClickScript(options)) e.AddSystem(std::move(script));
         e.LoadSceneNow(wk::kBootSceneName);
     });

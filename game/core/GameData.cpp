@@ -24,6 +24,7 @@ const std::vector<Source>& Sources() {
         {CraftingRecipes::kFile, [](DataFile& f, GameData& d) { d.crafting = CraftingRecipes::Read(f.Root()); }},
         {SpellShopTable::kFile, [](DataFile& f, GameData& d) { d.spellShop = SpellShopTable::Read(f); }},
         {SurpriseTable::kFile, [](DataFile& f, GameData& d) { d.surprises = SurpriseTable::Read(f); }},
+        {WorldLook::kFile, [](DataFile& f, GameData& d) { d.worldLooks = WorldLooks::Read(f); }},
     };
     return kSources;
 }

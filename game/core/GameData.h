@@ -20,6 +20,7 @@
 #include "game/player/SurpriseTable.h"
 #include "game/ui/SpellShopTable.h"
 #include "game/world/CraftingRecipes.h"
+#include "game/world/WorldLook.h"
 
 namespace wk {
 
@@ -29,6 +30,7 @@ struct GameData {
     CraftingRecipes crafting;        // crafting/recipes.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
     SurpriseTable surprises;         // world/surprises.toml
+    WorldLooks worldLooks;           // world/looks.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.

@@ -27,7 +27,7 @@
 #include "game/scenes/FollowCameraRig.h"
 #include "game/scenes/ProgressionContent.h"
 #include "game/scenes/SpeciesCatalog.h"
-#include "game/scenes/WorldLook.h"
+#include "game/world/WorldLook.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
 #include "game/scenes/GameSounds.h"

@@ -4,6 +4,7 @@
 // same layout with them. A missing table or key keeps the value below (a green meadow).
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace wk {
 
+class DataFile;
 class DataTable;
 
 enum class WorldWeather { kNone, kEmbers, kSnow, kFireflies, kPollen };
@@ -65,10 +67,17 @@ struct WorldLook {
     WorldWeather weather = WorldWeather::kNone;
     float lavaGlow = 1.0f;  // brightness of the lava's light and embers
 
-    // The shipped look of a skin (read at first use).
+    // The shipped look of a skin (from the game's loaded content).
     static const WorldLook& For(ReskinGameType skin);
     // One skin's table; bad values are reported against the table and keep their default.
     static WorldLook Read(const DataTable& table);
+};
+
+// Every skin's look, indexed by the skin.
+struct WorldLooks {
+    std::array<WorldLook, 6> bySkin{};
+    // The whole file: a table per skin; a missing one is reported and keeps the defaults.
+    static WorldLooks Read(DataFile& file);
 };
 
 }  // namespace wk

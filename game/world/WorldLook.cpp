@@ -1,12 +1,9 @@
 // WorldLook: reading the per-skin world looks.
-#include "game/scenes/WorldLook.h"
+#include "game/world/WorldLook.h"
 
-#include <array>
-#include <memory>
-
-#include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
 #include "game/core/EnumNames.h"
+#include "game/core/GameData.h"
 
 namespace wk {
 namespace {
@@ -122,19 +119,19 @@ WorldLook WorldLook::Read(const DataTable& t) {
     return w;
 }
 
+WorldLooks WorldLooks::Read(DataFile& file) {
+    WorldLooks out;
+    for (ReskinGameType s : AllValues<ReskinGameType>()) {
+        const DataTable t = file.Root().GetTable(NameOf(s));
+        if (!t.IsPresent()) file.Root().Error(NameOf(s), "has no world look; the skin plays in the default meadow");
+        const auto i = static_cast<std::size_t>(s);
+        if (i < out.bySkin.size()) out.bySkin[i] = WorldLook::Read(t);
+    }
+    return out;
+}
+
 const WorldLook& WorldLook::For(ReskinGameType skin) {
-    static const std::array<WorldLook, 6> looks = [] {
-        std::array<WorldLook, 6> out{};
-        const auto file = DataFile::Load(DataPaths::File(kFile));
-        for (ReskinGameType s : AllValues<ReskinGameType>()) {
-            const DataTable t = file->Root().GetTable(NameOf(s));
-            if (!t.IsPresent()) file->Root().Error(NameOf(s), "has no world look; the skin plays in the default meadow");
-            out[static_cast<std::size_t>(s)] = Read(t);
-        }
-        file->ReportUnread();
-        if (!file->LogErrors()) Log::Error("WorldLook: fix the lines above; the worlds use what was read");
-        return out;
-    }();
+    const auto& looks = GameData::Get().worldLooks.bySkin;
     const auto i = static_cast<std::size_t>(skin);
     return looks[i < looks.size() ? i : 0];
 }
