@@ -21,10 +21,12 @@ const std::vector<Source>& Sources() {
         {"creatures/species.toml", [](DataFile& f, GameData& d) { d.creatures.Read(f.Root()); }},
         {"creatures/pools.toml",
          [](DataFile& f, GameData& d) { d.populations.Read(f.Root(), d.creatures); }},
+        {Strings::kFile, [](DataFile& f, GameData& d) { d.strings = StringTable::Read(f.Root()); }},
+        {SpeciesCatalog::kFile, [](DataFile& f, GameData& d) { d.playerSpecies = SpeciesCatalog::Read(f.Root()); }},
         {CraftingRecipes::kFile, [](DataFile& f, GameData& d) { d.crafting = CraftingRecipes::Read(f.Root()); }},
         {SpellShopTable::kFile, [](DataFile& f, GameData& d) { d.spellShop = SpellShopTable::Read(f); }},
         {SurpriseTable::kFile, [](DataFile& f, GameData& d) { d.surprises = SurpriseTable::Read(f); }},
-        {WorldLook::kFile, [](DataFile& f, GameData& d) { d.worldLooks = WorldLooks::Read(f); }},
+        {WorldLook::kFile, [](DataFile& f, GameData& d) { d.worldLooks = WorldLook::ReadAll(f.Root()); }},
     };
     return kSources;
 }

@@ -27,7 +27,7 @@
 #include "game/scenes/FollowCameraRig.h"
 #include "game/scenes/ProgressionContent.h"
 #include "game/scenes/SpeciesCatalog.h"
-#include "game/world/WorldLook.h"
+#include "game/scenes/WorldLook.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
 #include "game/scenes/GameSounds.h"
@@ -36,6 +36,7 @@
 #include "game/session/SessionStats.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GameUIBuilder.h"
+#include "game/ui/MiniMap.h"
 #include "game/world/LavaBurn.h"
 #include "game/world/Water.h"
 
@@ -128,6 +129,8 @@ void GamePlayScene::Build(Engine& engine) {
 
     const GameUIParts ui = BuildGameUI(engine, controller);
     if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);
+    // The round map in the HUD's corner: the animal in the middle, creatures as dots.
+    if (ui.gameUI && ui.gameUI->inGameMiniMapCanvasObj) ui.gameUI->inGameMiniMapCanvasObj->AddComponent<MiniMap>();
 }
 
 void GamePlayScene::Register() {

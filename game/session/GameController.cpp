@@ -20,7 +20,6 @@
 #include "game/core/Controller.h"
 #include "game/ui/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"
-#include "game/core/ZrPlayerPrefs.h"
 #include "game/player/EffectsHandler.h"
 #include "game/creatures/EnemyGenerator.h"
 #include "game/player/PlayerSpawnPoint.h"
@@ -216,9 +215,8 @@ void GameController::InitializePlayer() {
     // ladder is part of the scene.
     (void)kBossLadderDelay;
 
-    const int games = ZrPlayerPrefs::GetInt(kOfflineGameStartKey) + 1;
-    ZrPlayerPrefs::SetInt(kOfflineGameStartKey, games);
-    if (games <= kOfflineStartMessageGames) ShowAchNotification(kOfflineStartText, kOfflineStartBlinks);
+    const int games = Controller::AddOfflineGameStart();
+    if (games <= kOfflineStartMessageGames) ShowAchNotification(OfflineStartText(), kOfflineStartBlinks);
 }
 
 void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
@@ -268,7 +266,7 @@ void GameController::UpdateData(int val, int /*type*/, int /*extra*/) {
     if (uiController) uiController->UpdateGameplayLevel();
     if (level > prevLevel) {
         prevLevel = level;
-        ShowAchNotification(kLevelUpText, kLevelUpBlinks);
+        ShowAchNotification(LevelUpText(), kLevelUpBlinks);
     }
 }
 
@@ -317,7 +315,7 @@ void GameController::SliderEmpty() {
     // Arena: the clock running out leaves health above 0.
     ZrSlider* health = uiController ? uiController->healthSlider() : nullptr;
     const bool outOfTime = health && health->CurrentValue() > 0.0f;
-    ShowMessage(outOfTime ? kOutOfTimeText : kKnockedOutText, kEndingDelay);
+    ShowMessage(outOfTime ? OutOfTimeText() : KnockedOutText(), kEndingDelay);
     Invoke("ShowBattlesGameOverItems", kEndingDelay, [this] { ShowBattlesGameOverItems(); });
 }
 
@@ -443,7 +441,7 @@ void GameController::AskForHelp() {
     const Constants::HelpState answer = Constants::HelpState::kHelpNoEnemy;
     if (answer == Constants::HelpState::kHelpNoEnemy || p->state == Constants::PlayerState::kPlayerDead) return;
     if (uiController) {
-        uiController->SetHelpText(answer == Constants::HelpState::kHelpOn ? kHelpOnText : kNoFamilyText);
+        uiController->SetHelpText(answer == Constants::HelpState::kHelpOn ? HelpOnText() : NoFamilyText());
         uiController->ShowHelpText();
     }
     CancelInvoke("RemoveHelpLabel");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@
 
 namespace wk {
 
-class DataFile;
 class DataTable;
 
 enum class WorldWeather { kNone, kEmbers, kSnow, kFireflies, kPollen };
@@ -67,17 +67,14 @@ struct WorldLook {
     WorldWeather weather = WorldWeather::kNone;
     float lavaGlow = 1.0f;  // brightness of the lava's light and embers
 
-    // The shipped look of a skin (from the game's loaded content).
+    using PerSkin = std::array<WorldLook, 6>;
+
+    // The shipped look of a skin (GameData's).
     static const WorldLook& For(ReskinGameType skin);
+    // The whole file: one table per skin, named as the skin.
+    static PerSkin ReadAll(const DataTable& root);
     // One skin's table; bad values are reported against the table and keep their default.
     static WorldLook Read(const DataTable& table);
-};
-
-// Every skin's look, indexed by the skin.
-struct WorldLooks {
-    std::array<WorldLook, 6> bySkin{};
-    // The whole file: a table per skin; a missing one is reported and keeps the defaults.
-    static WorldLooks Read(DataFile& file);
 };
 
 }  // namespace wk

@@ -1,9 +1,14 @@
 // WorldLook: reading the per-skin world looks.
-#include "game/world/WorldLook.h"
+#include "game/scenes/WorldLook.h"
 
+#include "game/core/GameData.h"
+
+#include <array>
+#include <memory>
+
+#include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
 #include "game/core/EnumNames.h"
-#include "game/core/GameData.h"
 
 namespace wk {
 namespace {
@@ -119,19 +124,18 @@ WorldLook WorldLook::Read(const DataTable& t) {
     return w;
 }
 
-WorldLooks WorldLooks::Read(DataFile& file) {
-    WorldLooks out;
+WorldLook::PerSkin WorldLook::ReadAll(const DataTable& root) {
+    PerSkin out{};
     for (ReskinGameType s : AllValues<ReskinGameType>()) {
-        const DataTable t = file.Root().GetTable(NameOf(s));
-        if (!t.IsPresent()) file.Root().Error(NameOf(s), "has no world look; the skin plays in the default meadow");
-        const auto i = static_cast<std::size_t>(s);
-        if (i < out.bySkin.size()) out.bySkin[i] = WorldLook::Read(t);
+        const DataTable t = root.GetTable(NameOf(s));
+        if (!t.IsPresent()) root.Error(NameOf(s), "has no world look; the skin plays in the default meadow");
+        out[static_cast<std::size_t>(s)] = Read(t);
     }
     return out;
 }
 
 const WorldLook& WorldLook::For(ReskinGameType skin) {
-    const auto& looks = GameData::Get().worldLooks.bySkin;
+    const PerSkin& looks = GameData::Get().worldLooks;
     const auto i = static_cast<std::size_t>(skin);
     return looks[i < looks.size() ? i : 0];
 }
