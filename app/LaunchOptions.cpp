@@ -28,7 +28,8 @@ bool ParseNumber(std::string_view text, T& out) {
 
 void LaunchOptions::PrintUsage(std::ostream& out) {
     out << "usage: wildkin [--data-dir DIR] [--headless] [--seconds N] [--seed N] [--skin NAME] [--autoplay]\n"
-           "               [--screenshot FILE.png] [--fps] [--quality 0|1|2] [--bench-frames N [--empty]]\n"
+           "               [--arena N] [--screenshot FILE.png] [--fps] [--quality 0|1|2]\n"
+           "               [--bench-frames N [--empty]]\n"
            "       wildkin prefs [--data-dir DIR] COMMAND   (wildkin prefs --help for the commands)\n";
 }
 
@@ -71,6 +72,9 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
         } else if (a == "--quality") {
             if (!value(v) || !ParseNumber(v, o.quality) || o.quality < 0 || o.quality > 2)
                 return fail("--quality takes 0 (high), 1 (medium) or 2 (low)");
+        } else if (a == "--arena") {
+            if (!value(v) || !ParseNumber(v, o.arenaLevel) || o.arenaLevel < 1 || o.arenaLevel > 12)
+                return fail("--arena takes a level from 1 to 12");
         } else if (a == "--bench-frames") {
             if (!value(v) || !ParseNumber(v, o.benchFrames) || o.benchFrames <= 0)
                 return fail("--bench-frames needs a positive number of frames");

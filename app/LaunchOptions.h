@@ -13,6 +13,7 @@ struct LaunchOptions {
     std::uint64_t seed = 1;   // --seed N
     std::string skin;         // --skin NAME
     bool autoplay = false;    // --autoplay: the autopilot plays
+    int arenaLevel = 0;       // --arena N: play arena level N (1..12) instead of the open world
     std::string screenshot;   // --screenshot FILE.png
     bool fps = false;         // --fps: frame-time overlay
     int quality = -1;         // --quality 0|1|2 (-1: the stored one)

@@ -41,7 +41,7 @@ ArenaLevels ArenaLevels::Read(const DataTable& root) {
                 wave.Error("", "a wave needs at least one creature");
                 ok = false;
             } else if (data.CreatureCount() > WaveData::kMaxCreatures) {
-                wave.Error(data.enemyDatas.back().enemyTemplate,
+                wave.Error(data.enemyDatas.back().species,
                            "the wave holds " + std::to_string(data.CreatureCount()) + " creatures; at most " +
                                std::to_string(WaveData::kMaxCreatures) + " fit around the player");
                 ok = false;

@@ -12,8 +12,9 @@ namespace wk {
 class DataTable;
 
 struct WaveEnemy {
-    std::string enemyTemplate;  // template path of the creature, e.g. "Creatures/Wolf"
+    std::string species;  // roster key, e.g. "Wolf"; the template is "Creatures/<species>"
     int maxCount = 1;
+    std::string TemplatePath() const { return "Creatures/" + species; }
 };
 
 struct WaveData {
@@ -33,10 +34,11 @@ struct ArenaLevels {
 
     std::vector<WaveGroup> waveGroups;  // level n is waveGroups[n - 1]
 
-    // Reads [[level]] tables, each with [[level.wave]] entries holding `creatures`
-    // (template paths) and `counts`. Records as errors of the file: a wave above six
-    // creatures, counts that do not match the creatures, a count below 1, an empty
-    // level; the offending wave is left out.
+    // Reads [[level]] tables, each with [[level.wave]] tables of species = count.
+    // Records as errors of the file: a wave above six creatures, a count below 1, an
+    // empty wave or level, a level count other than twelve; the offending wave is left
+    // out. Species are checked against the roster by the arena (the roster is content
+    // of its own).
     static ArenaLevels Read(const DataTable& root);
     // The shipped levels, loaded on first use; a damaged file is logged line by line.
     static const ArenaLevels& Shipped();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/session/GameController.h"
 #include "game/ui/AdvertRequestLog.h"
 #include "game/ui/MenuUI.h"
+#include "game/world/ShowItems.h"
 
 namespace wk {
 
@@ -101,6 +103,7 @@ void MainPageUI::OnStartBattlesGamePressed() {
 
 void MainPageUI::OnOnlineGamePressed() {
     PlayButtonClickSound();
+    if (auto* items = engine().FindObjectOfType<ShowItems>()) items->Show();
     // Only the mode flag: no match service is connected, and starting a game sets the
     // mode back to offline.
     Controller::gameModeType = GameModeType::kOnline;

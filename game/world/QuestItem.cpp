@@ -7,9 +7,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Controller.h"
+#include "game/player/PlayerContacts.h"
 #include "game/session/GameController.h"
 
 namespace wk {
+
+void QuestItem::RegisterPlayerContacts() {
+    for (const char* tag : kTags) {
+        PlayerContacts::Shared().Set(ContactKind::kTriggerEnter, tag, [](ZrPlayer&, GameObject& other) {
+            if (auto* item = other.GetComponent<QuestItem>()) item->PickUp();
+        });
+    }
+}
 
 void QuestItem::PickUp() {
     if (pickedUp_) return;

@@ -31,6 +31,10 @@ public:
     // The session's cut-scene camera, taken at pick-up.
     Ref<Camera> cutSceneCamera;
 
+    // The player picks an item up by walking into its trigger; its tag tells the kind.
+    static constexpr const char* kTags[] = {"Chest", "Gem", "Book", "OtherMagicItem"};
+    static void RegisterPlayerContacts();
+
     void PickUp();
     void DestroySelf();
     bool IsPickedUp() const { return pickedUp_; }
@@ -44,6 +48,7 @@ public:
     std::string markerGlyph;
 
 protected:
+    void Awake() override { RegisterPlayerContacts(); }
     void Update() override;
 
     // Per kind: whether it spins, the camera offset, its reward and notice at pick-up,
