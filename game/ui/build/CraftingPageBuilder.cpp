@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kRowHeight = 54.0f;
 constexpr Vec2 kMarkSize{104.0f, 46.0f};
-constexpr Vec2 kCardSize{146.0f, 102.0f};
+constexpr Vec2 kCardSize{146.0f, 110.0f};
 
 const char* const kChestNames[] = {"红宝箱", "蓝宝箱", "木宝箱", "绿宝箱"};
 const char* const kGemNames[] = {"红宝石", "蓝宝石", "紫宝石", "绿宝石"};
@@ -41,6 +41,9 @@ Mark* MakeMark(UiKit& kit, GameObject* parent, const std::string& name, const st
     Toggle* toggle = kit.MakeToggle(name, parent, caption, kTopLeft, size, offset, nullptr);
     toggle->SetInteractable(false);
     GameObject* o = &toggle->gameObject();
+    // The name above, the state line under it.
+    if (Transform* label = o->transform().Find("Label"))
+        UiKit::RT(&label->gameObject()).Place(kTopCenter, Vec2{size.x, size.y - 14.0f}, Vec2{0.0f, 0.0f});
     auto* mark = o->AddComponent<Mark>();
     Text* state = kit.Label("State", o, ItemUI::kNotFoundText, 13.0f, kGold, kBottomCenter, Vec2{size.x, 16.0f},
                             Vec2{0.0f, -1.0f});
