@@ -14,7 +14,7 @@ namespace wk {
 
 class BattleButton;
 class MenuUI;
-class Transform;
+class GameObject;
 
 class BattleItems : public Behaviour {
 public:
@@ -23,7 +23,7 @@ public:
 
     // Template path of the level button (a BattleButton on its root).
     std::string battleButtonPrefab;
-    Ref<Transform> buttonsParentTransform;
+    Ref<GameObject> buttonsParentTransform;  // the grid parent
     Ref<MenuUI> menuUI;  // its popup tells about locked levels
     // Grid of the buttons under the parent: columns, cell size and gap (UI units).
     int columns = 6;

@@ -1,9 +1,8 @@
 // WaveGroup: reading and checking the arena's levels.
 #include "game/creatures/WaveGroup.h"
 
-#include <memory>
 
-#include "engine/core/Log.h"
+#include "game/creatures/CreatureTemplate.h"
 #include "engine/data/DataFile.h"
 
 namespace wk {
@@ -20,7 +19,7 @@ int WaveGroup::CreatureCount() const {
     return n;
 }
 
-ArenaLevels ArenaLevels::Read(const DataTable& root) {
+ArenaLevels ArenaLevels::Read(const DataTable& root, const CreatureRoster* roster) {
     ArenaLevels levels;
     const std::vector<DataTable> tables = root.GetTables("level");
     for (const DataTable& level : tables) {
@@ -30,6 +29,11 @@ ArenaLevels ArenaLevels::Read(const DataTable& root) {
             bool ok = true;
             for (const std::string& creature : wave.Keys()) {
                 const int count = wave.GetInt(creature, 0);
+                if (roster && !roster->Find(creature)) {
+                    wave.Error(creature, "is no species of the creature roster");
+                    ok = false;
+                    continue;
+                }
                 if (count < 1) {
                     wave.Error(creature, "a count of at least 1 is needed");
                     ok = false;
@@ -55,17 +59,6 @@ ArenaLevels ArenaLevels::Read(const DataTable& root) {
         root.Error("level", "the arena has " + std::to_string(kLevelCount) + " levels; the file gives " +
                                 std::to_string(levels.waveGroups.size()));
     return levels;
-}
-
-const ArenaLevels& ArenaLevels::Shipped() {
-    static const ArenaLevels shipped = [] {
-        const auto file = DataFile::Load(DataPaths::File(kFile));
-        ArenaLevels levels = Read(file->Root());
-        file->ReportUnread();
-        if (!file->LogErrors()) Log::Error("ArenaLevels: fix the lines above; levels missing from the file stay empty");
-        return levels;
-    }();
-    return shipped;
 }
 
 }  // namespace wk

@@ -9,6 +9,7 @@
 
 namespace wk {
 
+class CreatureRoster;
 class DataTable;
 
 struct WaveEnemy {
@@ -37,11 +38,8 @@ struct ArenaLevels {
     // Reads [[level]] tables, each with [[level.wave]] tables of species = count.
     // Records as errors of the file: a wave above six creatures, a count below 1, an
     // empty wave or level, a level count other than twelve; the offending wave is left
-    // out. Species are checked against the roster by the arena (the roster is content
-    // of its own).
-    static ArenaLevels Read(const DataTable& root);
-    // The shipped levels, loaded on first use; a damaged file is logged line by line.
-    static const ArenaLevels& Shipped();
+    // out. Given the roster, a species that is not in it is an error as well.
+    static ArenaLevels Read(const DataTable& root, const CreatureRoster* roster = nullptr);
 };
 
 }  // namespace wk

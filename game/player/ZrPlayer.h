@@ -104,6 +104,7 @@ public:
     Ref<GameObject> breathFireObj;
     std::string plasmaEffectPrefab;
     std::string poisonEffectPrefab;
+    std::string superEffectPrefab;  // the super strike's own projectile
     Ref<GameObject> superEffectTransform;
     Ref<AudioSource> jumpSource;
     Ref<AudioSource> eatingSource;
@@ -197,6 +198,12 @@ public:
     void ApplyPlasma();
     void ApplySuper();
     void OnlineRespawn();
+
+    // ---- Spell effects on the animal itself (ZrPlayerMagic.cpp) ----
+    // Invincible for `seconds`: the body wears invincibilityMat and shimmers; the named
+    // call "TurnOffInvincibility" ends it.
+    void MakeInvincible(float seconds);
+    void TurnOffInvincibility();
 
     // ---- Howling ----
     void Howl(bool isCallingFamily);

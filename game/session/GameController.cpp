@@ -18,14 +18,18 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
+#include "game/creatures/BattlesController.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
+#include "game/player/EffectsHandler.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/SmoothFollow.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
 #include "game/session/FadeInFadeOut.h"
+#include "game/services/StoreService.h"
 #include "game/ui/MagicSpellStock.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/MenuUI.h"
@@ -116,6 +120,15 @@ void GameController::Start() {
     CheckToAutoStartGame();
 }
 
+void GameController::OnEnable() {
+    purchaseConnection_ = StoreService::onPurchaseComplete.Subscribe(
+        [this](bool success, const std::string& productId, const std::string& error) {
+            Handle_OnPurchaseComplete(success, productId, error);
+        });
+}
+
+void GameController::OnDisable() { purchaseConnection_.Disconnect(); }
+
 void GameController::OnDestroy() {
     onInitPlayer.Clear();
     CancelInvoke();
@@ -162,9 +175,11 @@ void GameController::CheckToAutoStartGame() {
             }
             break;
         case RestartType::kBattles:
-            // The arena restarts at its last level once the arena is part of the scene;
-            // until then the menu shows, as for kNone.
-            Log::Info("GameController: no arena in this scene; the menu shows instead");
+            if (auto* battles = engine().FindObjectOfType<BattlesController>()) {
+                battles->Init(BattlesController::lastLevelNumber);
+            } else {
+                Log::Info("GameController: no arena in this scene; the menu shows instead");
+            }
             break;
         case RestartType::kOffline:
             Controller::isBattlesMode = false;
@@ -227,6 +242,14 @@ void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
         if (auto* listener = cam->GetComponent<AudioListener>()) listener->SetEnabled(false);
         cam->transform().SetParent(&playerObject.transform(), true);
     }
+
+    // The scene's own effects holder, not the one the player carries.
+    effectsHandler.reset();
+    for (EffectsHandler* fx : engine().FindObjectsOfType<EffectsHandler>())
+        if (!fx->transform().IsChildOf(playerObject.transform())) {
+            effectsHandler = fx;
+            break;
+        }
 
     onInitPlayer.Raise(isOnlineGame);
     isGameStarted = true;
@@ -297,13 +320,17 @@ void GameController::SliderEmpty() {
     // Arena: the clock running out leaves health above 0.
     ZrSlider* health = uiController ? uiController->healthSlider() : nullptr;
     const bool outOfTime = health && health->CurrentValue() > 0.0f;
+    auto* battles = engine().FindObjectOfType<BattlesController>();
+    if (battles) battles->GameOver();
     ShowMessage(outOfTime ? kOutOfTimeText : kKnockedOutText, kEndingDelay);
+    if (battles) outOfTime ? battles->PlayOutOfTimeSound() : battles->PlayLostSound();
     Invoke("ShowBattlesGameOverItems", kEndingDelay, [this] { ShowBattlesGameOverItems(); });
 }
 
 void GameController::ShowGameOverItems(int /*stars*/) {
     if (state == Constants::GameState::kGameStateEnded) return;
     state = Constants::GameState::kGameStateEnded;
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->StopGeneration();
     UpdateGameOverUI();
     CancelInvoke("HideLowEnergyLabel");
     CancelInvoke("ShowLowEnergyLabel");
@@ -574,6 +601,16 @@ Sequence GameController::ShowHelpLabel(bool show) {
 void GameController::RemoveHelpLabel() {
     CancelInvoke("RemoveHelpLabel");
     if (uiController) uiController->HideHelpText();
+}
+
+// ---- Creatures ----
+
+void GameController::ReduceEnemies(Enemy* enemy) {
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->ReduceEnemies(enemy);
+}
+
+void GameController::CallEnemyGenerator() {
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->Init();
 }
 
 }  // namespace wk

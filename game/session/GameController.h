@@ -23,6 +23,9 @@
 namespace wk {
 
 class Camera;
+class EffectsHandler;
+class Enemy;
+class EnemyGenerator;
 class FadeInFadeOut;
 class GameObject;
 class Joystick;
@@ -56,6 +59,7 @@ public:
 
     // ---- Scene references (template values; absent optional ones skip their step) ----
     Ref<UIController> uiController;
+    Ref<EnemyGenerator> enemyGenerator;
     std::vector<PlayerSpawnPoint*> spawnPoints;
     Ref<Joystick> joystick;
     Vec2 joystickMultiplier{40.0f, 12.0f};
@@ -76,6 +80,7 @@ public:
     // ---- Run-time state ----
     Constants::GameState state = Constants::GameState::kGameStateNotStarted;
     Ref<ZrPlayer> player;
+    Ref<EffectsHandler> effectsHandler;  // the scene's effects (found when the player is set up)
     bool isGameStarted = false;
     bool isUsingControls = false;
     int collectedCurrency = 0;
@@ -147,6 +152,12 @@ public:
     void StopJoystickMovement();
     void AskForHelp();
 
+    // ---- Creatures ----
+    // A creature's removal, forwarded to the population.
+    void ReduceEnemies(Enemy* enemy);
+    // Starts the population (the menu's play does, outside the arena).
+    void CallEnemyGenerator();
+
     // ---- Message routines (the central message label and the help label) ----
     void ShowMessage(const std::string& text, float delay);
     void ShowTipText(const std::string& text, float delay);
@@ -171,6 +182,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -185,6 +198,7 @@ private:
     void StopLabelBlink();
     void StopHelpLabelBlink();
 
+    ScopedConnection purchaseConnection_;  // the store's answers, while enabled
     SequenceId showLabelSequence_ = 0;
     SequenceId showHelpLabelSequence_ = 0;
 };

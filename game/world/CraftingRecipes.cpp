@@ -1,11 +1,9 @@
 // CraftingRecipes: the recipe table and its checks.
 #include "game/world/CraftingRecipes.h"
 
-#include <memory>
 #include <set>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
 
 namespace wk {
@@ -59,17 +57,6 @@ CraftingRecipes CraftingRecipes::Read(const DataTable& root) {
         if (ok) r.tatoos.push_back(t);
     }
     return r;
-}
-
-const CraftingRecipes& CraftingRecipes::Shipped() {
-    static const CraftingRecipes shipped = [] {
-        const auto file = DataFile::Load(DataPaths::File(kFile));
-        CraftingRecipes r = Read(file->Root());
-        file->ReportUnread();
-        if (!file->LogErrors()) Log::Error("CraftingRecipes: fix the lines above; the crafting page shows what was read");
-        return r;
-    }();
-    return shipped;
 }
 
 }  // namespace wk

@@ -16,6 +16,7 @@
 namespace wk {
 
 class Camera;
+class MiniMapMarker;
 
 class QuestItem : public Behaviour {
 public:
@@ -40,12 +41,14 @@ public:
     bool IsPickedUp() const { return pickedUp_; }
 
     // The map marker (none until CreateMarker, or when the item carries no marker look).
-    bool HasMarker() const { return static_cast<bool>(mapItem_); }
+    bool HasMarker() const;
     void CreateMarker();
     void RemoveMarker();
-    // Marker look, set by the scene: a colour and a glyph on the map.
+    // Marker look, set by the scene: the map's sprite name (empty: a dot) and colour.
+    // An item without a colour (alpha 0) has no marker.
+    std::string markerGraphic;
     Vec4 markerColor{1.0f, 0.85f, 0.3f, 1.0f};
-    std::string markerGlyph;
+    static constexpr float kMarkerSize = 15.0f;
 
 protected:
     void Awake() override { RegisterPlayerContacts(); }
@@ -66,7 +69,7 @@ protected:
 
 private:
     bool pickedUp_ = false;
-    Ref<Behaviour> mapItem_;
+    Ref<MiniMapMarker> mapItem_;
 };
 
 }  // namespace wk

@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/ui/CraftItemsUI.h"
 #include "game/ui/MenuUI.h"
+#include "game/core/GameData.h"
 #include "game/world/CraftButton.h"
 #include "game/world/CraftingRecipes.h"
 #include "game/world/ItemUI.h"
@@ -161,7 +162,7 @@ GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
                   TextAlignment::MiddleLeft);
 
     const Marks marks = BuildIngredients(kit, page);
-    const CraftingRecipes& recipes = CraftingRecipes::Shipped();
+    const CraftingRecipes& recipes = GameData::Get().crafting;
 
     Image* magicBox = kit.Panel("Magics", page, kTopLeft, Vec2{640.0f, 2 * (kCardSize.y + 8.0f) + 44.0f},
                                 Vec2{604.0f, 96.0f}, kPanel, 18.0f);

@@ -1,14 +1,14 @@
 // CollectiblePlan: reading and checking the quest items' layout.
-#include "game/scenes/CollectiblePlan.h"
+#include "game/world/CollectiblePlan.h"
 
-#include <memory>
+#include <algorithm>
+#include <string_view>
 #include <set>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
 #include "game/core/GameEnums.h"
-#include "game/scenes/CollectibleSites.h"
+#include "game/creatures/CreatureTemplate.h"
 
 namespace wk {
 namespace {
@@ -28,10 +28,9 @@ bool ReadType(const DataTable& e, int& out) {
 
 }  // namespace
 
-CollectiblePlan CollectiblePlan::Read(const DataTable& root) {
+CollectiblePlan CollectiblePlan::Read(const DataTable& root, const CreatureRoster* roster) {
     CollectiblePlan plan;
     std::set<std::pair<int, int>> seen;
-    const CollectibleSites names;  // only for the site names
     for (const DataTable& e : root.GetTables("item")) {
         CollectibleEntry item;
         const std::string kind = e.GetString("kind");
@@ -54,7 +53,7 @@ CollectiblePlan CollectiblePlan::Read(const DataTable& root) {
             ok = false;
         }
         item.site = e.GetString("site");
-        if (!names.Named(item.site)) {
+        if (std::none_of(std::begin(kSites), std::end(kSites), [&](std::string_view n) { return n == item.site; })) {
             e.Error("site", "'" + item.site + "' is not one of ridge, riverBend, cave, island, lavaEdge, lakeShore");
             ok = false;
         }
@@ -66,6 +65,12 @@ CollectiblePlan CollectiblePlan::Read(const DataTable& root) {
         }
         item.showAtStart = e.GetBool("showAtStart", false);
         item.guards = e.GetStrings("guards");
+        for (const std::string& g : item.guards) {
+            if (roster && !roster->Find(g)) {
+                e.Error("guards", "'" + g + "' is no species of the creature roster");
+                ok = false;
+            }
+        }
         if (item.kind == Kind::kChest && item.showAtStart && !item.guards.empty()) {
             e.Error("guards", "a chest shown from the start has no guards to beat");
             ok = false;
@@ -81,17 +86,6 @@ CollectiblePlan CollectiblePlan::Read(const DataTable& root) {
         if (ok) plan.items.push_back(std::move(item));
     }
     return plan;
-}
-
-const CollectiblePlan& CollectiblePlan::Shipped() {
-    static const CollectiblePlan shipped = [] {
-        const auto file = DataFile::Load(DataPaths::File(kFile));
-        CollectiblePlan plan = Read(file->Root());
-        file->ReportUnread();
-        if (!file->LogErrors()) Log::Error("CollectiblePlan: fix the lines above; the world holds the items that were read");
-        return plan;
-    }();
-    return shipped;
 }
 
 }  // namespace wk

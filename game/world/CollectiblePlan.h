@@ -10,13 +10,14 @@
 
 namespace wk {
 
+class CreatureRoster;
 class DataTable;
 
 struct CollectibleEntry {
     enum class Kind { kChest, kGem, kBook, kOther };
     Kind kind = Kind::kChest;
     int type = 0;            // the item's enumeration value (ChestType, GemType, ...)
-    std::string site;        // a CollectibleSites name
+    std::string site;        // one of kSites
     Vec2 offset{0.0f};       // metres east (x) and north (z) of the site
     bool showAtStart = false;
     std::vector<std::string> guards;  // creature template names
@@ -24,13 +25,15 @@ struct CollectibleEntry {
 
 struct CollectiblePlan {
     static constexpr const char* kFile = "world/collectibles.toml";
+    // The landmarks the world works out (CollectibleSites).
+    static constexpr const char* kSites[] = {"ridge", "riverBend", "cave", "island", "lavaEdge", "lakeShore"};
     std::vector<CollectibleEntry> items;
 
     // Unknown kinds, types and sites, an item listed twice, a guarded chest shown from the
-    // start and a gem without guards (it would never appear) are errors of the file; the
-    // entry is left out.
-    static CollectiblePlan Read(const DataTable& root);
-    static const CollectiblePlan& Shipped();
+    // start, a gem or hidden chest without guards (it would never appear) and, given the
+    // roster, a guard that is no roster species are errors of the file; the entry is left
+    // out.
+    static CollectiblePlan Read(const DataTable& root, const CreatureRoster* roster = nullptr);
 };
 
 }  // namespace wk
