@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/math/Math.h"
+#include "engine/scene/EngineSystem.h"
 #include "engine/scene/Object.h"
 
 namespace wk {
@@ -54,6 +55,17 @@ private:
     bool stickDown_ = false;
     bool wiggle_ = false;
     Ref<Joystick> joystick_;
+};
+
+// The arena pilot in the window, where the app calls Engine::Step.
+class ArenaPilotSystem final : public EngineSystem {
+public:
+    ArenaPilotSystem(Engine& engine, int level) : pilot_(engine, level) {}
+    void BeginFrame() override { pilot_.BeforeFrame(); }
+    void EndFrame() override { pilot_.AfterFrame(); }
+
+private:
+    ArenaPilot pilot_;
 };
 
 }  // namespace wk
