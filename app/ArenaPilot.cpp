@@ -26,6 +26,7 @@ namespace {
 
 constexpr double kPressGap = 0.8;
 constexpr double kBiteGap = 0.45;
+constexpr float kArenaReach = 90.0f;  // metres from the arena's middle
 
 Button* FindButton(Engine& engine, const char* name) {
     for (const auto& o : engine.objects())
@@ -88,12 +89,15 @@ void ArenaPilot::BeforeFrame() {
         ReleaseStick();
         return;
     }
-    // The nearest creature still alive.
+    // The nearest creature of the arena still alive (the open world's creatures are far
+    // beyond its ring).
     Enemy* target = nullptr;
     float best = std::numeric_limits<float>::max();
     const Vec3 me = p->transform().position();
+    const Vec3 middle = battles && battles->arenaSpawnPoint ? battles->arenaSpawnPoint->transform().position() : me;
     for (Enemy* e : engine_.FindObjectsOfType<Enemy>()) {
         if (!e->gameObject().activeInHierarchy() || e->IsHealthZero()) continue;
+        if (glm::length(math::Flat(e->transform().position() - middle)) > kArenaReach) continue;
         const float d = glm::length(math::Flat(e->transform().position() - me));
         if (d < best) {
             best = d;

@@ -18,6 +18,8 @@
 #include "game/creatures/CreaturePopulation.h"
 #include "game/creatures/CreatureTemplate.h"
 #include "game/creatures/WaveGroup.h"
+#include "game/player/SurpriseTable.h"
+#include "game/ui/SpellShopTable.h"
 #include "game/world/CollectiblePlan.h"
 #include "game/world/CraftingRecipes.h"
 
@@ -29,6 +31,8 @@ struct GameData {
     ArenaLevels arena;               // arena/waves.toml
     CollectiblePlan collectibles;    // world/collectibles.toml
     CraftingRecipes crafting;        // crafting/recipes.toml
+    std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
+    SurpriseTable surprises;         // world/surprises.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.

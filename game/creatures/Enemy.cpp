@@ -210,20 +210,20 @@ bool Enemy::PlaceOnGround() {
     EnemyGenerator* generator = EnemyGenerator::Current();
     const LayerMask mask = generator ? generator->enemyPlacementLayer : Layers::kAll;
     const Vec3 origin = transform().position() + Vec3(0.0f, 30.0f, 0.0f);
+    // The nearest hit that is not the creature itself (its own box may be in the mask).
     RaycastHit hit;
-    bool counts = false;
-    bool overTerrain = false;
-    // The first hit below that is not the creature itself: a creature that starts by
-    // itself (hand-placed, arena waves) is already in the physics world when it looks.
     bool found = false;
     for (const RaycastHit& h : Physics::RaycastAll(origin, Vec3(0.0f, -1.0f, 0.0f), Physics::kInfinity, mask)) {
-        if (h.collider && h.collider->transform().IsChildOf(transform())) continue;
-        hit = h;
+        if (!h.collider || h.collider->attachedRigidbody() == myRigidbody.get() ||
+            &h.collider->gameObject() == &gameObject())
+            continue;
+        if (!found || h.distance < hit.distance) hit = h;
         found = true;
-        break;
     }
+    bool counts = false;
+    bool overTerrain = false;
     if (found) {
-        GameObject* other = hit.collider ? &hit.collider->gameObject() : nullptr;
+        GameObject* other = &hit.collider->gameObject();
         if (other && other->CompareTag("Terrain")) {
             counts = true;
             overTerrain = true;

@@ -11,9 +11,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
+#include "game/creatures/PlayerSenses.h"
 #include "game/player/OfflinePlayerController.h"
 #include "game/player/PlayerActions.h"
 #include "game/player/PlayerAnimatorNames.h"
@@ -146,6 +149,13 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     // The animal is driven by setting its velocity; a gripping capsule would brake it.
     capsule->SetMaterial(PhysicsMaterial{0.0f, 0.0f});
 
+    if (spec.headColliderRadius > 0.0f) {
+        GameObject* head = engine.CreateObject("HeadCollider", &root->transform());
+        head->SetLayer(spec.layer);
+        head->transform().SetLocalPosition(spec.headColliderCenter);
+        head->AddComponent<SphereCollider>(spec.headColliderRadius)->SetMaterial(PhysicsMaterial{0.0f, 0.0f});
+    }
+
     GameObject* model = engine.CreateObject("Model", &root->transform());
     model->SetLayer(spec.layer);
     model->transform().SetLocalPosition(Vec3{0.0f, spec.groundedModelYPos, 0.0f});
@@ -159,8 +169,15 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
 
     GameObject* head = engine.CreateObject("TargetHead", &root->transform());
     head->transform().SetLocalPosition(Vec3{0.0f, spec.headHeight, 0.6f});
+    // The volume a chasing creature must touch to bite: a little beyond the body.
     GameObject* attackCheck = engine.CreateObject("AttackCheckCollider", &root->transform());
+    attackCheck->SetTag("AttackCheckCollider");
+    attackCheck->SetLayer(spec.layer);
     attackCheck->transform().SetLocalPosition(spec.capsuleCenter);
+    attackCheck->AddComponent<SphereCollider>(spec.capsuleRadius + spec.attackCheckReach)->SetIsTrigger(true);
+    auto* senses = root->AddComponent<PlayerSenses>();
+    senses->sensingRadius = spec.sensingRadius;
+    senses->sensingLayer = spec.sensingLayer;
 
     auto* player = root->AddComponent<ZrPlayer>();
     player->model = model;
@@ -183,6 +200,10 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     player->terrainLayer = spec.terrainLayer;
     player->enemyLayer = spec.enemyLayer;
     player->onlineEnemyLayer = spec.onlineEnemyLayer;
+    player->obstacleLayer = spec.obstacleLayer;
+    // The look-ahead for obstacles reaches the front of the head.
+    player->motor.tuning.bodyReach =
+        spec.headColliderRadius > 0.0f ? spec.headColliderCenter.z + spec.headColliderRadius : spec.capsuleRadius;
     player->runningVolume = spec.runningVolume;
     player->homeTransform = root;
     player->effectHitTarget = head;

@@ -44,6 +44,11 @@ struct PlayerRigSpec {
     LayerMask terrainLayer = Layers::kAll;
     LayerMask enemyLayer = 0;
     LayerMask onlineEnemyLayer = 0;
+    // Creatures notice the animal within sensingRadius and bite it when they touch the
+    // attack volume, attackCheckReach beyond the capsule.
+    float sensingRadius = 28.0f;
+    int sensingLayer = 0;
+    float attackCheckReach = 1.5f;
 
     // Body. The mass makes the jump impulse of 200 a hop of about 5 m/s and lets the glide
     // force of 300 only slow the fall after a high flight.
@@ -52,6 +57,12 @@ struct PlayerRigSpec {
     float capsuleHeight = 2.0f;
     Vec3 capsuleCenter{0.0f, 1.0f, 0.0f};
     float headHeight = 1.8f;  // "TargetHead", the camera's look point in the opening
+    // A sphere round the head (child "HeadCollider") so the head stops at trunks and walls
+    // the upright capsule would let it pass into; radius 0 for none.
+    float headColliderRadius = 0.0f;
+    Vec3 headColliderCenter{0.0f, 1.4f, 1.0f};
+    // Trunks, rocks, walls and cliffs the animal slides along.
+    LayerMask obstacleLayer = Layers::kAll;
 
     // Sounds.
     float runningVolume = 0.2f;

@@ -19,12 +19,14 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
 #include "game/creatures/BattlesController.h"
+#include "game/ui/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
 #include "game/player/EffectsHandler.h"
 #include "game/creatures/EnemyGenerator.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/SmoothFollow.h"
+#include "game/player/SurpriseObjectController.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
@@ -53,17 +55,6 @@ constexpr int kOfflineStartBlinks = 20;
 constexpr int kLevelUpBlinks = 5;
 constexpr float kHelpLabelSeconds = 2.0f;
 
-// 4000 -> "4,000": group separators, no decimals.
-std::string GroupedNumber(int value) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[static_cast<std::size_t>(i)];
-    }
-    return value < 0 ? "-" + out : out;
-}
 
 MenuUI* MenuOf(UIController* ui) {
     if (!ui || !ui->uIHandler) return nullptr;
@@ -198,6 +189,12 @@ void GameController::CheckToAutoStartGame() {
 }
 
 void GameController::InitializePlayer() {
+    // One animal per game: a start pressed while a game runs (the menu over a running game)
+    // goes back to that game instead of adding a second animal.
+    if (player) {
+        Log::Info("GameController: a game is already running; its animal is kept and no second one is made");
+        return;
+    }
     const std::string path = std::string(NameOf(currentSkin)) + "/Player";
     if (!Resources::HasTemplate(path)) {
         Log::Error(Str() << "GameController: no player template at '" << path
@@ -253,6 +250,9 @@ void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
 
     onInitPlayer.Raise(isOnlineGame);
     isGameStarted = true;
+
+    if (SurpriseObjectController* surprises = surpriseObjectController.get(); surprises && !Controller::isBattlesMode)
+        surprises->Init();
 
     if (uiController) {
         uiController->SetupScoreText();

@@ -23,6 +23,7 @@
 namespace wk {
 
 class Camera;
+class BossAndClanController;
 class EffectsHandler;
 class Enemy;
 class EnemyGenerator;
@@ -31,6 +32,7 @@ class GameObject;
 class Joystick;
 class Light;
 class PlayerSpawnPoint;
+class SurpriseObjectController;
 class Toggle;
 class UIController;
 class ZrPlayer;
@@ -76,6 +78,7 @@ public:
     Ref<GameObject> resetBossesRectTransform;
     Ref<Behaviour> arrow;  // the HUD's guide arrow; hidden with the message label
     Ref<FadeInFadeOut> fadeInfadeOut;
+    Ref<SurpriseObjectController> surpriseObjectController;  // optional
 
     // ---- Run-time state ----
     Constants::GameState state = Constants::GameState::kGameStateNotStarted;

@@ -1,6 +1,8 @@
 // CraftingRecipes: the recipe table and its checks.
 #include "game/world/CraftingRecipes.h"
 
+#include "game/core/GameData.h"
+
 #include <set>
 #include <string>
 
@@ -58,5 +60,7 @@ CraftingRecipes CraftingRecipes::Read(const DataTable& root) {
     }
     return r;
 }
+
+const CraftingRecipes& CraftingRecipes::Shipped() { return GameData::Get().crafting; }
 
 }  // namespace wk

@@ -36,6 +36,8 @@ struct CraftingRecipes {
     // twice and tattoo numbers outside 1..kMaxTreasureTatoo are recorded as errors of
     // the table's file and the entry is skipped.
     static CraftingRecipes Read(const DataTable& root);
+    // The shipped table (GameData's, loaded with the other content files).
+    static const CraftingRecipes& Shipped();
 };
 
 }  // namespace wk

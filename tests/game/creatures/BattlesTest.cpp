@@ -316,6 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, WavePlacementTest, ::testing::Values(WaveCase{1
 TEST_F(BattlesTest, WavesArriveTenSecondsApart) {
     CreatureCensus::Reset();
     StartLevel(3);  // three waves of two
+    scene.gc().player->isInvincible = true;  // six predators bite a player who stands still
     auto landed = [] { return CreatureCensus::S().placed; };
     EXPECT_EQ(landed(), 2);
     scene.Run(9.9f);
