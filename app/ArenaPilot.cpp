@@ -18,7 +18,9 @@
 #include "game/creatures/Enemy.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ZrPlayer.h"
+#include "game/player/ZrSlider.h"
 #include "game/session/GameController.h"
+#include "game/ui/UIController.h"
 #include "game/ui/Popup.h"
 
 namespace wk {
@@ -83,6 +85,10 @@ void ArenaPilot::BeforeFrame() {
             return;
         }
     }
+
+    if (UIController* ui = gc->uiController.get())
+        if (ZrSlider* health = ui->healthSlider())
+            if (lowestHealth_ < 0.0f || health->CurrentValue() < lowestHealth_) lowestHealth_ = health->CurrentValue();
 
     ZrPlayer* p = gc->player.get();
     if (!p || p->state == Constants::PlayerState::kPlayerDead || !gc->CanInteract()) {

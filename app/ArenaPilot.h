@@ -34,6 +34,8 @@ public:
     int totalToKill() const { return total_; }
     int bites() const { return bites_; }
     double endedAt() const { return endedAt_; }
+    // The lowest the health bar went during the level (how close the player came to losing).
+    float lowestHealth() const { return lowestHealth_; }
 
 private:
     void Steer(const Vec2& stick);
@@ -51,6 +53,7 @@ private:
     int kills_ = 0;
     int total_ = 0;
     int bites_ = 0;
+    float lowestHealth_ = -1.0f;
     int stickPointer_ = 9;
     bool stickDown_ = false;
     bool wiggle_ = false;

@@ -174,7 +174,7 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
         out << ",\"arena\":{\"level\":" << arena->level() << ",\"result\":" << Quoted(arena->result())
             << ",\"timeLeft\":" << arena->timeLeft() << ",\"kills\":" << arena->kills()
             << ",\"toKill\":" << arena->totalToKill() << ",\"bites\":" << arena->bites()
-            << ",\"endedAt\":" << arena->endedAt() << ",\"stars\":" << BattleButton::GetStars(arena->level())
+            << ",\"endedAt\":" << arena->endedAt() << ",\"lowestHealth\":" << arena->lowestHealth() << ",\"stars\":" << BattleButton::GetStars(arena->level())
             << ",\"strength\":" << Controller::GetStrength() << ",\"attack\":" << Controller::GetAttack()
             << ",\"stamina\":" << Controller::GetStamina() << "}";
     }

@@ -24,6 +24,7 @@
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
+#include "game/session/GameMusic.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/MenuUI.h"
@@ -95,8 +96,13 @@ void BattlesController::Init(int levelNumber) {
         if (auto* zr = cam->GetComponent<ZrCamera>())
             cameraConnection_ = zr->onCameraRotationComplete.Subscribe([this] { CameraRotationComplete(); });
 
+    // The arena has its own music instead of the world's. Sources play on the mix's music
+    // and effect channels, which carry the stored volumes.
+    if (auto* world = engine().FindObjectOfType<GameMusic>())
+        if (AudioSource* playing = world->source()) playing->Stop();
     if (auto clip = Resources::Load<AudioClip>(kMusicClip)) {
-        if (AudioSource* music = GetAudioSource(clip, Controller::GetMusicValue())) {
+        if (AudioSource* music = GetAudioSource(clip, 1.0f)) {
+            music->SetChannel(AudioChannel::Music);
             music->Stop();
             music->SetLoop(true);
             music->Play();
@@ -200,6 +206,9 @@ Enemy* BattlesController::SpawnCreature(const std::string& templatePath, const V
     o->transform().SetPosition(at);
     enemy->isColliderTriggerEnemy = true;
     enemy->canColliderTriggerEnemyBeAttacked = true;
+    // Before its start-up, which sets its health from maxHealth.
+    enemy->maxHealth = std::max(1, static_cast<int>(static_cast<float>(enemy->maxHealth) * currentWaveGroup.healthScale));
+    enemy->damageValue = static_cast<int>(static_cast<float>(enemy->damageValue) * currentWaveGroup.damageScale);
     enemy->Provoked(player, true);
     toProvoke_.emplace_back(enemy);
     enemyConnections_.emplace_back(enemy->onDeath.Subscribe([this](Enemy* dead) { OnEnemyDeath(dead); }));
@@ -273,7 +282,7 @@ AudioSource* BattlesController::GetAudioSource(const std::shared_ptr<const Audio
 }
 
 void BattlesController::PlayTempSource(const std::shared_ptr<const AudioClip>& clip) {
-    AudioSource* source = GetAudioSource(clip, Controller::GetSFXValue());
+    AudioSource* source = GetAudioSource(clip, 1.0f);
     if (!source) return;
     source->Play();
     Object::Destroy(source, clip->length());

@@ -1,9 +1,10 @@
 // WaveGroup: reading and checking the arena's levels.
 #include "game/creatures/WaveGroup.h"
 
+#include <utility>
 
-#include "game/creatures/CreatureTemplate.h"
 #include "engine/data/DataFile.h"
+#include "game/creatures/CreatureTemplate.h"
 
 namespace wk {
 
@@ -24,6 +25,13 @@ ArenaLevels ArenaLevels::Read(const DataTable& root, const CreatureRoster* roste
     const std::vector<DataTable> tables = root.GetTables("level");
     for (const DataTable& level : tables) {
         WaveGroup group;
+        for (const auto& [key, scale] : {std::pair{"health", &group.healthScale}, std::pair{"damage", &group.damageScale}}) {
+            *scale = level.GetFloat(key, 1.0f);
+            if (*scale < 0.1f || *scale > kMaxScale) {
+                level.Error(key, "a scale from 0.1 to 10 is needed");
+                *scale = 1.0f;
+            }
+        }
         for (const DataTable& wave : level.GetTables("wave")) {
             WaveData data;
             bool ok = true;

@@ -26,6 +26,10 @@ struct WaveData {
 
 struct WaveGroup {
     std::vector<WaveData> waves;
+    // The level's creatures are this much tougher and harder-biting than the same
+    // species in the open world (their roster health and bite, times these).
+    float healthScale = 1.0f;
+    float damageScale = 1.0f;
     int CreatureCount() const;
 };
 
@@ -35,7 +39,10 @@ struct ArenaLevels {
 
     std::vector<WaveGroup> waveGroups;  // level n is waveGroups[n - 1]
 
-    // Reads [[level]] tables, each with [[level.wave]] tables of species = count.
+    static constexpr float kMaxScale = 10.0f;
+
+    // Reads [[level]] tables, each with optional `health` and `damage` scales (0.1 to
+    // 10, default 1) and [[level.wave]] tables of species = count.
     // Records as errors of the file: a wave above six creatures, a count below 1, an
     // empty wave or level, a level count other than twelve; the offending wave is left
     // out. Given the roster, a species that is not in it is an error as well.
