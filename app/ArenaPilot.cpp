@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "engine/core/Time.h"
@@ -119,9 +117,6 @@ void ArenaPilot::BeforeFrame() {
         return;
     }
     const float reach = p->attackRadius * p->myScale + 1.5f;
-    if (std::getenv("WK_ARENA_DEBUG") && static_cast<int>(now * 60) % 120 == 0)
-        std::fprintf(stderr, "t=%.1f me=(%.1f %.1f %.1f) target=%s d=%.1f state=%d pstate=%d health=%d\n", now, me.x, me.y, me.z,
-                     target->speciesName.c_str(), best, static_cast<int>(target->state), static_cast<int>(p->state), target->health);
     SteerTowards(target->transform().position(), best > reach ? 1.0f : 0.15f);
     if (best <= reach + 1.0f && now - lastBite_ >= kBiteGap) {
         if (Button* bite = FindButton(engine_, "AttackButton"); bite && bite->IsInteractable()) {

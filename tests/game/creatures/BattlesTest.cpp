@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
+#include "game/core/GameData.h"
 #include "game/creatures/ArenaTestScene.h"
 #include "game/creatures/BattleButton.h"
 #include "game/creatures/CreatureCensus.h"
@@ -315,8 +316,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, WavePlacementTest, ::testing::Values(WaveCase{1
 
 TEST_F(BattlesTest, WavesArriveTenSecondsApart) {
     CreatureCensus::Reset();
-    StartLevel(3);  // three waves of two
+    scene.battles().Init(1);
+    scene.Step();
+    scene.battles().currentWaveGroup = Group({{{"Wolf", 2}}, {{"Hyena", 2}}, {{"Spider", 2}}});
+    scene.battles().totalEnemiesToKill = 6;
     scene.gc().player->isInvincible = true;  // six predators bite a player who stands still
+    scene.battles().CameraRotationComplete();
+    scene.Step();
     auto landed = [] { return CreatureCensus::S().placed; };
     EXPECT_EQ(landed(), 2);
     scene.Run(9.9f);
@@ -333,17 +339,28 @@ TEST_F(BattlesTest, WavesArriveTenSecondsApart) {
     EXPECT_EQ(landed() + CreatureCensus::S().placementFailed, 6) << "no waves after the last";
 }
 
-TEST(ArenaLevelsTest, ShippedLevelsAreTwelveAndRiseInNumbers) {
+TEST(ArenaLevelsTest, ShippedLevelsAreTwelveAndRiseInDifficulty) {
+    const GameData& data = GameData::Get();
     const auto file = DataFile::Load(DataPaths::File(ArenaLevels::kFile));
-    const ArenaLevels levels = ArenaLevels::Read(file->Root());
+    const ArenaLevels levels = ArenaLevels::Read(file->Root(), &data.creatures);
     file->ReportUnread();
     ASSERT_TRUE(file->Ok()) << file->Errors().front();
     ASSERT_EQ(levels.waveGroups.size(), 12u);
-    int last = 0;
-    for (const WaveGroup& g : levels.waveGroups) {
-        EXPECT_GE(g.CreatureCount(), last);
-        last = g.CreatureCount();
-        for (const WaveData& w : g.waves) EXPECT_LE(w.CreatureCount(), WaveData::kMaxCreatures);
+    // The health to bite through (and so the time the creatures have to bite back) grows
+    // from each level to the next; every level after the first lasts long enough that a
+    // quick player keeps at most about 90 s of the clock.
+    float last = 0.0f;
+    for (std::size_t i = 0; i < levels.waveGroups.size(); ++i) {
+        const WaveGroup& g = levels.waveGroups[i];
+        float health = 0.0f;
+        for (const WaveData& w : g.waves) {
+            EXPECT_LE(w.CreatureCount(), WaveData::kMaxCreatures);
+            for (const WaveEnemy& e : w.enemyDatas)
+                health += static_cast<float>(data.creatures.Find(e.species)->maxHealth * e.maxCount) * g.healthScale;
+        }
+        EXPECT_GT(health, last) << "level " << i + 1;
+        last = health;
+        if (i > 0) EXPECT_GE(g.waves.size(), 7u) << "level " << i + 1;
     }
 }
 
