@@ -30,6 +30,8 @@
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/session/BootScene.h"
 #include "game/session/GameController.h"
+#include "game/session/SessionStats.h"
+#include "game/ui/SoundSettings.h"
 #include "game/ui/GameUI.h"
 #include "engine/ui/ProgressBar.h"
 
@@ -151,6 +153,11 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
         << ",\"thirst\":" << (hud ? value(hud->thirstSlider) : 0.0f)
         << ",\"stamina\":" << (hud && hud->staminaSlider ? hud->staminaSlider->value() : 0.0f) << "}";
     out << ",\"points\":" << (gc ? gc->collectedCurrency : 0);
+    const SessionStats* stats = SessionStats::Current();
+    out << ",\"survivedSeconds\":" << (stats ? stats->survivedSeconds : 0.0f);
+    out << ",\"kills\":" << (stats ? stats->kills : 0);
+    out << ",\"volumes\":{\"effects\":" << SoundSettings::effectVolume() << ",\"music\":" << SoundSettings::musicVolume()
+        << "}";
     out << ",\"balance\":" << Controller::GetCurrency();
     out << ",\"level\":" << Controller::GetLevel();
     WriteCreatures(out, gc);
@@ -165,6 +172,7 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     }
     if (pilot) {
         out << ",\"phase\":" << Quoted(Autopilot::PhaseName(pilot->phase()));
+        out << ",\"autopilotLongestStuckSeconds\":" << pilot->longestStuckSeconds();
         out << ",\"actions\":";
         Tally(out, pilot->actions());
         out << ",\"presses\":";

@@ -24,9 +24,12 @@ const std::vector<Source>& Sources() {
         {ArenaLevels::kFile, [](DataFile& f, GameData& d) { d.arena = ArenaLevels::Read(f.Root(), &d.creatures); }},
         {CollectiblePlan::kFile,
          [](DataFile& f, GameData& d) { d.collectibles = CollectiblePlan::Read(f.Root(), &d.creatures); }},
+        {Strings::kFile, [](DataFile& f, GameData& d) { d.strings = StringTable::Read(f.Root()); }},
+        {SpeciesCatalog::kFile, [](DataFile& f, GameData& d) { d.playerSpecies = SpeciesCatalog::Read(f.Root()); }},
         {CraftingRecipes::kFile, [](DataFile& f, GameData& d) { d.crafting = CraftingRecipes::Read(f.Root()); }},
         {SpellShopTable::kFile, [](DataFile& f, GameData& d) { d.spellShop = SpellShopTable::Read(f); }},
         {SurpriseTable::kFile, [](DataFile& f, GameData& d) { d.surprises = SurpriseTable::Read(f); }},
+        {WorldLook::kFile, [](DataFile& f, GameData& d) { d.worldLooks = WorldLook::ReadAll(f.Root()); }},
     };
     return kSources;
 }

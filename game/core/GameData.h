@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "game/creatures/CreaturePopulation.h"
+#include "game/core/Strings.h"
 #include "game/creatures/CreatureTemplate.h"
 #include "game/creatures/WaveGroup.h"
+#include "game/scenes/SpeciesCatalog.h"
 #include "game/player/SurpriseTable.h"
+#include "game/scenes/WorldLook.h"
 #include "game/ui/SpellShopTable.h"
 #include "game/world/CollectiblePlan.h"
 #include "game/world/CraftingRecipes.h"
@@ -31,8 +34,11 @@ struct GameData {
     ArenaLevels arena;               // arena/waves.toml
     CollectiblePlan collectibles;    // world/collectibles.toml
     CraftingRecipes crafting;        // crafting/recipes.toml
+    SpeciesCatalog::Species playerSpecies;  // player/species.toml
+    StringTable strings;                    // strings/zh.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
     SurpriseTable surprises;         // world/surprises.toml
+    WorldLook::PerSkin worldLooks{}; // world/looks.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.

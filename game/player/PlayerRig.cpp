@@ -16,6 +16,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
+#include "game/creatures/CreatureMeal.h"
 #include "game/creatures/PlayerSenses.h"
 #include "game/player/OfflinePlayerController.h"
 #include "game/player/PlayerActions.h"
@@ -175,28 +176,14 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     attackCheck->SetLayer(spec.layer);
     attackCheck->transform().SetLocalPosition(spec.capsuleCenter);
     attackCheck->AddComponent<SphereCollider>(spec.capsuleRadius + spec.attackCheckReach)->SetIsTrigger(true);
+    root->AddComponent<CreatureMeal>();
     auto* senses = root->AddComponent<PlayerSenses>();
     senses->sensingRadius = spec.sensingRadius;
     senses->sensingLayer = spec.sensingLayer;
 
     auto* player = root->AddComponent<ZrPlayer>();
     player->model = model;
-    player->canFly = spec.canFly;
-    player->canHighFly = spec.canHighFly;
-    player->canFlyOnWalk = spec.canFlyOnWalk;
-    player->canSwim = spec.canSwim;
-    player->canChangeModelPosForSwim = spec.canChangeModelPosForSwim;
-    player->changeSwimPosForCub = spec.changeSwimPosForCub;
-    player->canChangeModelPosOnDeath = spec.canChangeModelPosOnDeath;
-    player->groundedModelYPos = spec.groundedModelYPos;
-    player->flyingModelYPos = spec.flyingModelYPos;
-    player->attackModelYPos = spec.attackModelYPos;
-    player->swimmingYPos = spec.swimmingYPos;
-    player->deathModelYPos = spec.deathModelYPos;
-    player->highFlyingYAddPos = spec.highFlyingYAddPos;
-    player->minYPos = spec.minYPos;
-    player->sphereRadius = spec.sphereRadius;
-    player->attackRadius = spec.attackRadius;
+    static_cast<PlayerTuning&>(*player) = spec;  // the species' tuning, whole
     player->terrainLayer = spec.terrainLayer;
     player->enemyLayer = spec.enemyLayer;
     player->onlineEnemyLayer = spec.onlineEnemyLayer;
@@ -204,7 +191,6 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     // The look-ahead for obstacles reaches the front of the head.
     player->motor.tuning.bodyReach =
         spec.headColliderRadius > 0.0f ? spec.headColliderCenter.z + spec.headColliderRadius : spec.capsuleRadius;
-    player->runningVolume = spec.runningVolume;
     player->homeTransform = root;
     player->effectHitTarget = head;
     player->faceTransform = head;

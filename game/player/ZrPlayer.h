@@ -19,6 +19,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
 #include "game/core/Constants.h"
+#include "game/player/PlayerTuning.h"
 #include "game/player/PlayerMotor.h"
 
 namespace wk {
@@ -35,7 +36,7 @@ class RagdollSwitcher;
 class Rigidbody;
 class Water;
 
-class ZrPlayer : public Behaviour {
+class ZrPlayer : public Behaviour, public PlayerTuning {
 public:
     using PlayerState = Constants::PlayerState;
 
@@ -62,23 +63,8 @@ public:
     Event<> onOnlineRespawn;
 
     // ---- Tuning (template values) ----
-    float sphereRadius = 30.0f;
-    float attackRadius = 5.0f;
-    float groundedModelYPos = 0.0f;  // replaced at start by the model's local height
-    float flyingModelYPos = 0.0f;
-    float attackModelYPos = 0.5f;
-    float highFlyingYAddPos = 45.0f;
-    float deathModelYPos = 0.0f;
-    float swimmingYPos = 0.0f;
-    float minYPos = 0.0f;
-    float runningVolume = 0.2f;
-    bool canFly = false;
-    bool canChangeModelPosForSwim = false;
-    bool canSwim = false;
-    bool changeSwimPosForCub = false;
-    bool canChangeModelPosOnDeath = false;
-    bool canHighFly = false;
-    bool canFlyOnWalk = false;
+    // The species' abilities, model heights, reach and balance numbers are the PlayerTuning
+    // base (canSwim, sphereRadius, minYPos, jumpImpulse...), set whole from the species.
 
     // ---- Template references ----
     Ref<GameObject> model;
@@ -283,6 +269,7 @@ private:
     Ref<Collider> collider_;
     ScopedConnection attackCompleteConnection_;
     ScopedConnection jumpCompleteConnection_;
+    float jumpCutSeconds_ = 0.0f;  // jumping while the animator plays something else
     ScopedConnection howlCompleteConnection_;
     SequenceId goToIdleForced_ = 0;
 };

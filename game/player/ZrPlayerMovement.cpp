@@ -229,6 +229,20 @@ void ZrPlayer::Update() {
             StopHowl();
         }
     }
+    // A jump whose animation another one cut short (an eat or idle trigger in the same
+    // frame) never reports its end; once the animal stands on the ground again it lands,
+    // or it would stay in the jump and never move again.
+    if (state == PS::kPlayerJumping) {
+        Animator* a = animator();
+        const bool inJump = a && (a->IsInState(N::kStateJump) || a->IsInTransition());
+        jumpCutSeconds_ = inJump ? 0.0f : jumpCutSeconds_ + dt;
+        if (jumpCutSeconds_ > 0.3f && GroundBelow(nullptr)) {
+            jumpCutSeconds_ = 0.0f;
+            Land();
+        }
+    } else {
+        jumpCutSeconds_ = 0.0f;
+    }
     if (isOnWater) {
         Vec3 p = transform().position();
         if (p.y < minYPos) {
@@ -257,7 +271,7 @@ void ZrPlayer::FixedUpdate() {
         const Vec3 v = rb->velocity();
         rb->SetVelocity(Vec3{f.x * movingVec.y, v.y, f.z * movingVec.y});
     }
-    if (isInAir && !isHighFlying && canHighFly) rb->AddForce(Vec3{0.0f, 300.0f, 0.0f});
+    if (isInAir && !isHighFlying && canHighFly) rb->AddForce(Vec3{0.0f, glideForce, 0.0f});
 }
 
 void ZrPlayer::Look() {

@@ -21,7 +21,6 @@
 #include "game/creatures/BattlesController.h"
 #include "game/ui/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"
-#include "game/core/ZrPlayerPrefs.h"
 #include "game/player/EffectsHandler.h"
 #include "game/creatures/EnemyGenerator.h"
 #include "game/player/PlayerSpawnPoint.h"
@@ -219,9 +218,8 @@ void GameController::InitializePlayer() {
     // ladder is part of the scene.
     (void)kBossLadderDelay;
 
-    const int games = ZrPlayerPrefs::GetInt(kOfflineGameStartKey) + 1;
-    ZrPlayerPrefs::SetInt(kOfflineGameStartKey, games);
-    if (games <= kOfflineStartMessageGames) ShowAchNotification(kOfflineStartText, kOfflineStartBlinks);
+    const int games = Controller::AddOfflineGameStart();
+    if (games <= kOfflineStartMessageGames) ShowAchNotification(OfflineStartText(), kOfflineStartBlinks);
 }
 
 void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
@@ -271,7 +269,7 @@ void GameController::UpdateData(int val, int /*type*/, int /*extra*/) {
     if (uiController) uiController->UpdateGameplayLevel();
     if (level > prevLevel) {
         prevLevel = level;
-        ShowAchNotification(kLevelUpText, kLevelUpBlinks);
+        ShowAchNotification(LevelUpText(), kLevelUpBlinks);
     }
 }
 
@@ -322,7 +320,7 @@ void GameController::SliderEmpty() {
     const bool outOfTime = health && health->CurrentValue() > 0.0f;
     auto* battles = engine().FindObjectOfType<BattlesController>();
     if (battles) battles->GameOver();
-    ShowMessage(outOfTime ? kOutOfTimeText : kKnockedOutText, kEndingDelay);
+    ShowMessage(outOfTime ? OutOfTimeText() : KnockedOutText(), kEndingDelay);
     if (battles) outOfTime ? battles->PlayOutOfTimeSound() : battles->PlayLostSound();
     Invoke("ShowBattlesGameOverItems", kEndingDelay, [this] { ShowBattlesGameOverItems(); });
 }
@@ -449,7 +447,7 @@ void GameController::AskForHelp() {
     const Constants::HelpState answer = Constants::HelpState::kHelpNoEnemy;
     if (answer == Constants::HelpState::kHelpNoEnemy || p->state == Constants::PlayerState::kPlayerDead) return;
     if (uiController) {
-        uiController->SetHelpText(answer == Constants::HelpState::kHelpOn ? kHelpOnText : kNoFamilyText);
+        uiController->SetHelpText(answer == Constants::HelpState::kHelpOn ? HelpOnText() : NoFamilyText());
         uiController->ShowHelpText();
     }
     CancelInvoke("RemoveHelpLabel");

@@ -9,7 +9,6 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
-#include "game/core/ZrPlayerPrefs.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
 #include "game/session/GameController.h"
@@ -86,7 +85,7 @@ void GameUI::SubscribeVitals() {
     };
     if (ZrSlider* health = healthSlider.get()) {
         vitalConnections_.emplace_back(health->SliderEmpty.Subscribe(empty));
-        vitalConnections_.emplace_back(health->SliderLessThan20.Subscribe(warn(kLowHealthText)));
+        vitalConnections_.emplace_back(health->SliderLessThan20.Subscribe(warn(LowHealthText())));
     }
     if (ZrSlider* thirst = thirstSlider.get()) {
         vitalConnections_.emplace_back(thirst->SliderEmpty.Subscribe(empty));
@@ -133,14 +132,14 @@ void GameUI::UpdateGameplayCurrencyText(int collectedCurrency) {
 }
 
 void GameUI::UpdatePointsCollectedUI(int points) {
-    if (Text* label = pointsCollectedUI.get()) label->SetText(kPointsPrefix + std::to_string(points));
+    if (Text* label = pointsCollectedUI.get()) label->SetText(PointsPrefix() + std::to_string(points));
 }
 
 void GameUI::SetupScoreText() {
     Text* label = scoreText.get();
     if (!label) return;
     if (Controller::gameModeType != GameModeType::kOffline) {
-        label->SetText(std::string(kScorePrefix) + "0");
+        label->SetText(std::string(ScorePrefix()) + "0");
         label->gameObject().SetActive(true);
     } else {
         label->gameObject().SetActive(false);
@@ -165,8 +164,9 @@ void GameUI::Update() {
     if (eat && progress && eat->gameObject().activeSelf()) {
         if (progress->value() < 1.0f && isEatButtonPressed) progress->SetValue(progress->value() + kEatFillPerSecond * dt);
         if (progress->value() >= 1.0f) {
-            // The meal itself (points, refills) is the eating code's; the hold ends here.
+            // The meal itself (the body, the refills) is the eating code's; the hold ends here.
             EatButtonReleased();
+            onEatComplete.Raise();
         }
     }
 }
@@ -326,7 +326,7 @@ void GameUI::OnMenuPressed() {
     gameObject().SetActive(false);
     if (inGameMiniMapCanvasObj) inGameMiniMapCanvasObj->SetActive(false);
     if (menuUI) menuUI->OnGameMenuPressed();
-    ZrPlayerPrefs::SetInt(kMenuPressCountKey, ZrPlayerPrefs::GetInt(kMenuPressCountKey) + 1);
+    Controller::AddMenuPress();
     if (GameController* gc = GameController::SharedController()) gc->MenuPressed();
 }
 

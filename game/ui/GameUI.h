@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Object.h"
+#include "game/core/Strings.h"
 #include "game/core/GameEnums.h"
 #include "game/ui/BaseUIPanel.h"
 
@@ -35,10 +37,13 @@ public:
     static constexpr float kEatFillPerSecond = 0.5f;
     static constexpr float kStartVitalLoss = 0.2f;  // thirst and hunger start at 80 %
 
+    // The eat button was held until its ring filled: the meal is complete.
+    Event<> onEatComplete;
+
     static constexpr const char* kMenuPressCountKey = "MenuPressCount";
-    static constexpr const char* kLowHealthText = "能量低，请立即狩猎！";
-    static constexpr const char* kScorePrefix = "分数: ";
-    static constexpr const char* kPointsPrefix = "冒险点数: ";
+    static const std::string& LowHealthText() { return Strings::Get("hud.LowHealth"); }
+    static const std::string& ScorePrefix() { return Strings::Get("hud.ScorePrefix"); }
+    static const std::string& PointsPrefix() { return Strings::Get("hud.PointsPrefix"); }
 
     // ---- Scene references ----
     Ref<GameObject> inGameMiniMapCanvasObj;

@@ -5,6 +5,7 @@
 #include "engine/graphics/FloatingBar.h"
 #include "game/core/Controller.h"
 #include "game/core/PointsMultiplayerController.h"
+#include "game/creatures/CreatureMeal.h"
 #include "game/creatures/EnemyActions.h"
 #include "game/player/Food.h"
 #include "game/world/Water.h"
@@ -154,6 +155,25 @@ TEST_F(EnemyLifeTest, EatenBodyLeavesTheSceneAndIsReported) {
     e->Remove(true);
     EXPECT_EQ(e->state, ES::kEnemyEaten);
     EXPECT_FALSE(e->gameObject().activeSelf());
+    EXPECT_EQ(CreatureCensus::S().eaten, 1);
+}
+
+TEST_F(EnemyLifeTest, AKillWithinReachIsOfferedAsAMealAndTheFullEatRingEatsIt) {
+    Enemy* e = scene.Spawn(deer, {0.0f, 2.0f, 4.0f});
+    auto* meal = scene.player->GetComponent<CreatureMeal>();
+    ASSERT_NE(meal, nullptr);
+    scene.Seconds(0.2f);
+    EXPECT_FALSE(meal->candidate);  // alive: no meal
+    e->ApplyDamage(1000, -1);
+    scene.Seconds(0.2f);
+    ASSERT_EQ(meal->candidate.get(), e);
+    scene.hunger->DecrementSliderValue(0.5f);
+    const float hungry = scene.hunger->CurrentValue();
+    scene.hud->onEatComplete.Raise();
+    EXPECT_EQ(e->state, ES::kEnemyEaten);
+    EXPECT_FALSE(e->gameObject().activeSelf());
+    EXPECT_FALSE(meal->candidate);
+    EXPECT_GT(scene.hunger->CurrentValue(), hungry);
     EXPECT_EQ(CreatureCensus::S().eaten, 1);
 }
 
