@@ -8,11 +8,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Strings.h"
 #include "game/creatures/BattleButton.h"
 #include "game/creatures/BattlesController.h"
 #include "game/ui/MenuUI.h"
 
 namespace wk {
+
+const std::string& BattleItems::LockedText() { return Strings::Get("arena.Locked"); }
 
 void BattleItems::OnEnable() {
     GameObject* grid = buttonsParentTransform.get();
@@ -77,7 +80,7 @@ void BattleItems::OnClickBattleButton(int levelNumber) {
         return;
     }
     if (MenuUI* menu = menuUI.get()) {
-        menu->ShowPopup(kLockedText, [ref = Ref<MenuUI>(menu)] {
+        menu->ShowPopup(LockedText(), [ref = Ref<MenuUI>(menu)] {
             if (MenuUI* m = ref.get()) m->HidePopup();
         }, true);
     }

@@ -19,7 +19,8 @@ class GameObject;
 class BattleItems : public Behaviour {
 public:
     static constexpr int kLevelCount = 12;
-    static constexpr const char* kLockedText = "Clear previous level to unlock this one.";
+    // "Clear previous level to unlock this one."
+    static const std::string& LockedText();
 
     // Template path of the level button (a BattleButton on its root).
     std::string battleButtonPrefab;

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
 #include "game/core/GameData.h"
+#include "game/core/Strings.h"
 #include "game/creatures/BattleButton.h"
 #include "game/creatures/Enemy.h"
 #include "game/player/PlayerSpawnPoint.h"
@@ -59,6 +60,9 @@ std::string BaseName(std::string name) {
 }
 
 }  // namespace
+
+const std::string& BattlesController::IncomingText() { return Strings::Get("arena.Incoming"); }
+const std::string& BattlesController::KillText() { return Strings::Get("arena.Kill"); }
 
 void BattlesController::Awake() {
     if (waveGroups.empty()) waveGroups = GameData::Get().arena.waveGroups;
@@ -156,7 +160,7 @@ float BattlesController::GetAddValue() const { return static_cast<float>(Random:
 void BattlesController::StartWave() {
     if (!running_ || currentWaveIndex >= static_cast<int>(currentWaveGroup.waves.size())) return;
     GameController* gc = GameController::SharedController();
-    if (gc) gc->ShowMessage(kIncomingText, kIncomingMessageSeconds);
+    if (gc) gc->ShowMessage(IncomingText(), kIncomingMessageSeconds);
     PlayTempSource(enemiesInComingClip);
 
     const std::vector<Vec3> directions = ShuffledDirections();
@@ -315,7 +319,7 @@ std::string BattlesController::GetStartingMessage() {
                 collections.push_back({name, data.maxCount});
         }
     }
-    std::string message = "Kill";
+    std::string message = KillText();
     for (const EnemyCollection& c : collections) {
         const std::string ending = c.Count == 1 ? "" : (!c.name.empty() && c.name.back() == 's' ? "es" : "s");
         message += "\n" + std::to_string(c.Count) + " " + ToSentence(c.name) + ending;

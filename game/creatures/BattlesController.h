@@ -29,7 +29,9 @@ public:
     static constexpr float kStartingMessageSeconds = 4.0f;
     static constexpr float kIncomingMessageSeconds = 3.0f;
     static constexpr float kProvokeDelay = 0.1f;  // after the dropped creatures' start-up
-    static constexpr const char* kIncomingText = "Enemy Incoming";
+    // "Enemy Incoming" and the first word of the starting message, "Kill".
+    static const std::string& IncomingText();
+    static const std::string& KillText();
     static constexpr const char* kMusicClip = "Sounds/Battle-Arena-Music1";
 
     struct EnemyCollection {

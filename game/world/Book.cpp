@@ -3,21 +3,24 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
+#include "game/core/Strings.h"
 #include "game/world/GuardedItem.h"
 
 namespace wk {
 
 std::string Book::ColorWord(BookType type) {
     switch (type) {
-        case BookType::kOrange: return "橙色";
-        case BookType::kBlack: return "黑色";
-        case BookType::kBlue: return "蓝色";
-        case BookType::kGreen: return "绿色";
+        case BookType::kOrange: return Strings::Get("collectibles.BookOrange");
+        case BookType::kBlack: return Strings::Get("collectibles.BookBlack");
+        case BookType::kBlue: return Strings::Get("collectibles.BookBlue");
+        case BookType::kGreen: return Strings::Get("collectibles.BookGreen");
     }
     return {};
 }
 
-std::string Book::CollectedText(BookType type) { return ColorWord(type) + " 书籍" + "收集!"; }
+std::string Book::CollectedText(BookType type) {
+    return ColorWord(type) + Strings::Get("collectibles.BookWord") + Strings::Get("collectibles.BookCollected");
+}
 
 void Book::Start() {
     CreateMarker();
@@ -34,7 +37,7 @@ void Book::CheckForAlreadyQuestCompletion() {
 void Book::OnPickedUp() {
     PayReward();
     Controller::UnlockBook(type);
-    Notify(Controller::AreAllMagicItemsCollected() ? kAllCollectedText : CollectedText(type));
+    Notify(Controller::AreAllMagicItemsCollected() ? AllCollectedText() : CollectedText(type));
 }
 
 bool Book::IsStored() const { return Controller::IsBookUnlocked(type); }

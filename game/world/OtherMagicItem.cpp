@@ -22,7 +22,7 @@ void OtherMagicItem::CheckForAlreadyQuestCompletion() {
 void OtherMagicItem::Store() { Controller::UnlockOtherMagicItem(type); }
 
 void OtherMagicItem::OnStored() {
-    if (Controller::AreAllMagicItemsCollected()) Notify(kAllCollectedText);
+    if (Controller::AreAllMagicItemsCollected()) Notify(AllCollectedText());
 }
 
 bool OtherMagicItem::IsStored() const { return Controller::IsOtherMagicItemUnlocked(type); }

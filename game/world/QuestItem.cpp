@@ -7,11 +7,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Controller.h"
+#include "game/core/Strings.h"
 #include "game/player/PlayerContacts.h"
 #include "game/session/GameController.h"
 #include "game/ui/MiniMapMarker.h"
 
 namespace wk {
+
+const std::string& QuestItem::AllCollectedText() { return Strings::Get("collectibles.AllCollected"); }
 
 void QuestItem::RegisterPlayerContacts() {
     for (const char* tag : kTags) {

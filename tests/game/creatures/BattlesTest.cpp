@@ -110,7 +110,7 @@ TEST_F(BattlesTest, LockedLevelShowsThePopupAndTheNextOneStarts) {
     scene.grid().OnClickBattleButton(5);
     Popup& popup = *scene.gc().uiController->uIHandler->menuUI->popup;
     ASSERT_TRUE(popup.IsPopupActive());
-    EXPECT_EQ(popup.messageLabel->text(), BattleItems::kLockedText);
+    EXPECT_EQ(popup.messageLabel->text(), "Clear previous level to unlock this one.");
     EXPECT_FALSE(scene.battles().IsRunning());
     popup.button->Click();
     EXPECT_FALSE(popup.IsPopupActive());

@@ -193,7 +193,7 @@ TEST_F(CollectiblesTest, TheLastMagicIngredientTellsThatEveryMagicCanBeCrafted) 
     StartGame();
     Find<Book>()->PickUp();
     scene.Run(0.5f);
-    EXPECT_EQ(Message(), QuestItem::kAllCollectedText);
+    EXPECT_EQ(Message(), "所有的物品已经收集，现在你可以制作你的魔法");
 }
 
 // ---- Guards ----

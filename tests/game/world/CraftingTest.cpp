@@ -192,14 +192,14 @@ TEST_F(CraftingPageTest, KeysAndPotionsShowAsNotFoundUntilTheStoreHasThem) {
     Toggle& potion = Get<Toggle>("Potion_kBlue");
     EXPECT_FALSE(key.isOn());
     EXPECT_FALSE(potion.isOn());
-    EXPECT_EQ(key.transform().Find("State")->gameObject().GetComponent<Text>()->text(), ItemUI::kNotFoundText);
+    EXPECT_EQ(key.transform().Find("State")->gameObject().GetComponent<Text>()->text(), "未找到");
     Controller::UnlockKey(KeyType::kSilver);
     Controller::UnlockPotion(PotionType::kBlue);
     ShowPage();
     EXPECT_TRUE(key.isOn());
     EXPECT_TRUE(potion.isOn());
     EXPECT_FALSE(key.interactable()) << "marks show the store; a tap must not switch them";
-    EXPECT_EQ(key.transform().Find("State")->gameObject().GetComponent<Text>()->text(), ItemUI::kCollectedText);
+    EXPECT_EQ(key.transform().Find("State")->gameObject().GetComponent<Text>()->text(), "已收集");
 }
 
 TEST_F(CraftingPageTest, ShowsThePlayersPointsWithGroupSeparators) {
