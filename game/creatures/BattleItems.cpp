@@ -23,10 +23,13 @@ void BattleItems::OnEnable() {
     Transform* parent = &grid->transform();
     if (parent->childCount() == 0) {
         CreateButtons();
-        return;
+    } else {
+        for (Transform* child : parent->children())
+            if (auto* b = child->gameObject().GetComponent<BattleButton>()) b->UpdateStars();
     }
+    const int open = GetMaximumUnlockedLevel() + 1;
     for (Transform* child : parent->children())
-        if (auto* b = child->gameObject().GetComponent<BattleButton>()) b->UpdateStars();
+        if (auto* b = child->gameObject().GetComponent<BattleButton>()) b->ShowLocked(b->LevelNumber() > open);
 }
 
 void BattleItems::CreateButtons() {

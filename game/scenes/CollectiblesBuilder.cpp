@@ -113,8 +113,8 @@ void AddGlint(Engine& engine, GameObject& item, const Vec4& color) {
     GameObject* beam = engine.CreateObject("Beam", &item.transform());
     MeshBuilder column("GlintBeam");
     column.SetColor({1, 1, 1, 1});
-    column.Prism({0, 0, 0}, 0.12f, 0.04f, 9.0f, 5);
-    beam->AddComponent<MeshRenderer>(column.Build(), Glow("GlintBeam", glm::mix(tint, Vec3(1.0f), 0.4f), 0.45f))
+    column.Prism({0, 0, 0}, 0.22f, 0.06f, 10.0f, 6);
+    beam->AddComponent<MeshRenderer>(column.Build(), Glow("GlintBeam", glm::mix(tint, Vec3(1.0f), 0.4f), 0.6f))
         ->castShadows = false;
 
     auto* light = glint->AddComponent<Light>(LightType::Point);

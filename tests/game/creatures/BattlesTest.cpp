@@ -10,6 +10,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
 #include "game/core/GameData.h"
@@ -107,6 +108,10 @@ TEST_F(BattlesTest, StarsLiveInThePlainStoreUnderBattleModeKeyAndLevel) {
 TEST_F(BattlesTest, LockedLevelShowsThePopupAndTheNextOneStarts) {
     for (int level = 1; level <= 3; ++level) BattleButton::SetStars(level, 3);
     OpenGrid();
+    for (BattleButton* b : scene.engine.FindObjectsOfType<BattleButton>()) {
+        const Vec4 colour = b->GetComponent<Image>()->color;
+        EXPECT_EQ(colour, b->LevelNumber() <= 4 ? b->openColor : b->lockedColor) << b->LevelNumber();
+    }
     scene.grid().OnClickBattleButton(5);
     Popup& popup = *scene.gc().uiController->uIHandler->menuUI->popup;
     ASSERT_TRUE(popup.IsPopupActive());
