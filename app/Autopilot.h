@@ -27,6 +27,7 @@ class Button;
 class Enemy;
 class Engine;
 class GameController;
+class GameUI;
 class Joystick;
 class Selectable;
 class WorldTerrain;
@@ -34,7 +35,7 @@ class ZrPlayer;
 
 class Autopilot {
 public:
-    enum class Phase { kMenu, kOpening, kToWater, kDrink, kRun, kBite, kToLava, kOnLava, kFly, kDone };
+    enum class Phase { kMenu, kOpening, kToWater, kDrink, kRun, kBite, kToLava, kOnLava, kFly, kShop, kHunt, kDone };
 
     explicit Autopilot(Engine& engine);
     ~Autopilot();
@@ -67,6 +68,7 @@ private:
     void ReleaseStick();
     void WatchPlayer(ZrPlayer& player);
     Button* FindButton(std::initializer_list<const char*> names, bool mustBeActive = true) const;
+    GameUI* Hud() const;
     // Hunting: true while it steers this frame instead of the plan.
     bool Hunt(ZrPlayer& player, GameController& gc);
     Enemy* ChooseQuarry(const ZrPlayer& player, GameController& gc) const;
@@ -76,6 +78,15 @@ private:
     bool Eat();
     void MeasureStuck(const ZrPlayer& player);
     float PhaseTime() const;
+
+    // Progression (AutopilotHunt.cpp): the menu's upgrades and spell shop, hunting the
+    // world's creatures and, once strong enough, the bosses, with spells in a boss fight;
+    // the game-over panel's retry.
+    void Shop();
+    void HuntForProgress();
+    bool RetryAfterGameOver();
+    void CastInFight(const Vec3& target, float distance, bool boss);
+    bool Tap(const char* control, const char* name);
 
     Engine& engine_;
     const WorldTerrain* terrain_ = nullptr;  // owned below
@@ -101,6 +112,8 @@ private:
     int stride_ = 0;
     Vec3 runTarget_{0.0f};
 
+    mutable std::map<std::string, Ref<Button>> buttons_;
+    mutable Ref<GameUI> hud_;
     Ref<Enemy> quarry_;
     double huntStart_ = 0.0;
     double lastHuntEnd_ = -100.0;
@@ -112,7 +125,16 @@ private:
     double unstickUntil_ = -1.0;
     double mealWait_ = -1.0;   // after a kill: until when it waits for the eat button
     double eatUntil_ = -1.0;   // while holding the eat button
+    double fleeUntil_ = -1.0;  // running from a fight it was losing
+    Vec3 fleeFrom_{0.0f};
     float unstickTurn_ = 1.0f;
+    // Progression.
+    int shopStep_ = 0;
+    double lastShop_ = -1e9;
+    double lastTarget_ = 0.0;
+    double lastCast_ = 0.0;
+    Ref<Behaviour> target_;  // the creature being hunted
+    bool targetIsBoss_ = false;
 };
 
 }  // namespace wk

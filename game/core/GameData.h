@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/creatures/BossLadderData.h"
 #include "game/creatures/CreaturePopulation.h"
 #include "game/core/Strings.h"
 #include "game/creatures/CreatureTemplate.h"
@@ -35,6 +36,7 @@ struct GameData {
     CollectiblePlan collectibles;    // world/collectibles.toml
     CraftingRecipes crafting;        // crafting/recipes.toml
     SpeciesCatalog::Species playerSpecies;  // player/species.toml
+    BossLadderData bosses;           // bosses/ladder.toml
     StringTable strings;                    // strings/zh.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
     SurpriseTable surprises;         // world/surprises.toml

@@ -90,7 +90,8 @@ public:
     std::vector<Ref<FamilyMember>> familyMembers;    // filled by the family code
     Ref<Cub> cub;
     MaterialPtr invincibilityMat;
-    MaterialPtr normalMat;
+    MaterialPtr normalMat;                // the first body part's own material
+    std::vector<MaterialPtr> normalMats;  // every body part's, while invincible
     bool isControllable = true;
     Ref<GameObject> breathFireObj;
     std::string plasmaEffectPrefab;
@@ -171,6 +172,9 @@ public:
     void UpdateDamageValue();
     void UpdateMaterial(int index);
     void UpdateTatoo(int index);
+    // The player's own sound levels (the running sound keeps runningVolume unless muted).
+    // The effect volume setting is applied on top by the sound mix's effects channel
+    // (SoundSettings), so this is not the place for it.
     void HandleAdjustVolume(float volume);
     void PlayJumpSound();
 
