@@ -212,7 +212,14 @@ void Autopilot::BeforeFrame() {
             return;
         }
         case Phase::kOpening:
-            if (p && p->isCameraRotationComplete && gc->CanInteract()) Enter(Phase::kToWater);
+            if (p && p->isCameraRotationComplete && gc->CanInteract()) {
+                if (visit.empty()) {
+                    Enter(Phase::kToWater);
+                } else {
+                    GoToVisit(*p);
+                    Enter(visit == "fly" ? Phase::kFly : Phase::kDone);
+                }
+            }
             return;
         default:
             break;
@@ -328,6 +335,28 @@ void Autopilot::BeforeFrame() {
         default:
             return;
     }
+}
+
+void Autopilot::GoToVisit(ZrPlayer& p) {
+    Vec3 at = p.transform().position(), toward = at + math::kForward;
+    if (visit == "cave") {
+        const WorldTerrain::Circle& c = terrain_->shelter();
+        at = c.center + Vec3(-14.0f, 0.0f, 4.0f);
+        toward = c.center + Vec3(20.0f, 0.0f, 0.0f);
+    } else if (visit == "lava") {
+        const WorldTerrain::Circle& c = terrain_->lava();
+        at = c.center + Vec3(0.0f, 0.0f, -c.radius * 0.45f);
+        toward = c.center;
+    } else if (visit == "lake") {
+        const WorldTerrain::Circle& c = terrain_->lake();
+        at = c.center + Vec3(0.0f, 0.0f, -c.radius * 0.7f);
+        toward = c.center;
+    } else {
+        return;  // flying starts from where the opening ended
+    }
+    at.y = std::max(terrain_->Height(at.x, at.z), WorldTerrain::kWaterLevel) + 0.5f;
+    p.transform().SetPosition(at);
+    p.transform().SetForward(math::Flat(toward - at));
 }
 
 void Autopilot::AfterFrame() {
