@@ -17,10 +17,8 @@ constexpr int64_t kMaxBenchFrames = 1000000;
 
 void LaunchOptions::PrintUsage(std::ostream& out) {
     out << "usage: wildkin [--data-dir DIR] [--headless] [--seconds N] [--seed N] [--skin NAME] [--autoplay]\n"
-           "               [--arena N] [--screenshot FILE.png] [--fps] [--quality 0|1|2] [--bench-frames N [--empty]]
-"
-           "               [--visit cave|lava|lake|fly]  (with --autoplay: go there after the opening)
-"
+           "               [--arena N] [--screenshot FILE.png] [--fps] [--quality 0|1|2] [--bench-frames N [--empty]]\n"
+           "               [--visit cave|lava|lake|fly]  (with --autoplay: go there after the opening)\n"
            "               [--click WIDGET@SECONDS | --click key:NAME@SECONDS ...]\n"
            "       wildkin prefs [--data-dir DIR] COMMAND   (wildkin prefs --help for the commands)\n";
 }
