@@ -6,6 +6,7 @@
 #include "game/ui/build/SpellShopBuilder.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,7 @@
 #include "game/ui/CraftItemsUI.h"
 #include "game/ui/MagicSpellButton.h"
 #include "game/ui/MenuUI.h"
+#include "game/core/GameData.h"
 #include "game/world/CraftButton.h"
 #include "game/world/CraftingRecipes.h"
 #include "game/world/ItemUI.h"
@@ -24,15 +26,12 @@ using namespace uikit;
 
 namespace {
 
-// An ingredient's or a magic's name in the strings table: "items.<kind><index>".
-const std::string& ItemName(const char* kind, int index) {
-    return Tr(std::string("items.") + kind + std::to_string(index));
-}
-
 constexpr float kRowHeight = 54.0f;
 constexpr Vec2 kMarkSize{104.0f, 46.0f};
-constexpr Vec2 kCardSize{146.0f, 102.0f};
+constexpr Vec2 kCardSize{146.0f, 110.0f};
 
+// "crafting.Chest_kRed" and the like: the item's name on the page.
+std::string Name(const char* kind, std::string_view type) { return Tr(std::string("crafting.") + kind + "_" + std::string(type)); }
 
 // The mark's toggle shows, it does not switch: only the store changes it.
 template <typename Mark>
@@ -41,8 +40,11 @@ Mark* MakeMark(UiKit& kit, GameObject* parent, const std::string& name, const st
     Toggle* toggle = kit.MakeToggle(name, parent, caption, kTopLeft, size, offset, nullptr);
     toggle->SetInteractable(false);
     GameObject* o = &toggle->gameObject();
+    // The name above, the state line under it.
+    if (Transform* label = o->transform().Find("Label"))
+        UiKit::RT(&label->gameObject()).Place(kTopCenter, Vec2{size.x, size.y - 14.0f}, Vec2{0.0f, 0.0f});
     auto* mark = o->AddComponent<Mark>();
-    Text* state = kit.Label("State", o, ItemUI::kNotFoundText, 13.0f, kGold, kBottomCenter, Vec2{size.x, 16.0f},
+    Text* state = kit.Label("State", o, ItemUI::NotFoundText(), 13.0f, kGold, kBottomCenter, Vec2{size.x, 16.0f},
                             Vec2{0.0f, -1.0f});
     mark->stateText = state;
     return mark;
@@ -84,48 +86,48 @@ Marks BuildIngredients(UiKit& kit, GameObject* page) {
     };
     auto at = [&](int i) { return Vec2{116.0f + static_cast<float>(i) * (kMarkSize.x + 4.0f), y}; };
 
-    row(Tr("crafting.ChestRow"));
+    row(Tr("crafting.Chests"));
     for (ChestType t : AllValues<ChestType>()) {
         const int i = static_cast<int>(t);
-        auto* m = MakeMark<ChestItemUI>(kit, b, "Chest_" + EnumText(t), ItemName("Chest", i), kMarkSize, at(i));
+        auto* m = MakeMark<ChestItemUI>(kit, b, "Chest_" + EnumText(t), Name("Chest", NameOf(t)), kMarkSize, at(i));
         m->type = t;
         marks.chests.push_back(m);
     }
     y += kRowHeight;
-    row(Tr("crafting.GemRow"));
+    row(Tr("crafting.Gems"));
     for (GemType t : AllValues<GemType>()) {
         const int i = static_cast<int>(t);
-        MakeMark<GemItemUI>(kit, b, "Gem_" + EnumText(t), ItemName("Gem", i), kMarkSize, at(i))->type = t;
+        MakeMark<GemItemUI>(kit, b, "Gem_" + EnumText(t), Name("Gem", NameOf(t)), kMarkSize, at(i))->type = t;
     }
     y += kRowHeight;
-    row(Tr("crafting.BookRow"));
+    row(Tr("crafting.Books"));
     for (BookType t : AllValues<BookType>()) {
         const int i = static_cast<int>(t);
-        auto* m = MakeMark<BookUIItem>(kit, b, "Book_" + EnumText(t), ItemName("Book", i), kMarkSize, at(i));
+        auto* m = MakeMark<BookUIItem>(kit, b, "Book_" + EnumText(t), Name("Book", NameOf(t)), kMarkSize, at(i));
         m->type = t;
         marks.books.push_back(m);
     }
     y += kRowHeight;
-    row(Tr("crafting.KeyRow"));
+    row(Tr("crafting.Keys"));
     for (KeyType t : AllValues<KeyType>()) {
         const int i = static_cast<int>(t);
-        auto* m = MakeMark<KeyItemUI>(kit, b, "Key_" + EnumText(t), ItemName("Key", i), kMarkSize, at(i));
+        auto* m = MakeMark<KeyItemUI>(kit, b, "Key_" + EnumText(t), Name("Key", NameOf(t)), kMarkSize, at(i));
         m->type = t;
         marks.keys.push_back(m);
     }
     y += kRowHeight;
-    row(Tr("crafting.PotionRow"));
+    row(Tr("crafting.Potions"));
     for (PotionType t : AllValues<PotionType>()) {
         const int i = static_cast<int>(t);
-        auto* m = MakeMark<PotionUIItem>(kit, b, "Potion_" + EnumText(t), ItemName("Potion", i), kMarkSize, at(i));
+        auto* m = MakeMark<PotionUIItem>(kit, b, "Potion_" + EnumText(t), Name("Potion", NameOf(t)), kMarkSize, at(i));
         m->type = t;
         marks.potions.push_back(m);
     }
     y += kRowHeight;
-    row(Tr("crafting.OtherRow"));
+    row(Tr("crafting.OtherItems"));
     for (OtherMagicItemType t : AllValues<OtherMagicItemType>()) {
         const int i = static_cast<int>(t);
-        auto* m = MakeMark<OtherMagicUIItem>(kit, b, "Other_" + EnumText(t), ItemName("Other", i), kMarkSize, at(i));
+        auto* m = MakeMark<OtherMagicUIItem>(kit, b, "Other_" + EnumText(t), Name("Other", NameOf(t)), kMarkSize, at(i));
         m->type = t;
         marks.others.push_back(m);
     }
@@ -147,30 +149,30 @@ GameObject* Card(UiKit& kit, GameObject* parent, const std::string& name, const 
 
 GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
     UiKit& kit = ctx.kit;
-    GameObject* page = EmptyPage(kit, pages, "page_crafting", Tr("pages.page_crafting"));
+    GameObject* page = EmptyPage(kit, pages, "page_crafting", Tr("crafting.Title"));
     auto* craft = page->AddComponent<CraftItemsUI>();
     craft->menuUI = ctx.menu;
     ctx.parts.craftItemsUI = craft;
 
-    kit.Label("PointsCaption", page, Tr("crafting.PointsCaption"), 20.0f, kSoftWhite, kTopRight, Vec2{120.0f, 40.0f}, Vec2{-250.0f, 40.0f});
+    kit.Label("PointsCaption", page, Tr("crafting.Points"), 20.0f, kSoftWhite, kTopRight, Vec2{120.0f, 40.0f}, Vec2{-250.0f, 40.0f});
     craft->totalAdventurePointsText =
         kit.Label("TotalAdventurePoints", page, "0", 30.0f, kGold, kTopRight, Vec2{220.0f, 40.0f}, Vec2{-30.0f, 40.0f},
                   TextAlignment::MiddleLeft);
 
     const Marks marks = BuildIngredients(kit, page);
-    const CraftingRecipes& recipes = CraftingRecipes::Shipped();
+    const CraftingRecipes& recipes = GameData::Get().crafting;
 
     Image* magicBox = kit.Panel("Magics", page, kTopLeft, Vec2{640.0f, 2 * (kCardSize.y + 8.0f) + 44.0f},
                                 Vec2{604.0f, 96.0f}, kPanel, 18.0f);
     GameObject* mb = &magicBox->gameObject();
-    kit.Label("Title", mb, Tr("crafting.MagicsTitle"), 18.0f, kSoftWhite, kTopLeft, Vec2{600.0f, 30.0f},
+    kit.Label("Title", mb, Tr("crafting.MagicRecipes"), 18.0f, kSoftWhite, kTopLeft, Vec2{600.0f, 30.0f},
               Vec2{14.0f, 6.0f}, TextAlignment::MiddleLeft);
     int index = 0;
     for (const MagicRecipe& r : recipes.magics) {
-        const std::string recipe = std::string(ItemName("Book", static_cast<int>(r.book))) + "+" +
-                                   ItemName("Potion", static_cast<int>(r.potion)) + "+" + ItemName("Other", static_cast<int>(r.other));
+        const std::string recipe =
+            Name("Book", NameOf(r.book)) + "+" + Name("Potion", NameOf(r.potion)) + "+" + Name("Other", NameOf(r.other));
         GameObject* card = Card(kit, mb, "Magic_" + EnumText(r.magic), recipe, index++);
-        auto* mark = MakeMark<MagicItemUI>(kit, card, "MagicItem", ItemName("Magic", static_cast<int>(r.magic)),
+        auto* mark = MakeMark<MagicItemUI>(kit, card, "MagicItem", Name("Magic", NameOf(r.magic)),
                                            Vec2{kCardSize.x - 16.0f, 44.0f}, Vec2{8.0f, 4.0f});
         mark->type = r.magic;
         auto* button = MakeCraftButton<CraftButton>(kit, card, "CraftButton_" + EnumText(r.magic));
@@ -183,14 +185,13 @@ GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
     Image* tatooBox = kit.Panel("Tatoos", page, kTopLeft, Vec2{640.0f, kCardSize.y + 52.0f},
                                 Vec2{604.0f, 96.0f + 2 * (kCardSize.y + 8.0f) + 52.0f}, kPanel, 18.0f);
     GameObject* tb = &tatooBox->gameObject();
-    kit.Label("Title", tb, Tr("crafting.TatoosTitle"), 18.0f, kSoftWhite, kTopLeft, Vec2{600.0f, 30.0f}, Vec2{14.0f, 6.0f},
+    kit.Label("Title", tb, Tr("crafting.TatooRecipes"), 18.0f, kSoftWhite, kTopLeft, Vec2{600.0f, 30.0f}, Vec2{14.0f, 6.0f},
               TextAlignment::MiddleLeft);
     index = 0;
     for (const TatooRecipe& r : recipes.tatoos) {
-        const std::string recipe =
-            std::string(ItemName("Key", static_cast<int>(r.key))) + "+" + ItemName("Chest", static_cast<int>(r.chest));
+        const std::string recipe = Name("Key", NameOf(r.key)) + "+" + Name("Chest", NameOf(r.chest));
         GameObject* card = Card(kit, tb, "Tatoo_" + std::to_string(r.tatooNum), recipe, index++);
-        auto* mark = MakeMark<TatooItemUI>(kit, card, "TatooItem", Tr("crafting.Tatoo") + " " + std::to_string(r.tatooNum),
+        auto* mark = MakeMark<TatooItemUI>(kit, card, "TatooItem", Tr("crafting.Tatoo") + std::to_string(r.tatooNum),
                                            Vec2{kCardSize.x - 16.0f, 44.0f}, Vec2{8.0f, 4.0f});
         mark->tatooNum = r.tatooNum;
         auto* button = MakeCraftButton<TatooCraftButton>(kit, card, "TatooCraftButton_" + std::to_string(r.tatooNum));
@@ -203,7 +204,7 @@ GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
     Image* shop = kit.Panel("SpellShop", page, kTopLeft, Vec2{560.0f, 150.0f}, Vec2{24.0f, 96.0f + 6 * kRowHeight + 26.0f},
                             kPanel, 18.0f);
     shop->SetRaycastTarget(false);
-    kit.Label("Title", &shop->gameObject(), Tr("crafting.ShopTitle"), 18.0f, kSoftWhite, kTopLeft, Vec2{300.0f, 30.0f},
+    kit.Label("Title", &shop->gameObject(), Tr("crafting.SpellShop"), 18.0f, kSoftWhite, kTopLeft, Vec2{300.0f, 30.0f},
               Vec2{14.0f, 6.0f}, TextAlignment::MiddleLeft);
     craft->spellShopParent = &shop->gameObject();
     const SpellShopParts spells = BuildSpellShop(ctx, &shop->gameObject(), kTopLeft, Vec2{10.0f, 34.0f}, Vec2{540.0f, 110.0f});
