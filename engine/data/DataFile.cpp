@@ -1,6 +1,7 @@
 // The TOML side of the data files. toml++ stays inside this file: callers see DataTable.
 #include "engine/data/DataFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -61,9 +62,20 @@ std::string DataTable::KeyName(std::string_view key) const {
 bool DataTable::Has(std::string_view key) const { return node_ && AsTable(node_)->contains(key); }
 
 std::vector<std::string> DataTable::Keys() const {
+    // The parser keeps a table sorted by key; the file's order is the order its writer
+    // meant (a wave's creatures, a ladder's levels), so put them back in it.
+    struct Entry {
+        toml::source_position at;
+        std::string key;
+    };
+    std::vector<Entry> entries;
+    if (!node_) return {};
+    for (auto&& [k, v] : *AsTable(node_)) entries.push_back({k.source().begin, std::string(k.str())});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.at.line != b.at.line ? a.at.line < b.at.line : a.at.column < b.at.column;
+    });
     std::vector<std::string> keys;
-    if (!node_) return keys;
-    for (auto&& [k, v] : *AsTable(node_)) keys.emplace_back(k.str());
+    for (Entry& e : entries) keys.push_back(std::move(e.key));
     return keys;
 }
 

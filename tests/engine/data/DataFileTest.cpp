@@ -75,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(DataFileTest, KeysComeInTheOrderTheFileGivesThem) {
+    auto file = DataFile::Parse("[wave]\nwolf = 2\nbear = 1\nhare = 4\n[wave.extra]\nadder = 1\n", "waves.toml");
+    EXPECT_EQ(file->Root().GetTable("wave").Keys(), (std::vector<std::string>{"wolf", "bear", "hare", "extra"}));
+}
+
 TEST(DataFileTest, AMissingFileIsAnErrorWithAnEmptyRoot) {
     auto file = DataFile::Load("/nonexistent/creatures.toml");
     EXPECT_FALSE(file->Ok());
