@@ -18,6 +18,7 @@ constexpr int64_t kMaxBenchFrames = 1000000;
 void LaunchOptions::PrintUsage(std::ostream& out) {
     out << "usage: wildkin [--data-dir DIR] [--headless] [--seconds N] [--seed N] [--skin NAME] [--autoplay]\n"
            "               [--arena N] [--screenshot FILE.png] [--fps] [--quality 0|1|2] [--bench-frames N [--empty]]\n"
+           "               [--visit cave|lava|lake|fly]  (with --autoplay: go there after the opening)\n"
            "               [--click WIDGET@SECONDS | --click key:NAME@SECONDS ...]\n"
            "       wildkin prefs [--data-dir DIR] COMMAND   (wildkin prefs --help for the commands)\n";
 }
@@ -59,6 +60,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
         } else if (a == "--skin") {
             if (!value(v)) return fail("--skin needs a skin name");
             o.skin = v;
+        } else if (a == "--visit") {
+            if (!value(v) || (v != "cave" && v != "lava" && v != "lake" && v != "fly"))
+                return fail("--visit takes cave, lava, lake or fly");
+            o.visit = v;
         } else if (a == "--screenshot") {
             if (!value(v)) return fail("--screenshot needs a file name");
             o.screenshot = v;

@@ -57,7 +57,7 @@ int RunWindowed(const LaunchOptions& options) {
         if (options.autoplay && options.arenaLevel > 0)
             e.AddSystem(std::make_unique<wk::ArenaPilotSystem>(e, options.arenaLevel));
         else if (options.autoplay)
-            e.AddSystem(std::make_unique<wk::AutopilotSystem>(e));
+            e.AddSystem(std::make_unique<wk::AutopilotSystem>(e, options.visit));
         if (auto script = MakeClickScript(options)) e.AddSystem(std::move(script));
         e.LoadSceneNow(wk::kBootSceneName);
     });
