@@ -69,6 +69,12 @@ void BattlesController::Awake() {
 }
 
 void BattlesController::Init(int levelNumber) {
+    // A level runs until the scene reloads; a second start would spawn a second player.
+    if (running_ || won_ || lost_) {
+        Log::Warning(Str() << "BattlesController: level " << lastLevelNumber << " is under way; level " << levelNumber
+                           << " starts after the return to the menu");
+        return;
+    }
     if (waveGroups.empty()) {
         Log::Error("BattlesController: no wave groups; the arena has nothing to play");
         return;

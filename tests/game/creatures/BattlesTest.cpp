@@ -123,6 +123,11 @@ TEST_F(BattlesTest, LockedLevelShowsThePopupAndTheNextOneStarts) {
     scene.grid().OnClickBattleButton(4);
     EXPECT_TRUE(scene.battles().IsRunning());
     EXPECT_EQ(BattlesController::lastLevelNumber, 4);
+    ZrPlayer* player = scene.gc().player.get();
+    scene.battles().Init(2);  // a second start while the level runs
+    EXPECT_EQ(scene.gc().player.get(), player) << "one player";
+    EXPECT_EQ(scene.engine.FindObjectsOfType<ZrPlayer>().size(), 1u);
+    EXPECT_EQ(BattlesController::lastLevelNumber, 4);
     EXPECT_TRUE(Controller::isBattlesMode);
     EXPECT_NE(scene.gc().player.get(), nullptr) << "the arena game starts with the player";
 }
