@@ -119,6 +119,8 @@ private:
 
     mutable std::map<std::string, Ref<Button>> buttons_;
     mutable Ref<GameUI> hud_;
+    Ref<Button> retry_;  // the game-over panel's retry, once found
+    double retrySearched_ = -10.0;
     Ref<Enemy> quarry_;
     double huntStart_ = 0.0;
     double lastHuntEnd_ = -100.0;

@@ -57,13 +57,18 @@ bool Autopilot::Tap(const char* control, const char* name) {
 
 bool Autopilot::RetryAfterGameOver() {
     // The game-over panel's retry (the main page has a restart button of the same name).
-    Button* retry = nullptr;
-    for (const auto& o : engine_.objects()) {
-        if (!o->IsAlive() || o->name() != "RestartButton" || !o->activeInHierarchy()) continue;
-        for (Transform* t = o->transform().parent(); t; t = t->parent())
-            if (t->gameObject().name() == "GameOver") retry = o->GetComponent<Button>();
+    // Found once among all objects, shown or not, and then only watched: a search of the
+    // whole world every frame cost a tenth of a headless run.
+    if (!retry_ && Time::timeAsDouble() - retrySearched_ >= 2.0) {
+        retrySearched_ = Time::timeAsDouble();
+        for (const auto& o : engine_.objects()) {
+            if (!o->IsAlive() || o->name() != "RestartButton") continue;
+            for (Transform* t = o->transform().parent(); t; t = t->parent())
+                if (t->gameObject().name() == "GameOver") retry_ = o->GetComponent<Button>();
+        }
     }
-    if (!retry) return false;
+    Button* retry = retry_.get();
+    if (!retry || !retry->gameObject().activeInHierarchy()) return false;
     if (Time::timeAsDouble() - lastAction_ < 1.0) return true;
     lastAction_ = Time::timeAsDouble();
     ReleaseStick();
