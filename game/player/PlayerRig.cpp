@@ -12,6 +12,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 #include "game/player/OfflinePlayerController.h"
@@ -160,6 +161,20 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     head->transform().SetLocalPosition(Vec3{0.0f, spec.headHeight, 0.6f});
     GameObject* attackCheck = engine.CreateObject("AttackCheckCollider", &root->transform());
     attackCheck->transform().SetLocalPosition(spec.capsuleCenter);
+    attackCheck->SetTag("AttackCheckCollider");
+    attackCheck->SetLayer(spec.sensorLayer);
+    attackCheck->AddComponent<SphereCollider>(spec.attackCheckRadius)->SetIsTrigger(true);
+    GameObject* follow = engine.CreateObject("WorkerFollowCollider", &root->transform());
+    follow->transform().SetLocalPosition(spec.capsuleCenter);
+    follow->SetTag("WorkerFollowCollider");
+    follow->SetLayer(spec.sensorLayer);
+    follow->AddComponent<SphereCollider>(spec.followStopRadius)->SetIsTrigger(true);
+
+    // Food rides at the mouth and is set down a little in front of the paws.
+    GameObject* mouth = engine.CreateObject("FoodPickupLocation", &model->transform());
+    mouth->transform().SetLocalPosition(Vec3{0.0f, spec.headHeight * 0.8f, spec.capsuleRadius + 0.9f});
+    GameObject* drop = engine.CreateObject("FoodDropLocation", &model->transform());
+    drop->transform().SetLocalPosition(Vec3{0.0f, 0.3f, spec.capsuleRadius + 1.6f});
 
     auto* player = root->AddComponent<ZrPlayer>();
     player->model = model;
@@ -186,6 +201,8 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     player->homeTransform = root;
     player->effectHitTarget = head;
     player->faceTransform = head;
+    player->foodPickupLocation = mouth;
+    player->foodDropLocation = drop;
 
     player->jumpSource = AddSource(root, "Sounds/Player-Jump", 1.0f, false);
     player->attackSource = AddSource(root, "Sounds/Player-Attack", 1.0f, false);

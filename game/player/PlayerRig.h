@@ -53,6 +53,13 @@ struct PlayerRigSpec {
     Vec3 capsuleCenter{0.0f, 1.0f, 0.0f};
     float headHeight = 1.8f;  // "TargetHead", the camera's look point in the opening
 
+    // Sensing volumes on the layer `sensorLayer`: the touch that welcomes family
+    // ("AttackCheckCollider", at the body's centre) and the ring inside which followers
+    // stop ("WorkerFollowCollider").
+    int sensorLayer = 0;
+    float attackCheckRadius = 2.5f;
+    float followStopRadius = 9.0f;
+
     // Sounds.
     float runningVolume = 0.2f;
 
@@ -61,8 +68,9 @@ struct PlayerRigSpec {
 };
 
 // Root (ZrPlayer, PlayerActions, OfflinePlayerController, Rigidbody, CapsuleCollider,
-// the player's audio sources) with children "Model" (Animator, PlayerModel),
-// "TargetHead" and "AttackCheckCollider". Call it inside a template builder; the
+// the player's audio sources) with children "Model" (Animator, PlayerModel, and the food
+// points "FoodPickupLocation" and "FoodDropLocation"), "TargetHead",
+// "AttackCheckCollider" and "WorkerFollowCollider". Call it inside a template builder; the
 // caller adds the model's parts under "Model" and may add a RagdollSwitcher there.
 GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec);
 

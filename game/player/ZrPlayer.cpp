@@ -281,12 +281,6 @@ void ZrPlayer::StopLookAt(Behaviour* enemy) {
 
 void ZrPlayer::CameraRotationComplete() { isCameraRotationComplete = true; }
 
-void ZrPlayer::MovePlayerToHomePosition() {
-    transform().SetPosition(startingPos);
-    transform().SetEulerAngles(startingAngles);
-    // Family members are placed in front of the player by the family code when it is present.
-}
-
 void ZrPlayer::UpdateDamageValue() { damageValue = Controller::GetAttack(); }
 
 // The material and tattoo lists belong to the character editor; without one in the scene
@@ -410,10 +404,6 @@ void ZrPlayer::EnableRagdoll() {
         if (auto* box = m->GetComponent<BoxCollider>()) Object::Destroy(box);
     if (RagdollSwitcher* ragdoll = ragdollSwitcher.get()) ragdoll->EnableRagdoll(true);
 }
-
-// Family members go back to idle through the family code when it is present; the list is
-// kept here so that code finds the player's followers.
-void ZrPlayer::SendBackFamilyMembers() {}
 
 void ZrPlayer::StopFireBreath() {
     if (GameObject* fire = breathFireObj.get()) fire->SetActive(false);
@@ -586,7 +576,8 @@ void ZrPlayer::OnCollisionExit(const Collision& collision) {
 
 // Trigger volumes (caves, collectibles, meals, creature areas, bonfires, surprises) are
 // answered by the components that own them; each joins this dispatch as it arrives.
-void ZrPlayer::OnTriggerEnter(Collider& /*other*/) {}
-void ZrPlayer::OnTriggerExit(Collider& /*other*/) {}
+void ZrPlayer::OnTriggerEnter(Collider& other) { OnMealTriggerEnter(other); }
+void ZrPlayer::OnTriggerStay(Collider& other) { OnMealTriggerStay(other); }
+void ZrPlayer::OnTriggerExit(Collider& other) { OnMealTriggerExit(other); }
 
 }  // namespace wk

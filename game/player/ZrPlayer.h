@@ -18,6 +18,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
 #include "game/core/Constants.h"
+#include "game/player/MealKind.h"
 
 namespace wk {
 
@@ -25,8 +26,10 @@ class Animator;
 class AudioSource;
 class Collider;
 class Cub;
+class Enemy;
 class FamilyMember;
 class MeshRenderer;
+class Mushroom;
 class PlayerModel;
 class PlayerSpawnPoint;
 class RagdollSwitcher;
@@ -58,6 +61,8 @@ public:
     Event<> onStartHighFly;
     Event<> onEndHighFly;
     Event<> onOnlineRespawn;
+    // A meal was completed (the hunger bar refilled); the kind of what was eaten.
+    Event<MealKind> onMealEaten;
 
     // ---- Tuning (template values) ----
     float sphereRadius = 30.0f;
@@ -139,10 +144,10 @@ public:
     // The creature the animal turns toward (an Enemy; any behaviour with a position works).
     Ref<Behaviour> rotationTargetEnemy;
     Ref<Water> water;
-    // The current meal candidate (an Enemy or a Mushroom, and the object to eat).
+    // The current meal candidate: at most one of each.
     Ref<Behaviour> eatingEnemy;
-    Ref<Behaviour> eatingMushroom;
-    Ref<GameObject> eatingObject;
+    Ref<Mushroom> eatingMushroom;
+    Ref<GameObject> eatingObject;  // carries a Food
     std::shared_ptr<const AudioClip> foodPickupClip;
     std::shared_ptr<const AudioClip> foodDropClip;
 
@@ -197,12 +202,38 @@ public:
     void ApplySuper();
     void OnlineRespawn();
 
+    // ---- Eating and carrying (ZrPlayerEating.cpp) ----
+    bool PrepareEatEnemy(Enemy* enemy);
+    void PrepareToEat(Mushroom* mushroom);
+    void EatComplete(bool isComplete, Enemy* enemy, Mushroom* mushroom);
+    void OnRemoveEatingEnemyFromScene(Enemy* enemy);
+    void OnFoodEaten();
+    void PickedUpFood();
+    void DroppedFood();
+    void PlayEatSource();
+    void StopEatSource();
+    // Holds the candidate creature while the eat button is held or it is carried, so no
+    // other eater takes it meanwhile.
+    void SetEatingEnemyBeEaten(bool canBeEaten);
+    // Meal triggers ("EatEnemy", "Mushroom") entered, stayed in and left.
+    void OnMealTriggerEnter(Collider& other);
+    void OnMealTriggerStay(Collider& other);
+    void OnMealTriggerExit(Collider& other);
+
     // ---- Howling ----
     void Howl(bool isCallingFamily);
     void StopHowl();
     void StopHowling(bool goToIdle);
     void JumpAndPlay();
     void StopJumpAndPlay();
+
+    // ---- Family (ZrPlayerFamily.cpp) ----
+    void MakeFamilyMembersHowl();
+    void StopFamilyMembersHowl();
+    // A Constants::HelpState: 1 nothing to do, 2 help is coming, 0 nobody could help.
+    int CallFamilyMembers();
+    void CheckForNearbyEnemies();
+    void CheckForEnablingCallButton();
 
     // ---- Damage and death ----
     // True when the damage emptied the health bar.
@@ -244,6 +275,7 @@ public:
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
 protected:
@@ -267,6 +299,8 @@ private:
     ScopedConnection attackCompleteConnection_;
     ScopedConnection jumpCompleteConnection_;
     ScopedConnection howlCompleteConnection_;
+    ScopedConnection eatingEnemyRemovedConnection_;
+    ScopedConnection eatingObjectEatenConnection_;
     SequenceId goToIdleForced_ = 0;
 };
 

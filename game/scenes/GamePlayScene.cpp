@@ -26,6 +26,7 @@
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
+#include "game/scenes/FamilyPlacer.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
@@ -136,6 +137,8 @@ void GamePlayScene::Build(Engine& engine) {
     ApplySkin(species, *controller);
     session->AddComponent<GameScene>();
     session->AddComponent<QuitOnEscapeOrBack>();
+
+    FamilyPlacer::Place(engine, world, species);
 
     const GameUIParts ui = BuildGameUI(engine, controller);
     if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);

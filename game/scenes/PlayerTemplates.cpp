@@ -9,6 +9,7 @@
 #include "engine/procgen/CreatureBuilder.h"
 #include "engine/procgen/CreatureRig.h"
 #include "engine/scene/Resources.h"
+#include "game/family/FamilyTuning.h"
 #include "game/player/PlayerRig.h"
 #include "game/player/ZrPlayer.h"
 #include "game/scenes/PlayerModelPoser.h"
@@ -46,6 +47,9 @@ PlayerRigSpec SpecFor(const SpeciesInfo& s) {
     spec.capsuleHeight = s.colliderHeight;
     spec.capsuleCenter = {0.0f, s.colliderHeight * 0.5f, 0.0f};
     spec.headHeight = s.colliderHeight * 0.85f;
+    spec.sensorLayer = WorldLayers::kTriggers;
+    spec.attackCheckRadius = FamilyTuning::Get().attackCheckRadius;
+    spec.followStopRadius = FamilyTuning::Get().followStopRadius;
     return spec;
 }
 
