@@ -28,7 +28,7 @@ void OfflinePlayerController::Start() {
         if (PlayerActions* a = playerActions.get()) a->Jump();
     });
     Listen(p->onAttack, [this] { OnAttack(); });
-    // The spell events are answered by the spell effects when they are part of the game.
+    ListenToSpells(*p, *playerActions);
     Listen(p->onStartDrink, [this](bool playEatSound) {
         if (PlayerActions* a = playerActions.get()) a->StartDrink(playEatSound);
     });

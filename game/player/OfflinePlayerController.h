@@ -25,6 +25,10 @@ public:
     // Damages each living creature among the colliders with the player's bite.
     void DamageEnemies(const std::vector<Collider*>& colliders, int damage);
 
+    // The damage each spell's cast is given (bite damage D, stamina points S).
+    static int LighteningCastDamage(int biteDamage, int staminaPoints);
+    static int InvincibleSeconds(int staminaPoints);
+
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -35,6 +39,8 @@ private:
     void OnStartFeetBurn();
     void OnEndFeetBurn();
     void ApplyStoredLooks();
+    // Spells: casts forwarded to PlayerActions, hits to the creatures (OfflinePlayerControllerMagic.cpp).
+    void ListenToSpells(ZrPlayer& player, PlayerActions& actions);
 
     ScopedConnection deathConnection_;  // dropped by its own handler: death is handled once
 };

@@ -4,6 +4,9 @@
 // arrives. OfflinePlayerController calls it in answer to ZrPlayer's events.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -47,6 +50,27 @@ public:
     void StartHighFly(bool isNetworked);
     void EndHighFly();
 
+    // ---- Spells (PlayerActionsMagic.cpp) ----
+    // Each cast goes the way of a bite (strike preamble, "Attack") and releases its spell
+    // when the model's throw event arrives; a dead caster only records the damage.
+    void MagicFireBall(int damage);
+    void MagicFrostBall(int damage);
+    void MagicLightening(int damage);
+    void MagicInvincible(int invincibleTime);
+    void MagicHealth();
+    void MagicPoison(int damage);
+    void MagicPlasma(int damage);
+    void MagicSuper(int damage);
+    void ReleaseBall();
+    void ReleaseIceBall();
+    void ApplyThunderEffect();
+    void ReleasePoison();
+    void ReleasePlasma();
+    void ReleaseSuper();
+    // Angles of the super spell's three projectiles.
+    static constexpr float kSuperSpread[3] = {0.0f, -15.0f, 15.0f};
+    static constexpr float kBallForce = 1000.0f;
+
     // The shared start of a bite or a spell cast: speeds zeroed, state attacking if the
     // guard allows, attack height for fliers, velocity halved.
     void StrikePreamble();
@@ -60,6 +84,15 @@ protected:
 private:
     ZrPlayer* Player();
     void OnFireBreathComplete();
+    // Runs `release` at the model's next throw event (at once without a model).
+    void OnNextThrow(std::function<void()> release);
+    // The strike start of a spell; false when the caster is dead.
+    bool BeginCast(bool toggleAttackType);
+    void ThrowBall(const std::string& templatePath, Event<std::vector<Collider*>, int>& hitEvent, int damage);
+    void LaunchProjectile(GameObject* launchEffect, const std::string& templatePath, float yaw,
+                          Event<Collider*, int>& hitEvent);
+
+    std::vector<std::shared_ptr<ScopedConnection>> pendingReleases_;
 
     ScopedConnection fireBreathConnection_;
     ScopedConnection deathCompleteConnection_;

@@ -19,6 +19,7 @@
 #include "game/player/PlayerActions.h"
 #include "game/player/PlayerAnimatorNames.h"
 #include "game/player/PlayerModel.h"
+#include "game/player/SpellVisuals.h"
 #include "game/player/ZrPlayer.h"
 
 namespace wk {
@@ -218,6 +219,7 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     auto* bridge = root->AddComponent<OfflinePlayerController>();
     bridge->player = player;
     bridge->playerActions = actions;
+    SpellVisuals::AttachToPlayer(engine, *root, spec.headHeight);
     return root;
 }
 

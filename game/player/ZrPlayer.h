@@ -1,7 +1,8 @@
 // ZrPlayer: the player animal's controller, on the root of the player template. It owns
 // the movement state, the steering from the joystick, the physics step, the height of the
 // visible model (grounded, swimming, flying, attacking), slope alignment, turning toward
-// an attacker, damage intake and the reactions to what the animal touches. Buttons call
+// an attacker, damage intake and the reactions to what the animal touches (a table by tag,
+// PlayerContacts, that other systems extend). Buttons call
 // its entry points, which only raise events; OfflinePlayerController answers them through
 // PlayerActions. One player exists per game; GameController holds it as `player`.
 #pragma once
@@ -108,6 +109,7 @@ public:
     Ref<GameObject> breathFireObj;
     std::string plasmaEffectPrefab;
     std::string poisonEffectPrefab;
+    std::string superEffectPrefab;  // the super strike's own projectile
     Ref<GameObject> superEffectTransform;
     Ref<AudioSource> jumpSource;
     Ref<AudioSource> eatingSource;
@@ -216,9 +218,15 @@ public:
     // other eater takes it meanwhile.
     void SetEatingEnemyBeEaten(bool canBeEaten);
     // Meal triggers ("EatEnemy", "Mushroom") entered, stayed in and left.
-    void OnMealTriggerEnter(Collider& other);
-    void OnMealTriggerStay(Collider& other);
-    void OnMealTriggerExit(Collider& other);
+    void OnMealTriggerEnter(GameObject& other);
+    void OnMealTriggerStay(GameObject& other);
+    void OnMealTriggerExit(GameObject& other);
+
+    // ---- Spell effects on the animal itself (ZrPlayerMagic.cpp) ----
+    // Invincible for `seconds`: the body wears invincibilityMat and shimmers; the named
+    // call "TurnOffInvincibility" ends it.
+    void MakeInvincible(float seconds);
+    void TurnOffInvincibility();
 
     // ---- Howling ----
     void Howl(bool isCallingFamily);
@@ -272,6 +280,10 @@ public:
     void CancelGoToIdleForced();
     bool IsGoToIdleForcedPending() const;
 
+    // Back on the ground or on water: ends a jump or a glide.
+    void Land();
+
+    // Contacts dispatch by the other object's tag through PlayerContacts.
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;

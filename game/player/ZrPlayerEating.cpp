@@ -9,28 +9,21 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
 #include "game/player/Food.h"
+#include "game/player/PlayerContacts.h"
 #include "game/player/ZrPlayer.h"
+#include "game/player/ZrPlayerShared.h"
 #include "game/session/GameController.h"
 #include "game/ui/UIController.h"
 #include "game/world/Mushroom.h"
 
 namespace wk {
 
+using namespace zrplayer;
+
 namespace {
 
-UIController* UI() {
-    GameController* gc = GameController::SharedController();
-    return gc ? gc->uiController.get() : nullptr;
-}
-
-bool IsOffline() { return Controller::gameModeType == GameModeType::kOffline; }
-
-// The food object behind a trigger: the trigger's own object or the body it rides on.
-Food* FoodOf(Collider& c) {
-    if (Food* f = c.gameObject().GetComponent<Food>()) return f;
-    if (Rigidbody* body = c.attachedRigidbody()) return body->gameObject().GetComponent<Food>();
-    return nullptr;
-}
+// The food object behind a trigger: the trigger's own object or one it is part of.
+Food* FoodOf(GameObject& o) { return o.GetComponentInParent<Food>(); }
 
 void PlayClip(AudioSource* source, const std::shared_ptr<const AudioClip>& clip) {
     if (!source) return;
@@ -53,15 +46,14 @@ void ZrPlayer::PrepareToEat(Mushroom* mushroom) {
     }
 }
 
-void ZrPlayer::OnMealTriggerEnter(Collider& other) {
-    GameObject& o = other.gameObject();
+void ZrPlayer::OnMealTriggerEnter(GameObject& o) {
     if (o.CompareTag("EatEnemy")) {
-        OnMealTriggerStay(other);
+        OnMealTriggerStay(o);
         return;
     }
     if (!o.CompareTag("Mushroom")) return;
     if (isPickingUpFood || eatingEnemy || eatingObject) return;
-    Food* food = FoodOf(other);
+    Food* food = FoodOf(o);
     if (!food) return;
     eatingObject = &food->gameObject();
     eatingObjectEatenConnection_ = food->onFoodEaten.Subscribe([this] { OnFoodEaten(); });
@@ -72,13 +64,12 @@ void ZrPlayer::OnMealTriggerEnter(Collider& other) {
     }
 }
 
-void ZrPlayer::OnMealTriggerStay(Collider& /*other*/) {}
+void ZrPlayer::OnMealTriggerStay(GameObject& /*other*/) {}
 
-void ZrPlayer::OnMealTriggerExit(Collider& other) {
-    GameObject& o = other.gameObject();
+void ZrPlayer::OnMealTriggerExit(GameObject& o) {
     if (!o.CompareTag("Mushroom")) return;
     if (!eatingObject || isPickingUpFood) return;
-    Food* food = FoodOf(other);
+    Food* food = FoodOf(o);
     if (!food || &food->gameObject() != eatingObject.get()) return;
     eatingObjectEatenConnection_.Disconnect();
     eatingObject.reset();
@@ -180,5 +171,13 @@ void ZrPlayer::StopEatSource() {
 }
 
 void ZrPlayer::SetEatingEnemyBeEaten(bool /*canBeEaten*/) {}
+
+void InstallMealContacts(PlayerContacts& contacts) {
+    for (const char* tag : {"EatEnemy", "Mushroom"}) {
+        contacts.Set(ContactKind::kTriggerEnter, tag, [](ZrPlayer& p, GameObject& o) { p.OnMealTriggerEnter(o); });
+        contacts.Set(ContactKind::kTriggerExit, tag, [](ZrPlayer& p, GameObject& o) { p.OnMealTriggerExit(o); });
+    }
+    contacts.Set(ContactKind::kTriggerStay, "EatEnemy", [](ZrPlayer& p, GameObject& o) { p.OnMealTriggerStay(o); });
+}
 
 }  // namespace wk

@@ -7,17 +7,15 @@
 #include "engine/scene/GameObject.h"
 #include "game/family/FamilyMember.h"
 #include "game/player/ZrPlayer.h"
+#include "game/player/ZrPlayerShared.h"
 #include "game/session/GameController.h"
 #include "game/ui/UIController.h"
 
 namespace wk {
 
-namespace {
+using namespace zrplayer;
 
-UIController* UI() {
-    GameController* gc = GameController::SharedController();
-    return gc ? gc->uiController.get() : nullptr;
-}
+namespace {
 
 // The creature a family call is made against: the nearest living, visible creature
 // within `radius` (the first found of equally near ones).

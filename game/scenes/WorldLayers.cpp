@@ -21,6 +21,7 @@ void WorldLayers::Register() {
     Layers::SetName(kBoundary, "Boundary");
     Layers::SetName(kRoof, "Roof");
     Layers::SetName(kOnlineEnemy, "OnlineEnemy");
+    Layers::SetName(kMagic, "Magic");
 }
 
 void WorldLayers::ApplyCollisionMatrix() {
@@ -37,6 +38,8 @@ void WorldLayers::ApplyCollisionMatrix() {
         world.IgnoreLayerCollision(kTriggers, other, true);
     // Family members walk through the player instead of shoving it off a ledge.
     world.IgnoreLayerCollision(kFamily, kPlayer, true);
+    // A thrown spell leaves the caster's paw and the family's heads untouched.
+    for (int other : {kPlayer, kFamily, kRagdoll, kTriggers, kMagic}) world.IgnoreLayerCollision(kMagic, other, true);
     // UI objects never take part in physics.
     for (int l = 0; l < Layers::kCount; ++l) world.IgnoreLayerCollision(kUI, l, true);
 }

@@ -25,6 +25,7 @@ public:
     static constexpr int kBoundary = 17;
     static constexpr int kRoof = 18;
     static constexpr int kOnlineEnemy = 19;
+    static constexpr int kMagic = 20;  // thrown spells: they bounce on the world, never on their caster
 
     // Names the layers (idempotent) and sets the collision matrix of the current engine's
     // physics world when one exists.

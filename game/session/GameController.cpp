@@ -20,12 +20,14 @@
 #include "game/core/Controller.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
+#include "game/player/EffectsHandler.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/SmoothFollow.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
 #include "game/session/FadeInFadeOut.h"
+#include "game/services/StoreService.h"
 #include "game/ui/MagicSpellStock.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/MenuUI.h"
@@ -115,6 +117,15 @@ void GameController::Start() {
     Invoke("PauseGameAfterDelay", kPauseAfterStart, [this] { PauseGameAfterDelay(); });
     CheckToAutoStartGame();
 }
+
+void GameController::OnEnable() {
+    purchaseConnection_ = StoreService::onPurchaseComplete.Subscribe(
+        [this](bool success, const std::string& productId, const std::string& error) {
+            Handle_OnPurchaseComplete(success, productId, error);
+        });
+}
+
+void GameController::OnDisable() { purchaseConnection_.Disconnect(); }
 
 void GameController::OnDestroy() {
     onInitPlayer.Clear();
@@ -227,6 +238,14 @@ void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
         if (auto* listener = cam->GetComponent<AudioListener>()) listener->SetEnabled(false);
         cam->transform().SetParent(&playerObject.transform(), true);
     }
+
+    // The scene's own effects holder, not the one the player carries.
+    effectsHandler.reset();
+    for (EffectsHandler* fx : engine().FindObjectsOfType<EffectsHandler>())
+        if (!fx->transform().IsChildOf(playerObject.transform())) {
+            effectsHandler = fx;
+            break;
+        }
 
     onInitPlayer.Raise(isOnlineGame);
     isGameStarted = true;

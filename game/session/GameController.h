@@ -23,6 +23,7 @@
 namespace wk {
 
 class Camera;
+class EffectsHandler;
 class FadeInFadeOut;
 class GameObject;
 class Joystick;
@@ -76,6 +77,7 @@ public:
     // ---- Run-time state ----
     Constants::GameState state = Constants::GameState::kGameStateNotStarted;
     Ref<ZrPlayer> player;
+    Ref<EffectsHandler> effectsHandler;  // the scene's effects (found when the player is set up)
     bool isGameStarted = false;
     bool isUsingControls = false;
     int collectedCurrency = 0;
@@ -171,6 +173,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -185,6 +189,7 @@ private:
     void StopLabelBlink();
     void StopHelpLabelBlink();
 
+    ScopedConnection purchaseConnection_;  // the store's answers, while enabled
     SequenceId showLabelSequence_ = 0;
     SequenceId showHelpLabelSequence_ = 0;
 };

@@ -30,7 +30,9 @@ class TwoButtonPopup;
 class UIController;
 class UIHandler;
 class UIMessagesPanel;
+class BattleItems;
 class Button;
+class CraftItemsUI;
 
 struct GameUIParts {
     GameObject* root = nullptr;  // the canvas object
@@ -46,6 +48,7 @@ struct GameUIParts {
     SettingsUI* settingsUI = nullptr;
     Popup* popup = nullptr;
     TwoButtonPopup* menuTwoButtonPopup = nullptr;
+    GameObject* fullMiniMap = nullptr;     // the map page's full map frame
     GameOverUI* gameOverUI = nullptr;
     FadeInFadeOut* fader = nullptr;
     Joystick* joystick = nullptr;
@@ -53,6 +56,8 @@ struct GameUIParts {
     Button* startBattlesButton = nullptr;
     Button* menuButton = nullptr;          // the HUD's menu button
     Button* mapButton = nullptr;
+    CraftItemsUI* craftItemsUI = nullptr;  // the crafting page
+    BattleItems* battleItems = nullptr;    // the arena's level grid
 };
 
 // `controller` may be null; when given, its UI references (facade, joystick, menu and

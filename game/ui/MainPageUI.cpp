@@ -1,10 +1,12 @@
 // MainPageUI: the main page's buttons and read-outs.
 #include "game/ui/MainPageUI.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
@@ -12,9 +14,13 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
+#include "game/core/PointsMultiplayerController.h"
+#include "game/services/RewardedVideoService.h"
 #include "game/session/GameController.h"
 #include "game/ui/AdvertRequestLog.h"
 #include "game/ui/MenuUI.h"
+#include "game/ui/Popup.h"
+#include "game/ui/TwoButtonPopup.h"
 
 namespace wk {
 
@@ -147,6 +153,73 @@ void MainPageUI::OnEndEditName(const std::string& name) {
         return;
     }
     Controller::SetUserName(trimmed);
+}
+
+// ---------------------------------------------------------------------------
+// Double points
+
+void MainPageUI::Start() {
+    RewardedVideoService::RegisterMessageHandler(kDoublePointsCallbackName, this, [self = Ref<MainPageUI>(this)] {
+        if (MainPageUI* page = self.get()) page->RewardedVideoComplete();
+    });
+    registered_ = true;
+}
+
+void MainPageUI::OnDestroy() {
+    if (registered_) RewardedVideoService::UnregisterMessageHandler(kDoublePointsCallbackName, this);
+}
+
+std::string MainPageUI::DoublePointsQuestion(int minutes) {
+    return "您是否想观看广告并在接下来的 " + std::to_string(minutes) + " 分钟内将积分翻倍？";
+}
+
+std::string MainPageUI::CountdownText(long long secondsLeft) {
+    if (secondsLeft < 0) secondsLeft = 0;
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%02lld:%02lld", secondsLeft / 60, secondsLeft % 60);
+    return std::string(kDoublePointsActiveText) + "\n\n" + clock;
+}
+
+void MainPageUI::On2XPressed() {
+    PlayButtonClickSound();
+    MenuUI* menu = menuUI.get();
+    if (PointsMultiplayerController::GetMultiplayer() > 1) {
+        if (menu) {
+            Ref<MenuUI> keep = menu;
+            menu->ShowPopup(kDoublePointsActiveText, [self = Ref<MainPageUI>(this), keep] {
+                if (MainPageUI* page = self.get()) page->shouldUpdateTime = false;
+                if (MenuUI* m = keep.get()) m->HidePopup();
+            }, true);
+        }
+        shouldUpdateTime = true;
+        return;
+    }
+    const std::string question = DoublePointsQuestion(PointsMultiplayerController::timeInMinutesFor2X);
+    if (TwoButtonPopup* ask = menu ? menu->twoButtonPopup.get() : nullptr)
+        ask->Init(question, [] { RewardedVideoService::ShowRewardedVideo(kDoublePointsCallbackName); }, nullptr);
+}
+
+void MainPageUI::Update() {
+    if (!shouldUpdateTime) return;
+    const auto left = PointsMultiplayerController::GetExpiryDateTime() - LocalClock::Current().Now();
+    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+    MenuUI* menu = menuUI.get();
+    if (seconds <= 0) {
+        if (menu) menu->HidePopup();
+        shouldUpdateTime = false;
+    }
+    if (Popup* box = menu ? menu->popup.get() : nullptr) box->SetText(CountdownText(seconds));
+}
+
+void MainPageUI::RewardedVideoComplete() {
+    if (MenuUI* menu = menuUI.get()) {
+        Ref<MenuUI> keep = menu;
+        menu->ShowPopup(kDoublePointsEnabledText, [keep] {
+            if (MenuUI* m = keep.get()) m->HidePopup();
+        }, true);
+    }
+    PointsMultiplayerController::SetMultiplayer(2);
+    UpdateUI();
 }
 
 }  // namespace wk

@@ -33,7 +33,11 @@ public:
     Ref<Text> gameTitleText;
     Ref<Text> levelText;
     Ref<Text> totalAdventurePointsText;
-    bool shouldUpdateTime = false;
+    bool shouldUpdateTime = false;  // the double-points popup counts down
+
+    static constexpr const char* kDoublePointsCallbackName = "DoublePointsCallBack";
+    static constexpr const char* kDoublePointsActiveText = "您正在获得双倍积分";
+    static constexpr const char* kDoublePointsEnabledText = "您已启用双倍积分";
 
     void ShowMainUI();
     void UpdateUI();
@@ -54,9 +58,24 @@ public:
     // a log line and the field shows the stored name again.
     void OnEndEditName(const std::string& name);
 
+    // Double points: while a period runs the popup counts its time down; otherwise the
+    // player is asked whether to watch an advert, and Yes asks the advert service for a
+    // rewarded video whose completion starts a period.
+    void On2XPressed();
+    void RewardedVideoComplete();
+    static std::string DoublePointsQuestion(int minutes);
+    // "您正在获得双倍积分\n\nMM:SS".
+    static std::string CountdownText(long long secondsLeft);
+
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool registered_ = false;
 };
 
 }  // namespace wk

@@ -8,9 +8,11 @@
 #include "game/session/GameController.h"
 #include "game/ui/GameOverUI.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/GetPointsUI.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/Popup.h"
 #include "game/ui/SettingsUI.h"
+#include "game/ui/UpgradesUI.h"
 
 namespace wk {
 
@@ -21,6 +23,10 @@ void MenuUI::Init() {
 void MenuUI::UpdateUI() {
     UpdatePlayerUI();
     UpdateSettingsUI();
+    if (GameObject* page = upgradesUI.get())
+        if (auto* upgrades = page->GetComponent<UpgradesUI>()) upgrades->UpdateUI();
+    if (GameObject* page = getPointsUI.get())
+        if (auto* points = page->GetComponent<GetPointsUI>()) points->UpdateUI();
 }
 
 void MenuUI::UpdatePlayerUI() {

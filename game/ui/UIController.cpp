@@ -15,6 +15,7 @@
 #include "game/ui/SettingsUI.h"
 #include "game/ui/UIHandler.h"
 #include "game/ui/UIMessagesPanel.h"
+#include "game/ui/UpgradesUI.h"
 
 namespace wk {
 
@@ -190,7 +191,9 @@ void UIController::UpdateMenuUI() {
     if (MenuUI* menu = Menu(uIHandler)) menu->UpdateUI();
 }
 void UIController::UpdateUpgradesUI() {
-    // The upgrades page keeps no read-outs of its own yet.
+    MenuUI* menu = Menu(uIHandler);
+    if (GameObject* page = menu ? menu->upgradesUI.get() : nullptr)
+        if (auto* upgrades = page->GetComponent<UpgradesUI>()) upgrades->UpdateUI();
 }
 void UIController::PersistSoundValues() {
     MenuUI* menu = Menu(uIHandler);

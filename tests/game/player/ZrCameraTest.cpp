@@ -6,6 +6,9 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/tween/PathFollower.h"
+#include "engine/tween/WaypointPath.h"
+#include "game/player/CameraLookAt.h"
 #include "game/player/CameraShake.h"
 #include "game/player/PlayerRig.h"
 #include "game/player/ZrCamera.h"
@@ -52,6 +55,53 @@ TEST(ZrCameraOpening, OnlineOpeningEndsAfterAQuarterSecondAndThenTheAnimalMoves)
     s.Seconds(0.1f);
     EXPECT_TRUE(s.player->isCameraRotationComplete);
     EXPECT_EQ(s.zrCamera->state, CS::kCameraBack);
+    EXPECT_LT(math::Distance(s.zrCamera->transform().localPosition(), s.zrCamera->targetPos), 1e-4f);
+    s.player->Move(Vec2{0.0f, 12.0f});
+    EXPECT_EQ(s.player->state, Constants::PlayerState::kPlayerRunning);
+}
+
+// An offline game's opening just begun: the camera carries the path flight as well.
+struct OfflineOpeningScene : PlayerTestScene {
+    CameraLookAt* lookAt = nullptr;
+    OfflineOpeningScene() : PlayerTestScene(PlayerRigSpec{}, "Terrain", true) {
+        lookAt = zrCamera->gameObject().AddComponent<CameraLookAt>();
+        Step();
+        player->isCameraRotationComplete = false;
+        session->onInitPlayer.Raise(false);
+    }
+    PathFollower* mover() const { return lookAt->pathFollower.get(); }
+};
+
+TEST(ZrCameraOpening, OfflineTheFlightStartsAfterOneAndAHalfSecondsFromBesideTheAnimalsHead) {
+    OfflineOpeningScene s;
+    ASSERT_NE(s.mover(), nullptr);
+    EXPECT_FALSE(s.zrCamera->enabled()) << "the flight owns the camera";
+    s.Seconds(1.44f);
+    EXPECT_FALSE(s.mover()->isMoving());
+    s.Seconds(0.1f);
+    ASSERT_TRUE(s.mover()->isMoving());
+
+    // The path is laid out in the animal's space, turned to its side.
+    const Transform& path = s.lookAt->pathContainer->transform();
+    EXPECT_EQ(path.parent(), &s.player->transform());
+    EXPECT_LT(math::Distance(path.localPosition(), Vec3{-0.06399586f, 2.068001f, 1.22649f}), 1e-4f);
+    EXPECT_LT(math::Angle(path.localRotation(), math::Euler(0.0f, -92.76189f, 0.0f)), 0.01f);
+    EXPECT_EQ(path.localScale(), Vec3{1.0f});
+}
+
+TEST(ZrCameraOpening, OfflineOpeningEndsAfterTheFlightAndThenTheAnimalMoves) {
+    OfflineOpeningScene s;
+    float t = 0.0f;
+    for (; t < 30.0f && !s.player->isCameraRotationComplete; t += test::kStep) {
+        s.player->Move(Vec2{0.0f, 12.0f});
+        ASSERT_EQ(s.player->state, Constants::PlayerState::kPlayerIdle) << "still in the opening at " << t << " s";
+        s.Step();
+    }
+    ASSERT_TRUE(s.player->isCameraRotationComplete) << "the opening never ended";
+    EXPECT_GT(t, 1.5f);
+    EXPECT_EQ(s.zrCamera->state, CS::kCameraBack);
+    EXPECT_TRUE(s.zrCamera->enabled());
+    EXPECT_FALSE(s.lookAt->enabled());
     EXPECT_LT(math::Distance(s.zrCamera->transform().localPosition(), s.zrCamera->targetPos), 1e-4f);
     s.player->Move(Vec2{0.0f, 12.0f});
     EXPECT_EQ(s.player->state, Constants::PlayerState::kPlayerRunning);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/physics/Physics.h"
+#include "game/core/ZrPlayerPrefs.h"
 #include "game/player/PlayerAnimatorNames.h"
 #include "game/world/Water.h"
 #include "tests/game/player/PlayerTestScene.h"
@@ -285,11 +286,42 @@ TEST(ZrPlayerDamage, HitReactionOnlyWhenIdleAndNothingWhileInvincible) {
 
 TEST(ZrPlayerDamage, TheHitReactionEndsAfterTheAnimationLength) {
     PlayerTestScene s;
+    // The clip playing when the hit lands (idle) sets how long the reaction lasts.
+    const float length = s.animator()->currentStateLength();
+    ASSERT_GT(length, 0.5f);
     s.player->ApplyDamage(10, false, true);
     ASSERT_EQ(s.player->state, PS::kPlayerTakingDamage);
     ASSERT_TRUE(s.player->IsGoToIdleForcedPending());
-    s.Seconds(2.2f);  // the idle clip's length, then 0.05 s
+    // With the stick at rest the state itself is idle again after one frame; the
+    // reaction's forced return to idle is what waits for the clip.
+    s.Seconds(length + 0.05f - 0.06f);
+    EXPECT_TRUE(s.player->IsGoToIdleForcedPending()) << "still reacting";
+    s.Seconds(0.12f);
+    EXPECT_FALSE(s.player->IsGoToIdleForcedPending());
     EXPECT_EQ(s.player->state, PS::kPlayerIdle);
+}
+
+TEST(ZrPlayerDrink, TheDrinkButtonStartsADrinkOnceAndSteeringEndsIt) {
+    PlayerTestScene s;
+    int starts = 0, ends = 0;
+    auto started = s.player->onStartDrink.Subscribe([&](bool) { ++starts; });
+    auto ended = s.player->onEndDrink.Subscribe([&] { ++ends; });
+    s.hud->DrinkButtonPressed();
+    EXPECT_TRUE(s.player->isDrinking);
+    EXPECT_TRUE(s.animator()->GetBool(PlayerAnimatorNames::kEat));
+    s.Step();
+    s.player->StartDrink(false);  // already drinking: nothing new
+    EXPECT_TRUE(s.player->isDrinking);
+
+    s.player->Move(Vec2{0.0f, 12.0f});
+    EXPECT_FALSE(s.player->isDrinking) << "steering ends the drink";
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(s.player->state, PS::kPlayerRunning);
+    s.hud->DrinkButtonReleased();  // the finger lifts later: nothing left to end
+    EXPECT_FALSE(s.player->isDrinking);
+    EXPECT_EQ(starts, 2);
+    started.Disconnect();
+    ended.Disconnect();
 }
 
 TEST(ZrPlayerDeath, ABiteBeyondTheRemainingHealthKillsOnceThroughTheSession) {
@@ -329,6 +361,28 @@ TEST(ZrPlayerScale, SizeGrowsWithLevelAndStopsAtOneAndAQuarter) {
     PlayerTestScene s;
     EXPECT_FLOAT_EQ(s.player->myScale, std::min(1.0f + (Controller::GetLevel() - 1) * 0.0125f, 1.25f));
     EXPECT_FLOAT_EQ(s.player->transform().localScale().x, s.player->myScale);
+
+    // A player arriving at each level: 1.25 is reached at level 21 and never passed.
+    const std::pair<int, float> cases[] = {{0, 0.9875f}, {1, 1.0f}, {10, 1.1125f}, {20, 1.2375f},
+                                           {21, 1.25f},  {30, 1.25f}};
+    for (const auto& [level, scale] : cases) {
+        ZrPlayerPrefs::Reset();
+        // Lifetime points half way into the level.
+        Controller::UpdateCurrency(static_cast<int>(std::pow(level + 0.5f, Controller::exponent) * 1000.0f));
+        ASSERT_EQ(Controller::GetLevel(), level);
+        GameObject* root = nullptr;
+        {
+            Engine::SpawnBatch batch(s.engine);
+            root = BuildPlayerRig(s.engine, PlayerRigSpec{});
+            root->transform().SetPosition(Vec3{20.0f, 0.02f, 0.0f});
+        }
+        s.Step();
+        const ZrPlayer* p = root->GetComponent<ZrPlayer>();
+        EXPECT_NEAR(p->myScale, scale, 1e-5f) << "level " << level;
+        EXPECT_EQ(root->transform().localScale(), Vec3{p->myScale}) << "level " << level;
+        Object::Destroy(root);
+        s.Step();
+    }
 }
 
 }  // namespace

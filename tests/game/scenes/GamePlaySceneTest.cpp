@@ -149,6 +149,36 @@ TEST_F(GamePlaySceneTest, KeyboardActionsWorkTheHudButtonsOnlyWhileTheHudShows) 
     EXPECT_EQ(ActionBindings::Target("Map")->gameObject().name(), "MapButton");
 }
 
+TEST_F(GamePlaySceneTest, AfterTheOpeningFlightTheJoystickMovesTheAnimal) {
+    Load(ReskinGameType::Mossgrove);
+    Run(1.0f);
+    ButtonNamed("OfflineButton")->Click();
+    Run(0.1f);
+    ButtonNamed("StartOfflineButton")->Click();
+    Run(0.1f);
+    GameController* gc = GameController::SharedController();
+    ZrPlayer* player = gc->player.get();
+    ASSERT_NE(player, nullptr);
+    auto* lookAt = Camera::main()->gameObject().GetComponent<CameraLookAt>();
+    EXPECT_NEAR(lookAt->speed, player->myScale * 4.0f, 1e-5f) << "the flight goes at the animal's size";
+
+    Joystick& stick = *gc->joystick;
+    stick.SetKeyboardAxes(Vec2{0.0f, 1.0f});
+    const Vec3 start = player->transform().position();
+    float t = 0.0f;
+    for (; t < 30.0f && !player->IsCameraRotationComplete(); t += 1.0f / 60.0f) engine.Step(1.0f / 60.0f);
+    ASSERT_TRUE(player->IsCameraRotationComplete()) << "the opening never ended";
+    EXPECT_GT(t, 1.5f);
+    EXPECT_LT(glm::length(math::Flat(player->transform().position() - start)), 0.5f) << "held during the opening";
+    // The stick reports changes only: the player lets go and pushes again.
+    stick.SetKeyboardAxes(Vec2{0.0f});
+    Run(0.1f);
+    stick.SetKeyboardAxes(Vec2{0.0f, 1.0f});
+    Run(1.0f);
+    EXPECT_GT(glm::length(math::Flat(player->transform().position() - start)), 5.0f) << "running once it is over";
+    stick.SetKeyboardAxes(Vec2{0.0f});
+}
+
 TEST_F(GamePlaySceneTest, RunnersHaveNoFlightButton) {
     Load(ReskinGameType::Stonewake);
     engine.Step(1.0f / 60.0f);

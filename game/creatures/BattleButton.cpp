@@ -1,0 +1,40 @@
+// BattleButton: stars from the store, the level label and the click.
+#include "game/creatures/BattleButton.h"
+
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace wk {
+
+int BattleButton::GetStars(int levelNumber) { return PreferenceStore::Current().GetInt(StarsKey(levelNumber), 0); }
+
+void BattleButton::SetStars(int levelNumber, int starCount) {
+    PreferenceStore& store = PreferenceStore::Current();
+    store.SetInt(StarsKey(levelNumber), starCount);
+    store.Flush();
+}
+
+void BattleButton::Init(int levelNumber, std::function<void(int)> onClick) {
+    levelNumber_ = levelNumber;
+    if (Text* t = levelText.get()) t->SetText(std::to_string(levelNumber));
+    if (Button* button = GetComponent<Button>()) {
+        button->onClick.Clear();
+        button->onClick.Subscribe([level = levelNumber, call = std::move(onClick)] {
+            if (call) call(level);
+        });
+    }
+    UpdateStars();
+}
+
+void BattleButton::UpdateStars() {
+    const int stored = GetStars(levelNumber_);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        const bool filled = stored >= static_cast<int>(i) + 1;
+        if (GameObject* f = stars[i].filledStar.get()) f->SetActive(filled);
+        if (GameObject* e = stars[i].emptyStar.get()) e->SetActive(!filled);
+    }
+}
+
+}  // namespace wk

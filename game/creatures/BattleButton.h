@@ -1,0 +1,45 @@
+// BattleButton: one level button of the arena's level grid — the level number and three
+// stars, filled as far as the level's stored rating goes. The ratings live in the
+// preference store as plain integers under "battleModeKey" + level, written at once.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Object.h"
+
+namespace wk {
+
+class GameObject;
+class Text;
+
+class BattleButton : public Behaviour {
+public:
+    static constexpr const char* battleModeKey = "battleModeKey";
+    static constexpr int kMaxStars = 3;
+
+    struct StarGroup {
+        Ref<GameObject> emptyStar;
+        Ref<GameObject> filledStar;
+    };
+
+    Ref<Text> levelText;
+    std::vector<StarGroup> stars;
+
+    static std::string StarsKey(int levelNumber) { return battleModeKey + std::to_string(levelNumber); }
+    // Stored stars of the level (0 when none).
+    static int GetStars(int levelNumber);
+    static void SetStars(int levelNumber, int starCount);
+
+    int LevelNumber() const { return levelNumber_; }
+    // Shows the level, hooks the click to `onClick(level)` and shows its stars.
+    void Init(int levelNumber, std::function<void(int)> onClick);
+    void UpdateStars();
+
+private:
+    int levelNumber_ = 0;
+};
+
+}  // namespace wk

@@ -1,0 +1,274 @@
+// ZrPlayer: steering, the state guard, model heights, jumping and attacking, the physics
+// step and the per-frame turning (toward an attacker, along the slope).
+#include "game/player/ZrPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/core/Controller.h"
+#include "game/player/CameraLookAt.h"
+#include "game/player/PlayerAnimatorNames.h"
+#include "game/player/PlayerModel.h"
+#include "game/player/PlayerSpawnPoint.h"
+#include "game/player/PoseMath.h"
+#include "game/player/RagdollSwitcher.h"
+#include "game/session/GameController.h"
+#include "game/ui/UIController.h"
+#include "game/world/LavaBurn.h"
+#include "game/world/Water.h"
+#include "game/player/ZrPlayerShared.h"
+
+namespace wk {
+
+namespace N = PlayerAnimatorNames;
+using PS = Constants::PlayerState;
+using namespace zrplayer;
+
+// ---- State ----
+
+void ZrPlayer::ApplyGuardedState(PlayerState newState, bool isForcing) {
+    const bool locked = state == PS::kPlayerJumpingUp || state == PS::kPlayerJumpingDown ||
+                        state == PS::kPlayerAttacking || state == PS::kPlayerDead;
+    if ((newState != state && !locked) || (isForcing && state != PS::kPlayerDead)) {
+        state = newState;
+        StopHowl();
+    }
+}
+
+void ZrPlayer::SetState(PlayerState newState, bool isForcing) { ApplyGuardedState(newState, isForcing); }
+
+void ZrPlayer::Move(Vec2 input) {
+    if (!isCameraRotationComplete) return;
+    if (state == PS::kPlayerJumping || state == PS::kPlayerJumpingUp || state == PS::kPlayerJumpingDown ||
+        state == PS::kPlayerAttacking || state == PS::kPlayerDead)
+        return;
+    movingVec = input;
+    if (isDoubleRun) {
+        UIController* ui = UI();
+        if (ui && ui->DepleteStaminaBar()) movingVec.y *= 2.0f;
+    }
+    state = PS::kPlayerIdle;
+    if (isDrinking) onEndDrink.Raise();
+    if (isHowling) return;
+    if (movingVec.y > 0.0f && movingVec.y < 4.0f)
+        Walk();
+    else
+        Run(false);
+}
+
+void ZrPlayer::Walk() {
+    if (isInAir)
+        FireTrigger(N::kInAir);
+    else
+        ApplyGuardedState(PS::kPlayerWalking, false);
+    if (canFlyOnWalk) {
+        if (canFly) targetModelYPos = flyingModelYPos;
+    } else {
+        SetGroundedPos(false);
+    }
+}
+
+void ZrPlayer::Run(bool isForced) {
+    if (isOnWater && canSwim)
+        ApplyGuardedState(PS::kPlayerWalking, false);  // swimming is walking
+    else
+        ApplyGuardedState(PS::kPlayerRunning, isForced);
+    if (state != PS::kPlayerRunning) return;
+    if (movingVec.y > 0.0f && canFly) targetModelYPos = flyingModelYPos;
+    if (movingVec.y <= 0.0f) SetGroundedPos(false);
+}
+
+void ZrPlayer::BecomeIdle(bool isForcing) {
+    if (isInAir) FireTrigger(N::kInAir);
+    if (state != PS::kPlayerIdle) ApplyGuardedState(PS::kPlayerIdle, isForcing);
+    SetGroundedPos(false);
+}
+
+Sequence ZrPlayer::GoToIdleSequence(float delay, bool isForcing) {
+    co_await WaitSeconds{delay};
+    if (state == PS::kPlayerDead) co_return;
+    if (isHighFlying)
+        Run(true);
+    else
+        BecomeIdle(isForcing);
+}
+
+void ZrPlayer::GoToIdle(float delay, bool isForcing) { StartSequence(GoToIdleSequence(delay, isForcing)); }
+
+void ZrPlayer::GoToIdleForced(float delay) {
+    Invoke("GoToIdleForced", delay, [this] {
+        if (state != PS::kPlayerDead) BecomeIdle(true);
+    });
+}
+
+void ZrPlayer::CancelGoToIdleForced() { CancelInvoke("GoToIdleForced"); }
+bool ZrPlayer::IsGoToIdleForcedPending() const { return IsInvoking("GoToIdleForced"); }
+
+void ZrPlayer::SetGroundedPos(bool isForcedGround) {
+    if (!(canFly || canChangeModelPosForSwim || canSwim || isForcedGround || (isCub && changeSwimPosForCub))) return;
+    targetModelYPos = (isOnWater && !isForcedGround && canSwim) ? swimmingYPos : groundedModelYPos;
+}
+
+void ZrPlayer::SetFlyingPos() {
+    if (canFly) targetModelYPos = flyingModelYPos;
+}
+
+void ZrPlayer::SetAttackingPos() {
+    if (canFly) targetModelYPos = attackModelYPos;
+}
+
+void ZrPlayer::StartDoubleRun() {
+    isDoubleRun = true;
+    onHighSpeedStart.Raise();
+}
+
+void ZrPlayer::EndDoubleRun() {
+    isDoubleRun = false;
+    onHighSpeedEnd.Raise();
+}
+
+void ZrPlayer::StartHighFly() { onStartHighFly.Raise(); }
+void ZrPlayer::EndHighFly() { onEndHighFly.Raise(); }
+
+bool ZrPlayer::MakeLookAt(Behaviour* enemy) {
+    if (rotationTargetEnemy) return false;
+    rotationTargetEnemy = enemy;
+    return enemy != nullptr;
+}
+
+void ZrPlayer::StopLookAt(Behaviour* enemy) {
+    if (rotationTargetEnemy.get() == enemy) rotationTargetEnemy.reset();
+}
+
+void ZrPlayer::CameraRotationComplete() { isCameraRotationComplete = true; }
+
+// ---- Action entry points ----
+
+void ZrPlayer::Jump() {
+    onJump.Raise();
+    if (isControllable) movingVec = Vec2{0.0f};
+}
+
+void ZrPlayer::Attack() {
+    onAttack.Raise();
+    if (isControllable) movingVec = Vec2{0.0f};
+}
+
+void ZrPlayer::AttackComplete() {
+    attackCompleteConnection_.Disconnect();
+    GoToIdle(0.001f, true);
+}
+
+void ZrPlayer::JumpComplete() {
+    jumpCompleteConnection_.Disconnect();
+    GoToIdle(0.001f, true);
+}
+
+void ZrPlayer::WaitForAttackComplete() {
+    if (PlayerModel* m = playerModel())
+        attackCompleteConnection_ = m->onCompleteAttackComplete.Subscribe([this] { AttackComplete(); });
+}
+
+void ZrPlayer::WaitForJumpComplete() {
+    if (PlayerModel* m = playerModel())
+        jumpCompleteConnection_ = m->onJumpComplete.Subscribe([this] { JumpComplete(); });
+}
+
+// ---- Per frame ----
+
+void ZrPlayer::Update() {
+    const float dt = Time::deltaTime();
+    if (isControllable) {
+        if (state == PS::kPlayerWalking || state == PS::kPlayerRunning)
+            transform().Rotate(Vec3{0.0f, movingVec.x * dt * 2.0f, 0.0f}, Space::Self);
+        if (state == PS::kPlayerRunning && isHighFlying) {
+            Vec3 p = transform().localPosition();
+            const float goal = isStoppedByRoof ? highFlyingRoofPosY : highFlyingYPos;
+            p.y = math::Lerp(p.y, goal, dt);
+            transform().SetLocalPosition(p);
+        }
+        Look();
+        RotateOnSlope();
+    }
+    if (canFly || canChangeModelPosForSwim || (isCub && changeSwimPosForCub)) {
+        if (GameObject* m = model.get()) {
+            Vec3 p = m->transform().localPosition();
+            p.y = math::Lerp(p.y, targetModelYPos, dt * 10.0f);
+            m->transform().SetLocalPosition(p);
+        }
+    }
+    if (state != PS::kPlayerDead) {
+        if (isControllable) {
+            SetAnimatorFloat(N::kSpeedY, movingVec.y);
+            SetAnimatorFloat(N::kSpeedX, movingVec.x);
+        }
+        if (canSwim) SetAnimatorBool(N::kIsInWater, isOnWater);
+        if (movingVec.x >= 0.0f && movingVec.x < 1.0f && movingVec.y >= 0.0f && movingVec.y < 1.0f &&
+            (state == PS::kPlayerWalking || state == PS::kPlayerRunning || state == PS::kPlayerTakingDamage)) {
+            state = PS::kPlayerIdle;
+            StopHowl();
+        }
+    }
+    if (isOnWater) {
+        Vec3 p = transform().position();
+        if (p.y < minYPos) {
+            p.y = minYPos;
+            transform().SetPosition(p);
+        }
+    }
+}
+
+void ZrPlayer::FixedUpdate() {
+    Rigidbody* rb = rigidbody_.get();
+    if (!rb) return;
+    if ((state == PS::kPlayerWalking || state == PS::kPlayerRunning) && !isHowling && isControllable) {
+        const Vec3 f = transform().forward();
+        const Vec3 v = rb->velocity();
+        rb->SetVelocity(Vec3{f.x * movingVec.y, v.y, f.z * movingVec.y});
+    }
+    if (isInAir && !isHighFlying && canHighFly) rb->AddForce(Vec3{0.0f, 300.0f, 0.0f});
+}
+
+void ZrPlayer::Look() {
+    if (state != PS::kPlayerIdle && state != PS::kPlayerAttacking && state != PS::kPlayerTakingDamage) return;
+    Behaviour* target = rotationTargetEnemy.get();
+    if (!target) return;
+    const Vec3 me = transform().position();
+    const Vec3 to = target->transform().position() - me;
+    if (glm::length(to) >= 20.0f) return;
+    const Vec3 flat = math::Flat(to);
+    if (math::SqrMagnitude(flat) < 1e-8f) return;
+    const Vec3 angles = transform().eulerAngles();
+    const float yaw = std::atan2(flat.x, flat.z) * math::kRad2Deg;
+    const Quat goal = math::Euler(angles.x, yaw, angles.z);
+    transform().SetRotation(math::Slerp(transform().rotation(), goal, Time::deltaTime() * 5.0f));
+}
+
+void ZrPlayer::RotateOnSlope() {
+    GameObject* ground = nullptr;
+    Vec3 normal{0.0f, 1.0f, 0.0f};
+    if (GroundBelow(&ground, &normal) && ground && ground->CompareTag("Terrain")) {
+        const Quat current = transform().rotation();
+        const Quat goal = math::FromToRotation(transform().up(), normal) * current;
+        transform().SetRotation(posemath::Nlerp(current, goal, 2.0f * Time::deltaTime()));
+        return;
+    }
+    const Vec3 angles = transform().localEulerAngles();
+    transform().SetLocalEulerAngles(Vec3{0.0f, angles.y, 0.0f});
+}
+
+}  // namespace wk

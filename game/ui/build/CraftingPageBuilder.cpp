@@ -1,0 +1,212 @@
+// The crafting page: the ingredients the player holds (six rows of four marks), one card
+// per magic and per tattoo recipe with its craft button, the player's points, and a strip
+// where the spell shop's buttons go. The recipes come from the crafting recipe table, so
+// the page grows with it.
+#include "game/ui/build/ScreenBuilders.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "game/ui/CraftItemsUI.h"
+#include "game/ui/MenuUI.h"
+#include "game/world/CraftButton.h"
+#include "game/world/CraftingRecipes.h"
+#include "game/world/ItemUI.h"
+
+namespace wk {
+
+using namespace uikit;
+
+namespace {
+
+constexpr float kRowHeight = 54.0f;
+constexpr Vec2 kMarkSize{104.0f, 46.0f};
+constexpr Vec2 kCardSize{146.0f, 102.0f};
+
+const char* const kChestNames[] = {"红宝箱", "蓝宝箱", "木宝箱", "绿宝箱"};
+const char* const kGemNames[] = {"红宝石", "蓝宝石", "紫宝石", "绿宝石"};
+const char* const kBookNames[] = {"橙书", "黑书", "蓝书", "绿书"};
+const char* const kKeyNames[] = {"金钥匙", "银钥匙", "蓝钥匙", "绿钥匙"};
+const char* const kPotionNames[] = {"红药水", "黑药水", "蓝药水", "绿药水"};
+const char* const kOtherNames[] = {"红爪", "紫种子", "蓝锅", "绿羽毛"};
+const char* const kMagicNames[] = {"火球", "闪电", "冰球", "无敌", "治疗", "等离子", "毒", "超级"};
+
+// The mark's toggle shows, it does not switch: only the store changes it.
+template <typename Mark>
+Mark* MakeMark(UiKit& kit, GameObject* parent, const std::string& name, const std::string& caption, Vec2 size,
+               Vec2 offset) {
+    Toggle* toggle = kit.MakeToggle(name, parent, caption, kTopLeft, size, offset, nullptr);
+    toggle->SetInteractable(false);
+    GameObject* o = &toggle->gameObject();
+    auto* mark = o->AddComponent<Mark>();
+    Text* state = kit.Label("State", o, ItemUI::kNotFoundText, 13.0f, kGold, kBottomCenter, Vec2{size.x, 16.0f},
+                            Vec2{0.0f, -1.0f});
+    mark->stateText = state;
+    return mark;
+}
+
+// A craft button whose looks are its "active" and "deactive" children.
+template <typename Craft>
+Craft* MakeCraftButton(UiKit& kit, GameObject* card, const std::string& name) {
+    GameObject* o = kit.Place(kit.Node(name, card), kBottomCenter, Vec2{120.0f, 32.0f}, Vec2{0.0f, -6.0f});
+    auto* hit = o->AddComponent<Image>(Vec4{0.0f});
+    hit->cornerRadius = 10.0f;
+    o->AddComponent<Button>();
+    Image* on = kit.Panel(CraftButtonBase::kActiveChild, o, kCenter, Vec2{120.0f, 32.0f}, Vec2{0.0f}, kGreen, 10.0f);
+    on->SetRaycastTarget(false);
+    kit.Caption(&on->gameObject(), "制作", 18.0f);
+    Image* off = kit.Panel(CraftButtonBase::kDeactiveChild, o, kCenter, Vec2{120.0f, 32.0f}, Vec2{0.0f}, kGrey, 10.0f);
+    off->SetRaycastTarget(false);
+    kit.Caption(&off->gameObject(), "制作", 18.0f, Vec4{1.0f, 1.0f, 1.0f, 0.5f});
+    return o->AddComponent<Craft>();
+}
+
+struct Marks {
+    std::vector<ChestItemUI*> chests;
+    std::vector<BookUIItem*> books;
+    std::vector<KeyItemUI*> keys;
+    std::vector<PotionUIItem*> potions;
+    std::vector<OtherMagicUIItem*> others;
+};
+
+Marks BuildIngredients(UiKit& kit, GameObject* page) {
+    Image* box = kit.Panel("Ingredients", page, kTopLeft, Vec2{560.0f, 6 * kRowHeight + 16.0f}, Vec2{24.0f, 96.0f},
+                           kPanel, 18.0f);
+    GameObject* b = &box->gameObject();
+    Marks marks;
+    float y = 8.0f;
+    auto row = [&](const char* title) {
+        kit.Label("Row", b, title, 20.0f, kSoftWhite, kTopLeft, Vec2{110.0f, kMarkSize.y}, Vec2{8.0f, y},
+                  TextAlignment::MiddleLeft);
+    };
+    auto at = [&](int i) { return Vec2{116.0f + static_cast<float>(i) * (kMarkSize.x + 4.0f), y}; };
+
+    row("宝箱");
+    for (ChestType t : AllValues<ChestType>()) {
+        const int i = static_cast<int>(t);
+        auto* m = MakeMark<ChestItemUI>(kit, b, "Chest_" + EnumText(t), kChestNames[i], kMarkSize, at(i));
+        m->type = t;
+        marks.chests.push_back(m);
+    }
+    y += kRowHeight;
+    row("宝石");
+    for (GemType t : AllValues<GemType>()) {
+        const int i = static_cast<int>(t);
+        MakeMark<GemItemUI>(kit, b, "Gem_" + EnumText(t), kGemNames[i], kMarkSize, at(i))->type = t;
+    }
+    y += kRowHeight;
+    row("书籍");
+    for (BookType t : AllValues<BookType>()) {
+        const int i = static_cast<int>(t);
+        auto* m = MakeMark<BookUIItem>(kit, b, "Book_" + EnumText(t), kBookNames[i], kMarkSize, at(i));
+        m->type = t;
+        marks.books.push_back(m);
+    }
+    y += kRowHeight;
+    row("钥匙");
+    for (KeyType t : AllValues<KeyType>()) {
+        const int i = static_cast<int>(t);
+        auto* m = MakeMark<KeyItemUI>(kit, b, "Key_" + EnumText(t), kKeyNames[i], kMarkSize, at(i));
+        m->type = t;
+        marks.keys.push_back(m);
+    }
+    y += kRowHeight;
+    row("药水");
+    for (PotionType t : AllValues<PotionType>()) {
+        const int i = static_cast<int>(t);
+        auto* m = MakeMark<PotionUIItem>(kit, b, "Potion_" + EnumText(t), kPotionNames[i], kMarkSize, at(i));
+        m->type = t;
+        marks.potions.push_back(m);
+    }
+    y += kRowHeight;
+    row("魔法物品");
+    for (OtherMagicItemType t : AllValues<OtherMagicItemType>()) {
+        const int i = static_cast<int>(t);
+        auto* m = MakeMark<OtherMagicUIItem>(kit, b, "Other_" + EnumText(t), kOtherNames[i], kMarkSize, at(i));
+        m->type = t;
+        marks.others.push_back(m);
+    }
+    return marks;
+}
+
+GameObject* Card(UiKit& kit, GameObject* parent, const std::string& name, const std::string& recipe, int index) {
+    const int perRow = 4;
+    const Vec2 offset{12.0f + static_cast<float>(index % perRow) * (kCardSize.x + 8.0f),
+                      40.0f + static_cast<float>(index / perRow) * (kCardSize.y + 8.0f)};
+    Image* card = kit.Panel(name, parent, kTopLeft, kCardSize, offset, Vec4{1.0f, 1.0f, 1.0f, 0.06f}, 12.0f);
+    card->SetRaycastTarget(false);
+    kit.Label("Recipe", &card->gameObject(), recipe, 13.0f, kSoftWhite, kTopCenter, Vec2{kCardSize.x, 18.0f},
+              Vec2{0.0f, 50.0f});
+    return &card->gameObject();
+}
+
+}  // namespace
+
+GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
+    UiKit& kit = ctx.kit;
+    GameObject* page = EmptyPage(kit, pages, "page_crafting", "制作");
+    auto* craft = page->AddComponent<CraftItemsUI>();
+    craft->menuUI = ctx.menu;
+    ctx.parts.craftItemsUI = craft;
+
+    kit.Label("PointsCaption", page, "冒险点数", 20.0f, kSoftWhite, kTopRight, Vec2{120.0f, 40.0f}, Vec2{-250.0f, 40.0f});
+    craft->totalAdventurePointsText =
+        kit.Label("TotalAdventurePoints", page, "0", 30.0f, kGold, kTopRight, Vec2{220.0f, 40.0f}, Vec2{-30.0f, 40.0f},
+                  TextAlignment::MiddleLeft);
+
+    const Marks marks = BuildIngredients(kit, page);
+    const CraftingRecipes& recipes = CraftingRecipes::Shipped();
+
+    Image* magicBox = kit.Panel("Magics", page, kTopLeft, Vec2{640.0f, 2 * (kCardSize.y + 8.0f) + 44.0f},
+                                Vec2{604.0f, 96.0f}, kPanel, 18.0f);
+    GameObject* mb = &magicBox->gameObject();
+    kit.Label("Title", mb, "魔法：书籍 + 药水 + 魔法物品", 18.0f, kSoftWhite, kTopLeft, Vec2{600.0f, 30.0f},
+              Vec2{14.0f, 6.0f}, TextAlignment::MiddleLeft);
+    int index = 0;
+    for (const MagicRecipe& r : recipes.magics) {
+        const std::string recipe = std::string(kBookNames[static_cast<int>(r.book)]) + "+" +
+                                   kPotionNames[static_cast<int>(r.potion)] + "+" + kOtherNames[static_cast<int>(r.other)];
+        GameObject* card = Card(kit, mb, "Magic_" + EnumText(r.magic), recipe, index++);
+        auto* mark = MakeMark<MagicItemUI>(kit, card, "MagicItem", kMagicNames[static_cast<int>(r.magic)],
+                                           Vec2{kCardSize.x - 16.0f, 44.0f}, Vec2{8.0f, 4.0f});
+        mark->type = r.magic;
+        auto* button = MakeCraftButton<CraftButton>(kit, card, "CraftButton_" + EnumText(r.magic));
+        button->bookItem = marks.books[static_cast<std::size_t>(r.book)];
+        button->potionItem = marks.potions[static_cast<std::size_t>(r.potion)];
+        button->otherMagicItem = marks.others[static_cast<std::size_t>(r.other)];
+        button->magicItem = mark;
+    }
+
+    Image* tatooBox = kit.Panel("Tatoos", page, kTopLeft, Vec2{640.0f, kCardSize.y + 52.0f},
+                                Vec2{604.0f, 96.0f + 2 * (kCardSize.y + 8.0f) + 52.0f}, kPanel, 18.0f);
+    GameObject* tb = &tatooBox->gameObject();
+    kit.Label("Title", tb, "纹身：钥匙 + 宝箱", 18.0f, kSoftWhite, kTopLeft, Vec2{600.0f, 30.0f}, Vec2{14.0f, 6.0f},
+              TextAlignment::MiddleLeft);
+    index = 0;
+    for (const TatooRecipe& r : recipes.tatoos) {
+        const std::string recipe =
+            std::string(kKeyNames[static_cast<int>(r.key)]) + "+" + kChestNames[static_cast<int>(r.chest)];
+        GameObject* card = Card(kit, tb, "Tatoo_" + std::to_string(r.tatooNum), recipe, index++);
+        auto* mark = MakeMark<TatooItemUI>(kit, card, "TatooItem", "纹身 " + std::to_string(r.tatooNum),
+                                           Vec2{kCardSize.x - 16.0f, 44.0f}, Vec2{8.0f, 4.0f});
+        mark->tatooNum = r.tatooNum;
+        auto* button = MakeCraftButton<TatooCraftButton>(kit, card, "TatooCraftButton_" + std::to_string(r.tatooNum));
+        button->keyItem = marks.keys[static_cast<std::size_t>(r.key)];
+        button->chestItem = marks.chests[static_cast<std::size_t>(r.chest)];
+        button->tatooItem = mark;
+    }
+
+    // The spell shop's buttons are built into this strip with the spells.
+    Image* shop = kit.Panel("SpellShop", page, kTopLeft, Vec2{560.0f, 150.0f}, Vec2{24.0f, 96.0f + 6 * kRowHeight + 26.0f},
+                            kPanel, 18.0f);
+    shop->SetRaycastTarget(false);
+    kit.Label("Title", &shop->gameObject(), "魔法商店", 18.0f, kSoftWhite, kTopLeft, Vec2{300.0f, 30.0f},
+              Vec2{14.0f, 6.0f}, TextAlignment::MiddleLeft);
+    craft->spellShopParent = &shop->gameObject();
+    return page;
+}
+
+}  // namespace wk

@@ -1,0 +1,42 @@
+// The game-over panel.
+#include "game/ui/build/ScreenBuilders.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/session/GameController.h"
+#include "game/ui/GameOverUI.h"
+
+namespace wk {
+
+using namespace uikit;
+
+void BuildGameOver(UiKit& kit, GameObject* canvas, GameUIParts& parts, GameController* controller) {
+    GameObject* root = kit.Stretch(kit.Node("GameOver", canvas));
+    root->AddComponent<Image>(Vec4{0.0f, 0.0f, 0.0f, 0.65f});
+    auto* over = root->AddComponent<GameOverUI>();
+    parts.gameOverUI = over;
+    Image* box = kit.Panel("Box", root, kCenter, Vec2{640.0f, 420.0f}, Vec2{0.0f}, kPanelSolid, 28.0f);
+    GameObject* b = &box->gameObject();
+    Text* title = kit.Label("Title", b, "游戏结束", 52.0f, kRed, kTopCenter, Vec2{600.0f, 80.0f}, Vec2{0.0f, 28.0f});
+    title->bold = true;
+    Bind(kit.MakeButton("RestartButton", b, "再来一次", kTopCenter, Vec2{400.0f, 80.0f}, Vec2{0.0f, 130.0f}, kGreen,
+                        32.0f),
+         over, &GameOverUI::OnRestartPressed);
+    Bind(kit.MakeButton("MoreGamesButton", b, "更多游戏", kTopLeft, Vec2{250.0f, 64.0f}, Vec2{60.0f, 236.0f}, kBlue),
+         over, &GameOverUI::OnShowMoreGamesPressed);
+    Bind(kit.MakeButton("ExitButton", b, "主菜单", kTopRight, Vec2{250.0f, 64.0f}, Vec2{-60.0f, 236.0f}, kGrey), over,
+         &GameOverUI::OnExitPressed);
+    Button* reset = kit.MakeButton("ResetBossesButton", b, "重置首领", kBottomCenter, Vec2{250.0f, 56.0f},
+                                   Vec2{0.0f, -24.0f}, kPurple, 22.0f);
+    reset->onClick.Subscribe([ref = Ref<GameOverUI>(over), btn = Ref<GameObject>(&reset->gameObject())] {
+        if (GameOverUI* o = ref.get()) o->OnResetBossesPressed(btn.get());
+    });
+    reset->gameObject().SetActive(false);
+    root->SetActive(false);
+    if (controller) controller->resetBossesRectTransform = &reset->gameObject();
+}
+
+}  // namespace wk

@@ -1,0 +1,220 @@
+// The HUD: vital bars, points and level, session read-outs, joystick, action cluster and
+// spell row, and the key bindings that press those same buttons.
+#include "game/ui/build/ScreenBuilders.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ActionBindings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/player/ZrSlider.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/UIHandler.h"
+
+namespace wk {
+
+using namespace uikit;
+
+namespace {
+
+struct VitalRow {
+    ZrSlider* slider = nullptr;
+    ProgressBar* bar = nullptr;
+};
+
+VitalRow MakeVital(UiKit& kit, GameObject* parent, const std::string& name, const std::string& glyph, Vec4 color,
+                   float y, bool withSlider) {
+    kit.Icon(name + "Icon", parent, glyph, color, kTopLeft, 40.0f, Vec2{14.0f, y});
+    ProgressBar* bar = kit.Bar(name, parent, kTopLeft, Vec2{250.0f, 20.0f}, Vec2{62.0f, y + 10.0f}, color);
+    VitalRow row{nullptr, bar};
+    if (withSlider) {
+        row.slider = bar->gameObject().AddComponent<ZrSlider>();
+        row.slider->progressBar = bar;
+    }
+    return row;
+}
+
+}  // namespace
+
+void BuildHud(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* handler) {
+    GameObject* hud = kit.Stretch(kit.Node("GameUI", canvas));
+    auto* gameUI = hud->AddComponent<GameUI>();
+    parts.gameUI = gameUI;
+
+    // Vital bars, top-left.
+    Image* vitals = kit.Panel("Vitals", hud, kTopLeft, Vec2{340.0f, 196.0f}, Vec2{16.0f, 16.0f}, kPanel, 18.0f);
+    GameObject* v = &vitals->gameObject();
+    VitalRow health = MakeVital(kit, v, "HealthBar", "命", kRed, 10.0f, true);
+    VitalRow thirst = MakeVital(kit, v, "ThirstBar", "渴", kBlue, 56.0f, true);
+    VitalRow hunger = MakeVital(kit, v, "HungerBar", "饿", kAmber, 102.0f, true);
+    VitalRow stamina = MakeVital(kit, v, "StaminaBar", "力", kLime, 148.0f, false);
+    gameUI->healthSlider = health.slider;
+    gameUI->thirstSlider = thirst.slider;
+    gameUI->hungerSlider = hunger.slider;
+    gameUI->staminaSlider = stamina.bar;
+
+    // Points and level, top-right.
+    Image* points = kit.Panel("Points", hud, kTopRight, Vec2{330.0f, 112.0f}, Vec2{-16.0f, 16.0f}, kPanel, 18.0f);
+    GameObject* p = &points->gameObject();
+    Image* badge = kit.Panel("LevelBadge", p, kTopLeft, Vec2{84.0f}, Vec2{14.0f, 14.0f}, kGold, 42.0f);
+    badge->SetRaycastTarget(false);
+    kit.Label("LevelCaption", &badge->gameObject(), "等级", 16.0f, Vec4{0.25f, 0.16f, 0.02f, 1.0f}, kTopCenter,
+              Vec2{84.0f, 24.0f}, Vec2{0.0f, 8.0f});
+    Text* level = kit.Label("LevelText", &badge->gameObject(), "1", 36.0f, kWhite, kTopCenter, Vec2{84.0f, 44.0f},
+                            Vec2{0.0f, 30.0f});
+    level->bold = true;
+    gameUI->levelTexts.emplace_back(level);
+    gameUI->currencyText = kit.Label("CurrencyText", p, "0/1000", 24.0f, kSoftWhite, kTopLeft, Vec2{220.0f, 30.0f},
+                                     Vec2{108.0f, 12.0f}, TextAlignment::MiddleLeft);
+    gameUI->levelProgressSlider =
+        kit.Bar("LevelProgress", p, kTopLeft, Vec2{206.0f, 14.0f}, Vec2{108.0f, 48.0f}, kGold);
+    gameUI->pointsCollectedUI = kit.Label("PointsCollected", p, "冒险点数: 0", 20.0f, kGold, kTopLeft,
+                                          Vec2{220.0f, 28.0f}, Vec2{108.0f, 70.0f}, TextAlignment::MiddleLeft);
+
+    // Session read-outs, top centre.
+    gameUI->scoreText =
+        kit.Label("ScoreText", hud, "分数: 0", 28.0f, kWhite, kTopCenter, Vec2{300.0f, 40.0f}, Vec2{0.0f, 18.0f});
+    gameUI->scoreText->gameObject().SetActive(false);
+    gameUI->timeText =
+        kit.Label("TimeText", hud, "00:00", 34.0f, kGold, kTopCenter, Vec2{200.0f, 44.0f}, Vec2{0.0f, 60.0f});
+    gameUI->timeText->bold = true;
+    gameUI->timeText->gameObject().SetActive(false);
+    gameUI->leaderboardText = kit.Label("Leaderboard", hud, "", 20.0f, kSoftWhite, kTopLeft, Vec2{300.0f, 160.0f},
+                                        Vec2{16.0f, 226.0f}, TextAlignment::UpperLeft);
+
+    // Small in-game map frame under the points (the map is drawn by the map feature).
+    Image* miniMap = kit.Panel("InGameMiniMap", hud, kTopRight, Vec2{170.0f, 170.0f}, Vec2{-16.0f, 140.0f},
+                               Vec4{0.0f, 0.0f, 0.0f, 0.30f}, 85.0f);
+    gameUI->inGameMiniMapCanvasObj = &miniMap->gameObject();
+
+    // Menu and map, beside the points; quit top centre-right.
+    parts.menuButton =
+        kit.MakeButton("MenuButton", hud, "菜单", kTopRight, Vec2{96.0f, 56.0f}, Vec2{-360.0f, 16.0f}, kTeal, 22.0f);
+    parts.mapButton =
+        kit.MakeButton("MapButton", hud, "地图", kTopRight, Vec2{96.0f, 56.0f}, Vec2{-360.0f, 80.0f}, kTeal, 22.0f);
+    gameUI->gameQuitButton =
+        kit.MakeButton("QuitButton", hud, "退出", kTopRight, Vec2{96.0f, 56.0f}, Vec2{-466.0f, 16.0f}, kGrey, 22.0f);
+
+    // Joystick, bottom-left.
+    GameObject* stickObj = kit.Place(kit.Node("Joystick", hud), kBottomLeft, Vec2{240.0f}, Vec2{40.0f, -40.0f});
+    auto* stickBase = stickObj->AddComponent<Image>(Vec4{1.0f, 1.0f, 1.0f, 0.12f});
+    stickBase->cornerRadius = 120.0f;
+    auto* stick = stickObj->AddComponent<Joystick>();
+    stick->radius = 90.0f;
+    stick->deadZone = 0.08f;
+    parts.joystick = stick;
+
+    // Action cluster, bottom-right: the bite under the thumb, jump and dash around it.
+    Button* attack =
+        kit.MakeButton("AttackButton", hud, "咬", kBottomRight, Vec2{150.0f}, Vec2{-36.0f, -36.0f}, kRed, 54.0f, true);
+    Button* jump =
+        kit.MakeButton("JumpButton", hud, "跳", kBottomRight, Vec2{96.0f}, Vec2{-200.0f, -30.0f}, kBlue, 36.0f, true);
+    Button* run = kit.MakeButton("DoubleRunButton", hud, "冲", kBottomRight, Vec2{96.0f}, Vec2{-60.0f, -200.0f},
+                                 kOrange, 36.0f, true);
+    gameUI->callButton = kit.MakeButton("CallButton", hud, "唤", kBottomRight, Vec2{80.0f}, Vec2{-196.0f, -150.0f},
+                                        kPurple, 30.0f, true);
+    gameUI->eatButton =
+        kit.MakeButton("EatButton", hud, "吃", kBottomRight, Vec2{96.0f}, Vec2{-320.0f, -30.0f}, kGreen, 36.0f, true);
+    gameUI->eatProgressBar = kit.Bar("EatProgress", &gameUI->eatButton->gameObject(), kBottomCenter, Vec2{96.0f, 12.0f},
+                                     Vec2{0.0f, 18.0f}, kGold);
+    gameUI->eatProgressBar->SetValue(0.0f);
+    gameUI->drinkButton =
+        kit.MakeButton("DrinkButton", hud, "喝", kBottomRight, Vec2{96.0f}, Vec2{-320.0f, -140.0f}, kBlue, 36.0f, true);
+    gameUI->pickUpButton = kit.MakeButton("PickUpButton", hud, "拾", kBottomRight, Vec2{80.0f}, Vec2{-430.0f, -36.0f},
+                                          kAmber, 30.0f, true);
+    gameUI->dropButton =
+        kit.MakeButton("DropButton", hud, "放", kBottomRight, Vec2{80.0f}, Vec2{-430.0f, -36.0f}, kAmber, 30.0f, true);
+    gameUI->chatButton =
+        kit.MakeButton("ChatButton", hud, "聊", kTopRight, Vec2{64.0f}, Vec2{-466.0f, 80.0f}, kGrey, 24.0f, true);
+    gameUI->meResetBossesButton = kit.MakeButton("ResetBossesButton", hud, "重置首领", kTopCenter, Vec2{160.0f, 50.0f},
+                                                 Vec2{0.0f, 110.0f}, kPurple, 20.0f);
+    gameUI->meResetBossesButton->gameObject().SetActive(false);
+
+    // Spell row, bottom centre; one procedural icon per spell, shown while it has uses.
+    struct SpellLook {
+        MagicType type;
+        const char* name;
+        const char* glyph;
+        Vec4 color;
+        void (GameUI::*handler)();
+    };
+    const SpellLook spells[] = {
+        {MagicType::kInvincibility, "InvincibilityButton", "盾", kGold, &GameUI::OnInvincibilityPressed},
+        {MagicType::kIceBall, "IceBallButton", "冰", Vec4{0.55f, 0.85f, 1.0f, 1.0f}, &GameUI::OnIceBallPressed},
+        {MagicType::kFireball, "FireballButton", "火", kOrange, &GameUI::OnFireballPressed},
+        {MagicType::kLightening, "LighteningButton", "雷", Vec4{0.95f, 0.9f, 0.3f, 1.0f}, &GameUI::OnLighteningPressed},
+        {MagicType::kHealth, "HealthButton", "愈", kGreen, &GameUI::OnHealthPressed},
+        {MagicType::kPoison, "PoisonButton", "毒", Vec4{0.45f, 0.75f, 0.2f, 1.0f}, &GameUI::OnPoisonPressed},
+        {MagicType::kPlasma, "PlasmaButton", "电", kPurple, &GameUI::OnPlasmaPressed},
+        {MagicType::kSuper, "SuperButton", "超", kRed, &GameUI::OnSuperPressed},
+    };
+    Image* spellRow = kit.Panel("SpellRow", hud, kBottomCenter, Vec2{8 * 68.0f + 16.0f, 84.0f}, Vec2{-40.0f, -16.0f},
+                                Vec4{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f);
+    spellRow->SetRaycastTarget(false);
+    for (int i = 0; i < 8; ++i) {
+        const SpellLook& s = spells[i];
+        Button* b = kit.MakeButton(s.name, &spellRow->gameObject(), s.glyph, kTopLeft, Vec2{60.0f},
+                                   Vec2{8.0f + i * 68.0f, 12.0f}, s.color, 28.0f, true);
+        Bind(b, gameUI, s.handler);
+        switch (s.type) {
+            case MagicType::kInvincibility:
+                gameUI->invincibilityButton = b;
+                break;
+            case MagicType::kIceBall:
+                gameUI->iceBallButton = b;
+                break;
+            case MagicType::kFireball:
+                gameUI->fireballButton = b;
+                break;
+            case MagicType::kLightening:
+                gameUI->lighteningButton = b;
+                break;
+            case MagicType::kHealth:
+                gameUI->healthButton = b;
+                break;
+            case MagicType::kPoison:
+                gameUI->poisonButton = b;
+                break;
+            case MagicType::kPlasma:
+                gameUI->plasmaButton = b;
+                break;
+            case MagicType::kSuper:
+                gameUI->superButton = b;
+                break;
+        }
+        b->gameObject().SetActive(false);
+    }
+
+    BuildHudPopups(kit, hud, parts);
+
+    // Button handlers.
+    Bind(attack, gameUI, &GameUI::OnAttackPressed);
+    Bind(jump, gameUI, &GameUI::OnJumpPressed);
+    BindHold(run, gameUI, &GameUI::OnDoubleRunPressed, &GameUI::OnDoubleRunReleased);
+    BindHold(gameUI->eatButton.get(), gameUI, &GameUI::OnEatPressed, &GameUI::OnEatReleased);
+    BindHold(gameUI->drinkButton.get(), gameUI, &GameUI::OnDrinkButtonPressed, &GameUI::OnDrinkButtonReleased);
+    Bind(gameUI->pickUpButton.get(), gameUI, &GameUI::OnPickUpPressed);
+    Bind(gameUI->dropButton.get(), gameUI, &GameUI::OnDropDownPressed);
+    Bind(gameUI->callButton.get(), gameUI, &GameUI::OnCallPressed);
+    Bind(gameUI->chatButton.get(), gameUI, &GameUI::OnChatPressed);
+    Bind(parts.menuButton, gameUI, &GameUI::OnMenuPressed);
+    Bind(parts.mapButton, handler, &UIHandler::OnMiniMapPressed);
+
+    // The keyboard works these same buttons through the window's key table, so a key
+    // obeys every rule a finger does (a hidden or disabled button does nothing).
+    ActionBindings::Bind("Attack", attack);
+    ActionBindings::Bind("Jump", jump);
+    ActionBindings::Bind("DoubleRun", run);
+    ActionBindings::Bind("Eat", gameUI->eatButton.get());
+    ActionBindings::Bind("Drink", gameUI->drinkButton.get());
+    ActionBindings::Bind("Howl", gameUI->callButton.get());
+    ActionBindings::Bind("Map", parts.mapButton);
+
+    // The menu shows first; the HUD waits for a game.
+    hud->SetActive(false);
+}
+
+}  // namespace wk

@@ -1,0 +1,100 @@
+// The menu's main page: the player card with the name field, the first level of buttons,
+// and the open-world and arena submenus.
+#include "game/ui/build/ScreenBuilders.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/MainPageUI.h"
+
+namespace wk {
+
+using namespace uikit;
+
+void BuildMainPage(MenuBuildContext& ctx, GameObject* page) {
+    UiKit& kit = ctx.kit;
+    MainPageUI* main = ctx.mainPage;
+    GameUIParts& parts = ctx.parts;
+    main->gameTitleText =
+        kit.Label("GameTitle", page, "", 54.0f, kGold, kTopCenter, Vec2{900.0f, 80.0f}, Vec2{0.0f, 36.0f});
+    main->gameTitleText->bold = true;
+    main->gameTitleText->outlineWidth = 2.0f;
+
+    // Player card, left.
+    Image* card = kit.Panel("PlayerCard", page, kTopLeft, Vec2{330.0f, 300.0f}, Vec2{40.0f, 140.0f}, kPanel, 22.0f);
+    GameObject* c = &card->gameObject();
+    kit.Label("NameCaption", c, "名字", 22.0f, kSoftWhite, kTopLeft, Vec2{290.0f, 30.0f}, Vec2{20.0f, 16.0f},
+              TextAlignment::MiddleLeft);
+    GameObject* nameObj = kit.Place(kit.Node("NameField", c), kTopLeft, Vec2{290.0f, 52.0f}, Vec2{20.0f, 50.0f});
+    auto* nameBg = nameObj->AddComponent<Image>(kSoftWhite);
+    nameBg->cornerRadius = 12.0f;
+    auto* field = nameObj->AddComponent<InputField>();
+    field->SetCharacterLimit(12);
+    field->placeholder = "输入你的名字";
+    field->fontSize = 24.0f;
+    main->nameTextField = field;
+    kit.Label("LevelCaption", c, "等级", 22.0f, kSoftWhite, kTopLeft, Vec2{140.0f, 30.0f}, Vec2{20.0f, 126.0f},
+              TextAlignment::MiddleLeft);
+    main->levelText = kit.Label("LevelText", c, "1", 40.0f, kGold, kTopLeft, Vec2{140.0f, 50.0f}, Vec2{20.0f, 156.0f},
+                                TextAlignment::MiddleLeft);
+    kit.Label("PointsCaption", c, "冒险点数", 22.0f, kSoftWhite, kTopLeft, Vec2{160.0f, 30.0f}, Vec2{150.0f, 126.0f},
+              TextAlignment::MiddleLeft);
+    main->totalAdventurePointsText = kit.Label("PointsText", c, "0", 32.0f, kGold, kTopLeft, Vec2{170.0f, 50.0f},
+                                               Vec2{150.0f, 156.0f}, TextAlignment::MiddleLeft);
+    Button* editor = kit.MakeButton("EditorButton", c, "角色编辑", kBottomCenter, Vec2{290.0f, 60.0f},
+                                    Vec2{0.0f, -20.0f}, kPurple, 24.0f);
+    Bind(editor, main, &MainPageUI::OnEditorPressed);
+
+    // First level of buttons, centre-right.
+    GameObject* mainItems =
+        kit.Place(kit.Node("MainItems", page), kTopLeft, Vec2{780.0f, 420.0f}, Vec2{420.0f, 140.0f});
+    main->mainItemsObj = mainItems;
+    Bind(kit.MakeButton("OfflineButton", mainItems, "开放世界", kTopLeft, Vec2{370.0f, 110.0f}, Vec2{0.0f, 0.0f},
+                        kGreen, 34.0f),
+         main, &MainPageUI::OnOfflineGamePressed);
+    Bind(kit.MakeButton("BattleButton", mainItems, "竞技场", kTopLeft, Vec2{370.0f, 110.0f}, Vec2{390.0f, 0.0f},
+                        kOrange, 34.0f),
+         main, &MainPageUI::OnBattlePressed);
+    Bind(kit.MakeButton("OnlineButton", mainItems, "在线", kTopLeft, Vec2{240.0f, 70.0f}, Vec2{0.0f, 130.0f}, kTeal),
+         main, &MainPageUI::OnOnlineGamePressed);
+    Bind(kit.MakeButton("MagicButton", mainItems, "魔法", kTopLeft, Vec2{240.0f, 70.0f}, Vec2{260.0f, 130.0f}, kPurple),
+         main, &MainPageUI::OnMagicPressed);
+    Bind(kit.MakeButton("GetPointsButton", mainItems, "获取点数", kTopLeft, Vec2{240.0f, 70.0f}, Vec2{520.0f, 130.0f},
+                        kAmber),
+         main, &MainPageUI::OnGetPointsPressed);
+    Bind(kit.MakeButton("MoreGamesButton", mainItems, "更多游戏", kTopLeft, Vec2{240.0f, 70.0f}, Vec2{0.0f, 220.0f},
+                        kBlue),
+         main, &MainPageUI::OnMoreGamesPressed);
+    Bind(kit.MakeButton("RestartButton", mainItems, "重新开始", kTopLeft, Vec2{240.0f, 70.0f}, Vec2{260.0f, 220.0f},
+                        kGrey),
+         main, &MainPageUI::OnRestartPressed);
+
+    // The open-world submenu.
+    GameObject* offline =
+        kit.Place(kit.Node("OfflineItems", page), kTopLeft, Vec2{780.0f, 420.0f}, Vec2{420.0f, 140.0f});
+    main->offlineItemsObj = offline;
+    kit.Label("Caption", offline, "开放世界", 34.0f, kWhite, kTopCenter, Vec2{700.0f, 60.0f}, Vec2{0.0f, 0.0f});
+    parts.startOfflineButton = kit.MakeButton("StartOfflineButton", offline, "开始游戏", kTopCenter,
+                                              Vec2{420.0f, 120.0f}, Vec2{0.0f, 90.0f}, kGreen, 40.0f);
+    Bind(parts.startOfflineButton, main, &MainPageUI::OnStartOfflineGamePressed);
+    Bind(kit.MakeButton("BackButton", offline, "返回", kTopCenter, Vec2{240.0f, 70.0f}, Vec2{0.0f, 240.0f}, kGrey),
+         main, &MainPageUI::OnOfflineBackPressed);
+    offline->SetActive(false);
+
+    // The arena submenu, with the level grid of the arena feature.
+    GameObject* battle = kit.Place(kit.Node("BattleItems", page), kTopLeft, Vec2{780.0f, 420.0f}, Vec2{420.0f, 140.0f});
+    main->battleItemsObj = battle;
+    kit.Label("Caption", battle, "竞技场", 34.0f, kWhite, kTopCenter, Vec2{700.0f, 60.0f}, Vec2{0.0f, 0.0f});
+    BuildArenaGrid(ctx, battle);
+    parts.startBattlesButton = kit.MakeButton("StartBattlesButton", battle, "开始竞技", kTopCenter, Vec2{360.0f, 90.0f},
+                                              Vec2{-140.0f, 240.0f}, kOrange, 34.0f);
+    Bind(parts.startBattlesButton, main, &MainPageUI::OnStartBattlesGamePressed);
+    Bind(kit.MakeButton("BackButton", battle, "返回", kTopCenter, Vec2{240.0f, 90.0f}, Vec2{200.0f, 240.0f}, kGrey),
+         main, &MainPageUI::OnBattlesBackPressed);
+    battle->SetActive(false);
+}
+
+}  // namespace wk

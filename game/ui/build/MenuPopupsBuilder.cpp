@@ -1,0 +1,50 @@
+// The menu's message box and yes/no box, and the plain titled page.
+#include "game/ui/build/ScreenBuilders.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/Popup.h"
+#include "game/ui/TwoButtonPopup.h"
+
+namespace wk {
+
+using namespace uikit;
+
+Popup* BuildPopup(UiKit& kit, GameObject* parent) {
+    Image* box = kit.Panel("Popup", parent, kCenter, Vec2{600.0f, 300.0f}, Vec2{0.0f}, kPanelSolid, 26.0f);
+    auto* popup = box->gameObject().AddComponent<Popup>();
+    popup->messageLabel = kit.Label("Message", &box->gameObject(), "", 30.0f, kWhite, kTopCenter, Vec2{540.0f, 170.0f},
+                                    Vec2{0.0f, 24.0f});
+    popup->button = kit.MakeButton("OkButton", &box->gameObject(), "确定", kBottomCenter, Vec2{220.0f, 70.0f},
+                                   Vec2{0.0f, -26.0f}, kGreen, 28.0f);
+    Bind(popup->button.get(), popup, &Popup::OkButtonClicked);
+    box->gameObject().SetActive(false);
+    return popup;
+}
+
+TwoButtonPopup* BuildTwoButtonPopup(UiKit& kit, GameObject* parent) {
+    Image* box = kit.Panel("TwoButtonPopup", parent, kCenter, Vec2{600.0f, 300.0f}, Vec2{0.0f}, kPanelSolid, 26.0f);
+    auto* popup = box->gameObject().AddComponent<TwoButtonPopup>();
+    popup->messageLabel = kit.Label("Message", &box->gameObject(), "", 30.0f, kWhite, kTopCenter, Vec2{540.0f, 170.0f},
+                                    Vec2{0.0f, 24.0f});
+    Bind(kit.MakeButton("YesButton", &box->gameObject(), "是", kBottomCenter, Vec2{200.0f, 70.0f},
+                        Vec2{-120.0f, -26.0f}, kGreen),
+         popup, &TwoButtonPopup::YesButtonClicked);
+    Bind(kit.MakeButton("NoButton", &box->gameObject(), "否", kBottomCenter, Vec2{200.0f, 70.0f}, Vec2{120.0f, -26.0f},
+                        kGrey),
+         popup, &TwoButtonPopup::NoButtonClicked);
+    box->gameObject().SetActive(false);
+    return popup;
+}
+
+GameObject* EmptyPage(UiKit& kit, GameObject* parent, const std::string& name, const std::string& title) {
+    GameObject* page = kit.Stretch(kit.Node(name, parent));
+    kit.Label("Title", page, title, 40.0f, kWhite, kTopCenter, Vec2{600.0f, 60.0f}, Vec2{0.0f, 40.0f})->bold = true;
+    page->SetActive(false);
+    return page;
+}
+
+}  // namespace wk

@@ -1,0 +1,65 @@
+// QuestItem: the shared pick-up steps.
+#include "game/world/QuestItem.h"
+
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/core/Controller.h"
+#include "game/session/GameController.h"
+
+namespace wk {
+
+void QuestItem::PickUp() {
+    if (pickedUp_) return;
+    pickedUp_ = true;
+    if (Collider* c = GetComponent<Collider>()) c->SetEnabled(false);
+    OnPickedUp();
+    if (Spins()) {
+        Tween::Float(kStartSpeed * speed, 0.0f, kSpinDownSeconds, [ref = Ref<QuestItem>(this)](float v) {
+            if (QuestItem* item = ref.get()) item->speed = v;
+        }).SetTarget(this);
+    }
+
+    GameController* gc = GameController::SharedController();
+    Camera* cam = gc ? gc->cutSceneCamera.get() : nullptr;
+    cutSceneCamera = cam;
+    if (!cam) {
+        DestroySelf();
+        return;
+    }
+    cam->SetEnabled(true);
+    cam->transform().SetPosition(transform().TransformPoint(transform().forward() + CameraOffset()));
+    cam->transform().LookAt(transform().position());
+    Invoke("DestroySelf", kShowSeconds, [this] { DestroySelf(); });
+}
+
+void QuestItem::DestroySelf() {
+    if (!gameObject().IsAlive()) return;
+    if (Camera* cam = cutSceneCamera.get()) cam->SetEnabled(false);
+    Store();
+    OnStored();
+    RemoveMarker();
+    Object::Destroy(&gameObject());
+}
+
+void QuestItem::Update() {
+    if (!Spins() || speed == 0.0f) return;
+    transform().Rotate({0.0f, speed * Time::deltaTime(), 0.0f});
+}
+
+void QuestItem::CreateMarker() {}
+
+void QuestItem::RemoveMarker() { mapItem_.reset(); }
+
+void QuestItem::Notify(const std::string& text) {
+    if (GameController* gc = GameController::SharedController()) gc->ShowAchNotification(text, kNotificationBlinks);
+}
+
+void QuestItem::PayReward() {
+    Controller::UpdateCurrency(kRewardPoints);
+    if (GameController* gc = GameController::SharedController()) gc->UpdateData(kRewardPoints, 0, 0);
+}
+
+}  // namespace wk
