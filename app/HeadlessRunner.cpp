@@ -17,6 +17,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Controller.h"
+#include "game/player/CameraSpringArm.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
 #include "game/scenes/GameContent.h"
@@ -115,6 +116,15 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     out << ",\"points\":" << (gc ? gc->collectedCurrency : 0);
     out << ",\"balance\":" << Controller::GetCurrency();
     out << ",\"level\":" << Controller::GetLevel();
+    if (const CameraSpringArm* arm = engine.FindObjectOfType<CameraSpringArm>(true)) {
+        // How often the follow camera ended inside the terrain or lost sight of the animal.
+        const CameraSpringArm::Counters& c = arm->counters();
+        const double n = c.frames > 0 ? static_cast<double>(c.frames) : 1.0;
+        out << ",\"camera\":{\"frames\":" << c.frames << ",\"underTerrain\":" << c.underTerrain
+            << ",\"blocked\":" << c.blocked << ",\"pulledIn\":" << c.pulledIn
+            << ",\"clippedFraction\":" << std::setprecision(5)
+            << static_cast<double>(c.clipped) / n << std::setprecision(3) << "}";
+    }
     if (pilot) {
         out << ",\"phase\":" << Quoted(Autopilot::PhaseName(pilot->phase()));
         out << ",\"actions\":";

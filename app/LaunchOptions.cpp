@@ -1,28 +1,17 @@
 #include "app/LaunchOptions.h"
 
-#include <charconv>
+#include "app/NumberArgument.h"
+
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string_view>
 
 namespace {
 
-template <typename T>
-bool ParseNumber(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    if constexpr (std::is_floating_point_v<T>) {
-        try {
-            std::size_t used = 0;
-            out = static_cast<T>(std::stod(std::string(text), &used));
-            return used == text.size() && out >= 0;
-        } catch (...) {
-            return false;
-        }
-    } else {
-        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc{} && ptr == text.data() + text.size();
-    }
-}
+// Ten days of game time: far beyond any soak run; a larger number is a typo.
+constexpr double kMaxSeconds = 10 * 24 * 3600;
+constexpr int64_t kMaxBenchFrames = 1000000;
 
 }  // namespace
 
@@ -59,9 +48,13 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
             if (!value(v)) return fail("--data-dir needs a folder");
             o.dataDir = v;
         } else if (a == "--seconds") {
-            if (!value(v) || !ParseNumber(v, o.seconds)) return fail("--seconds needs a number of seconds");
+            const auto seconds = value(v) ? wk::ParseDecimalArgument(v, 0.0, kMaxSeconds) : std::nullopt;
+            if (!seconds || *seconds <= 0.0) return fail("--seconds takes game seconds, more than 0 and at most 864000");
+            o.seconds = *seconds;
         } else if (a == "--seed") {
-            if (!value(v) || !ParseNumber(v, o.seed)) return fail("--seed needs a whole number");
+            const auto seed = value(v) ? wk::ParseUnsignedArgument(v, UINT64_MAX) : std::nullopt;
+            if (!seed) return fail("--seed takes a whole number from 0 to 18446744073709551615");
+            o.seed = *seed;
         } else if (a == "--skin") {
             if (!value(v)) return fail("--skin needs a skin name");
             o.skin = v;
@@ -69,11 +62,13 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
             if (!value(v)) return fail("--screenshot needs a file name");
             o.screenshot = v;
         } else if (a == "--quality") {
-            if (!value(v) || !ParseNumber(v, o.quality) || o.quality < 0 || o.quality > 2)
-                return fail("--quality takes 0 (high), 1 (medium) or 2 (low)");
+            const auto quality = value(v) ? wk::ParseSignedArgument(v, 0, 2) : std::nullopt;
+            if (!quality) return fail("--quality takes 0 (high), 1 (medium) or 2 (low)");
+            o.quality = static_cast<int>(*quality);
         } else if (a == "--bench-frames") {
-            if (!value(v) || !ParseNumber(v, o.benchFrames) || o.benchFrames <= 0)
-                return fail("--bench-frames needs a positive number of frames");
+            const auto frames = value(v) ? wk::ParseSignedArgument(v, 1, kMaxBenchFrames) : std::nullopt;
+            if (!frames) return fail("--bench-frames takes a number of frames from 1 to 1000000");
+            o.benchFrames = static_cast<int>(*frames);
         } else if (a == "--help" || a == "-h") {
             PrintUsage(err);
             return std::nullopt;

@@ -1,7 +1,7 @@
 #include "app/PrefsTool.h"
 
-#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/NumberArgument.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/ZrPlayerPrefs.h"
 
@@ -52,12 +53,9 @@ int Usage(std::ostream& err, std::string_view problem) {
 
 template <typename Int>
 std::optional<Int> ParseInteger(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
-    Int value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    const auto value = ParseSignedArgument(text, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max());
+    if (!value) return std::nullopt;
+    return static_cast<Int>(*value);
 }
 
 std::string Escaped(std::string_view text) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Wildkin builds, tests and runs with; does nothing when
 # they are all present. Used by play.sh and test.sh so a fresh Debian 12 machine needs
-# nothing else.
+# nothing else. With --fuzz it adds clang and its libFuzzer runtime (tools/run-fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -12,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,17 +1,28 @@
 #include "engine/prefs/PreferenceFileGuard.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <ctime>
+#include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/LocalClock.h"
+#include "engine/prefs/PreferenceSchema.h"
+#include "engine/prefs/PreferenceStepHook.h"
 #include "engine/prefs/SqliteDatabase.h"
 
 namespace wk {
 namespace {
 
 namespace fs = std::filesystem;
+
+// SQLite reads anything shorter than its 100-byte header as a new, empty database.
+constexpr std::uintmax_t kDatabaseHeaderSize = 100;
+// Integrity messages are joined into the one log line; past this they say nothing new.
+constexpr size_t kLongestReason = 400;
 
 fs::path WithSuffix(const fs::path& file, const char* suffix) {
     fs::path result = file;
@@ -24,6 +35,25 @@ void RemoveQuietly(const fs::path& file) {
     fs::remove(file, ignored);
 }
 
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+// Data written before a rename must be on disk before the rename is, or a power cut could
+// leave the new name pointing at an empty file.
+void SyncFile(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A rename is durable once the folder holding it is synced.
+void SyncFolder(const fs::path& file) {
+    const int fd = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 // Local time of the repair, so the name tells the player when the damage was found.
 std::string Timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(LocalClock::Current().Now());
@@ -34,6 +64,85 @@ std::string Timestamp() {
     return text;
 }
 
+// A name beside dbFile for something found damaged now, not yet taken by an earlier one
+// (two repairs within one second must not overwrite the first).
+fs::path UniqueAsideName(const fs::path& dbFile, const char* suffix) {
+    const fs::path base = WithSuffix(PreferenceFileGuard::DamagedFilePrefixFor(dbFile), Timestamp().c_str());
+    fs::path target = base;
+    for (int n = 2; fs::exists(WithSuffix(target, suffix)) || fs::exists(target) || fs::exists(WithSuffix(target, "-wal"));
+         ++n) {
+        target = WithSuffix(base, ("-" + std::to_string(n)).c_str());
+    }
+    return WithSuffix(target, suffix);
+}
+
+// The journals belong to the file they were written for (they may hold its newest pages)
+// and follow it to target; an empty one holds nothing and is simply dropped.
+void MoveJournals(const fs::path& dbFile, const fs::path& target) {
+    std::error_code ec;
+    for (const char* journal : {"-wal", "-journal"}) {
+        const fs::path from = WithSuffix(dbFile, journal);
+        const auto size = fs::file_size(from, ec);
+        if (ec) continue;
+        if (size > 0) fs::rename(from, WithSuffix(target, journal), ec);
+        if (size == 0 || ec) RemoveQuietly(from);
+    }
+    RemoveQuietly(WithSuffix(dbFile, "-shm"));
+}
+
+// Messages of a check, joined into one line: a log line is one line.
+std::string OneLine(const std::vector<std::string>& parts) {
+    std::string line;
+    for (const std::string& part : parts) {
+        if (!line.empty()) line += "; ";
+        for (const char c : part) line += (c == '\n' || c == '\r') ? ' ' : c;
+        if (line.size() > kLongestReason) {
+            line.resize(kLongestReason);
+            line += "...";
+            break;
+        }
+    }
+    return line;
+}
+
+// Copies the backup to `restoring` and syncs it. False with *problem when there is no
+// usable backup.
+bool CopyBackup(const fs::path& backup, const fs::path& restoring, std::string* problem) {
+    if (!fs::exists(backup)) {
+        *problem = "no backup to restore";
+        return false;
+    }
+    std::string error;
+    bool holdsTable = false;
+    SqliteDatabase source = SqliteDatabase::Open(backup, false, &error);
+    if (source.IsOpen() && PreferenceFileGuard::Check(source, &error, &holdsTable) != PreferenceFileGuard::Verdict::Sound) {
+        source.Close();
+    }
+    if (!source.IsOpen()) {
+        *problem = "the backup is unusable too (" + OneLine({error}) + ")";
+        return false;
+    }
+    if (!holdsTable) {
+        *problem = "the backup holds no preferences";
+        return false;
+    }
+    RemoveQuietly(restoring);
+    RemoveQuietly(WithSuffix(restoring, "-journal"));
+    bool copied = false;
+    {
+        SqliteDatabase destination = SqliteDatabase::Open(restoring, true, &error);
+        copied = destination.IsOpen() && SqliteDatabase::Copy(source, destination, &error);
+    }
+    if (!copied) {
+        RemoveQuietly(restoring);
+        RemoveQuietly(WithSuffix(restoring, "-journal"));
+        *problem = "the backup could not be copied (" + error + ")";
+        return false;
+    }
+    SyncFile(restoring);
+    return true;
+}
+
 }  // namespace
 
 fs::path PreferenceFileGuard::BackupFileFor(const fs::path& dbFile) { return WithSuffix(dbFile, ".bak"); }
@@ -41,33 +150,86 @@ fs::path PreferenceFileGuard::BackupFileFor(const fs::path& dbFile) { return Wit
 fs::path PreferenceFileGuard::DamagedFilePrefixFor(const fs::path& dbFile) { return WithSuffix(dbFile, ".damaged-"); }
 
 PreferenceFileGuard::Verdict PreferenceFileGuard::VerdictFor(int sqliteCode) {
-    const int primary = sqliteCode & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Verdict::Damaged : Verdict::Unusable;
+    // These say nothing about the file's content: another process holds it, the machine
+    // is short of memory or disk, or the disk failed. Moving the file aside would not help.
+    switch (sqliteCode & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_INTERRUPT:
+            return Verdict::Unusable;
+        default:
+            // Anything else (not a database, corrupt, a format this SQLite cannot read,
+            // a header that allows only reading, a file it cannot open) means the file
+            // cannot be read as the store.
+            return Verdict::Damaged;
+    }
 }
 
-PreferenceFileGuard::Verdict PreferenceFileGuard::Check(SqliteDatabase& db, std::string* reason) {
-    std::string answer;
-    std::string error;
-    // quick_check reads every page but skips the costly index cross-checks; the store is
-    // small, so this stays well under a frame at launch.
-    if (!db.QueryText("PRAGMA quick_check", &answer, &error)) {
-        if (reason) *reason = error;
-        return VerdictFor(db.LastCode());
+PreferenceFileGuard::Verdict PreferenceFileGuard::ExamineFile(const fs::path& dbFile, std::string* reason) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(dbFile, ec);
+    if (!fs::exists(status)) return Verdict::Sound;  // a first launch: created fresh
+    if (!fs::is_regular_file(status)) {
+        if (reason) *reason = "it is not a regular file";
+        return Verdict::Unusable;
     }
-    if (answer != "ok") {
-        if (reason) *reason = "integrity check failed: " + answer;
-        return Verdict::Damaged;
-    }
-    // A database of some other layout is as unreadable to us as a damaged one.
-    if (!db.QueryText("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", &answer, &error)) {
-        if (reason) *reason = error;
-        return VerdictFor(db.LastCode());
-    }
-    if (answer != "0" && !db.QueryText("SELECT key, kind, value FROM prefs LIMIT 0", &answer, &error)) {
-        if (reason) *reason = "unexpected table layout: " + error;
+    const std::uintmax_t size = fs::file_size(dbFile, ec);
+    if (!ec && size < kDatabaseHeaderSize) {
+        if (reason) {
+            *reason = "it is " + std::to_string(size) + " byte" + (size == 1 ? "" : "s") +
+                      " long, shorter than a database header";
+        }
         return Verdict::Damaged;
     }
     return Verdict::Sound;
+}
+
+PreferenceFileGuard::Verdict PreferenceFileGuard::Check(SqliteDatabase& db, std::string* reason, bool* holdsTable) {
+    if (holdsTable) *holdsTable = false;
+    std::vector<std::string> lines;
+    std::string error;
+    // quick_check reads every page but skips the costly index cross-checks; the store is
+    // small, so this stays well under a frame at launch.
+    if (!db.QueryLines("PRAGMA quick_check(20)", &lines, &error)) {
+        if (reason) *reason = OneLine({error});
+        return VerdictFor(db.LastCode());
+    }
+    if (lines != std::vector<std::string>{"ok"}) {
+        if (reason) *reason = "integrity check failed: " + OneLine(lines);
+        return Verdict::Damaged;
+    }
+    // A header that names a newer write format opens for reading only: no write would land.
+    if (sqlite3_db_readonly(db.Handle(), "main") == 1) {
+        if (reason) *reason = "its header allows reading only";
+        return Verdict::Damaged;
+    }
+    // Exactly our table, exactly as we define it: an edited definition (a changed CHECK
+    // list, another table, a trigger) would turn writes away or change them.
+    if (!db.QueryLines("SELECT type || ' ' || name || ': ' || ifnull(sql, '') FROM sqlite_schema", &lines, &error)) {
+        if (reason) *reason = OneLine({error});
+        return VerdictFor(db.LastCode());
+    }
+    if (lines.empty()) return Verdict::Sound;
+    const std::string ours = std::string("table ") + PreferenceSchema::kTableName + ": " +
+                             PreferenceSchema::StoredDefinition();
+    if (lines != std::vector<std::string>{ours}) {
+        if (reason) *reason = "its table definitions are not the store's: " + OneLine(lines);
+        return Verdict::Damaged;
+    }
+    if (holdsTable) *holdsTable = true;
+    return Verdict::Sound;
+}
+
+bool PreferenceFileGuard::BackupHoldsStore(const fs::path& dbFile) {
+    const fs::path backup = BackupFileFor(dbFile);
+    if (!fs::exists(backup)) return false;
+    std::string error;
+    SqliteDatabase db = SqliteDatabase::Open(backup, false, &error);
+    bool holdsTable = false;
+    return db.IsOpen() && Check(db, &error, &holdsTable) == Verdict::Sound && holdsTable;
 }
 
 bool PreferenceFileGuard::TakeBackup(SqliteDatabase& db, const fs::path& dbFile, std::string* error) {
@@ -92,6 +254,8 @@ bool PreferenceFileGuard::TakeBackup(SqliteDatabase& db, const fs::path& dbFile,
             return false;
         }
     }
+    SyncFile(temporary);
+    PreferenceStepHook::Reached(PreferenceStepHook::kBackup);
     std::error_code ec;
     fs::rename(temporary, backup, ec);
     if (ec) {
@@ -99,59 +263,81 @@ bool PreferenceFileGuard::TakeBackup(SqliteDatabase& db, const fs::path& dbFile,
         RemoveQuietly(temporary);
         return false;
     }
+    SyncFolder(backup);
     return true;
 }
 
 std::optional<fs::path> PreferenceFileGuard::MoveAside(const fs::path& dbFile, std::string* error) {
-    const fs::path base = WithSuffix(DamagedFilePrefixFor(dbFile), Timestamp().c_str());
-    fs::path target = base;
-    // Two repairs within one second must not overwrite the first damaged file.
-    for (int n = 2; fs::exists(target) || fs::exists(WithSuffix(target, "-wal")); ++n) {
-        target = WithSuffix(base, ("-" + std::to_string(n)).c_str());
-    }
+    const fs::path target = UniqueAsideName(dbFile, "");
     std::error_code ec;
     fs::rename(dbFile, target, ec);
     if (ec) {
         if (error) *error = ec.message();
         return std::nullopt;
     }
-    // The journals belong to the damaged file (they may hold its newest pages); an empty
-    // one holds nothing and is simply dropped.
-    for (const char* journal : {"-wal", "-journal"}) {
-        const fs::path from = WithSuffix(dbFile, journal);
-        const auto size = fs::file_size(from, ec);
-        if (ec) continue;
-        if (size > 0) fs::rename(from, WithSuffix(target, journal), ec);
-        if (size == 0 || ec) RemoveQuietly(from);
-    }
-    RemoveQuietly(WithSuffix(dbFile, "-shm"));
+    MoveJournals(dbFile, target);
     return target;
 }
 
-bool PreferenceFileGuard::RestoreBackup(const fs::path& dbFile, std::string* reason) {
-    const fs::path backup = BackupFileFor(dbFile);
-    if (!fs::exists(backup)) {
-        if (reason) *reason = "no backup to restore";
-        return false;
+std::optional<fs::path> PreferenceFileGuard::CopyAside(const fs::path& file, const fs::path& dbFile,
+                                                       const char* suffix, std::string* error) {
+    const fs::path target = UniqueAsideName(dbFile, suffix);
+    std::error_code ec;
+    fs::copy_file(file, target, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        return std::nullopt;
     }
-    std::string error;
-    SqliteDatabase source = SqliteDatabase::Open(backup, false, &error);
-    if (source.IsOpen() && Check(source, &error) != Verdict::Sound) source.Close();
-    if (!source.IsOpen()) {
-        if (reason) *reason = "the backup is unusable too (" + error + ")";
-        return false;
+    SyncFile(target);
+    SyncFolder(target);
+    return target;
+}
+
+bool PreferenceFileGuard::Repair(const fs::path& dbFile, std::string* note) {
+    const fs::path restoring = WithSuffix(dbFile, ".restoring");
+    std::string problem;
+    // The backup is only read here; it stays as it is until a later launch finds the
+    // restored store sound.
+    bool restored = CopyBackup(BackupFileFor(dbFile), restoring, &problem);
+    PreferenceStepHook::Reached(PreferenceStepHook::kRepairCopied);
+
+    std::string done;
+    std::error_code ec;
+    if (fs::exists(dbFile)) {
+        std::string moveError;
+        const auto aside = MoveAside(dbFile, &moveError);
+        if (!aside) {
+            RemoveQuietly(restoring);
+            *note = "cannot be moved aside: " + moveError;
+            return false;
+        }
+        done = "kept it as " + aside->string() + " and ";
+    } else {
+        // A kill between moving a damaged file aside and restoring may leave its log here;
+        // it must not be read into the restored copy.
+        const bool orphans = fs::exists(WithSuffix(dbFile, "-wal")) || fs::exists(WithSuffix(dbFile, "-journal"));
+        if (orphans) {
+            const fs::path target = UniqueAsideName(dbFile, "");
+            MoveJournals(dbFile, target);
+            done = "kept its left-over journal as " + target.string() + "-wal and ";
+        }
     }
-    bool copied = false;
-    {
-        SqliteDatabase destination = SqliteDatabase::Open(dbFile, true, &error);
-        copied = destination.IsOpen() && SqliteDatabase::Copy(source, destination, &error);
+    SyncFolder(dbFile);
+    PreferenceStepHook::Reached(PreferenceStepHook::kRepairMovedAside);
+
+    if (restored) {
+        fs::rename(restoring, dbFile, ec);
+        if (ec) {
+            restored = false;
+            problem = "the restored copy could not be put in place (" + ec.message() + ")";
+            RemoveQuietly(restoring);
+        } else {
+            SyncFolder(dbFile);
+        }
     }
-    if (!copied) {
-        RemoveQuietly(dbFile);
-        RemoveQuietly(WithSuffix(dbFile, "-journal"));
-        if (reason) *reason = "the backup could not be copied (" + error + ")";
-        return false;
-    }
+    PreferenceStepHook::Reached(PreferenceStepHook::kRepairRestored);
+    *note = done + (restored ? "restored the backup " + BackupFileFor(dbFile).string()
+                             : "started a fresh store: " + problem);
     return true;
 }
 

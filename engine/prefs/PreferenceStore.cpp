@@ -10,10 +10,14 @@
 #include <utility>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceFileGuard.h"
+#include "engine/prefs/PreferenceSchema.h"
+#include "engine/prefs/PreferenceStepHook.h"
 #include "engine/prefs/SqliteDatabase.h"
+#include "engine/prefs/WriteAheadLogCheck.h"
 
 namespace wk {
 namespace {
@@ -30,12 +34,12 @@ constexpr std::string_view kFloat = "float";
 // disk the moment its call returns and a killed process loses nothing it was told was
 // written. Holding an open transaction until Flush would batch the syncs but would lose
 // every write since the last Flush on a kill; callers here flush after each write anyway.
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " kind TEXT NOT NULL CHECK (kind IN ('text', 'int', 'float')),"
-    " value NOT NULL"
-    ") WITHOUT ROWID";
+//
+// The log is kept small, because a damaged log can cost every write it holds: it is folded
+// into the file at each launch (after the backup) and at a clean close, and whenever it
+// passes kLogPages pages; after such a fold it is cut back to kLogBytes.
+constexpr int kLogPages = 64;
+constexpr int kLogBytes = 256 * 1024;
 
 constexpr const char* kStatementSql[] = {
     "SELECT kind, value FROM prefs WHERE key = ?1",
@@ -90,24 +94,63 @@ bool Configure(SqliteDatabase& db, std::string* error) {
         *error = "the file is read-only";
         return false;
     }
+    sqlite3_wal_autocheckpoint(db.Handle(), kLogPages);
     std::string mode;
     if (!db.QueryText("PRAGMA journal_mode=WAL", &mode, error)) return false;
     if (mode != "wal") {
         *error = "cannot keep a write-ahead log beside it (journal mode stays " + mode + ")";
         return false;
     }
-    return db.Exec("PRAGMA synchronous=FULL", error) && db.Exec(kSchema, error) &&
-           db.Exec("BEGIN IMMEDIATE; COMMIT", error);
+    return db.Exec("PRAGMA synchronous=FULL", error) &&
+           db.Exec("PRAGMA journal_size_limit=" + std::to_string(kLogBytes), error) &&
+           db.Exec(PreferenceSchema::CreateStatement(), error) && db.Exec("BEGIN IMMEDIATE; COMMIT", error);
 }
 
 struct Attempt {
     SqliteDatabase db;
     PreferenceFileGuard::Verdict verdict = PreferenceFileGuard::Verdict::Unusable;
     std::string reason;
+    bool holdsTable = false;
 };
+
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+bool HasJournal(const fs::path& dbFile) {
+    return fs::exists(WithSuffix(dbFile, "-wal")) || fs::exists(WithSuffix(dbFile, "-journal"));
+}
+
+// Copies all of the log into the file and empties it. Busy (another connection reading)
+// is fine: the next launch or the size limit folds it.
+void FoldLog(sqlite3* db) { sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr); }
+
+// A log left by a killed writer is read before any connection opens the file: what SQLite
+// would drop silently is said, and the damaged log is kept for recovery by hand.
+void CheckLeftOverLog(const fs::path& dbFile, std::vector<std::string>* findings) {
+    const fs::path log = WithSuffix(dbFile, "-wal");
+    const WriteAheadLogCheck::Report report = WriteAheadLogCheck::ExamineFile(log);
+    if (!report.damaged) return;
+    std::string copyError;
+    const auto copy = PreferenceFileGuard::CopyAside(log, dbFile, "-wal", &copyError);
+    findings->push_back(Str() << "Preference log " << log.string() << " is damaged (" << report.reason << "); "
+                              << (copy ? "kept a copy as " + copy->string() : "could not keep a copy: " + copyError)
+                              << "; recent writes may be lost (" << report.goodFrames << " of " << report.frames
+                              << " frames are read back)");
+}
+
+std::string JoinFindings(const std::vector<std::string>& findings) {
+    std::string line;
+    for (const std::string& finding : findings) line += (line.empty() ? "" : "; ") + finding;
+    return line;
+}
 
 Attempt OpenAndCheck(const fs::path& file) {
     Attempt attempt;
+    attempt.verdict = PreferenceFileGuard::ExamineFile(file, &attempt.reason);
+    if (attempt.verdict != PreferenceFileGuard::Verdict::Sound) return attempt;
     attempt.db = SqliteDatabase::Open(file, true, &attempt.reason);
     if (!attempt.db.IsOpen()) {
         attempt.verdict = PreferenceFileGuard::VerdictFor(attempt.db.LastCode());
@@ -116,7 +159,7 @@ Attempt OpenAndCheck(const fs::path& file) {
     // A file found damaged is kept exactly as found, log included: closing must not
     // checkpoint the log into it.
     sqlite3_db_config(attempt.db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    attempt.verdict = PreferenceFileGuard::Check(attempt.db, &attempt.reason);
+    attempt.verdict = PreferenceFileGuard::Check(attempt.db, &attempt.reason, &attempt.holdsTable);
     if (attempt.verdict == PreferenceFileGuard::Verdict::Sound) {
         sqlite3_db_config(attempt.db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
@@ -145,37 +188,61 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dbFile, s
                           << (ec ? ec.message() : "a file of that name is in the way"));
     }
 
-    Attempt attempt = OpenAndCheck(dbFile);
-    if (attempt.verdict == Verdict::Damaged) {
-        attempt.db.Close();
-        std::string moveError;
-        const auto aside = PreferenceFileGuard::MoveAside(dbFile, &moveError);
-        if (!aside) {
-            return fail(Str() << "the preference file " << dbFile.string() << " is damaged (" << attempt.reason
-                              << ") and cannot be moved aside: " << moveError);
+    PreferenceStepHook::Reached(PreferenceStepHook::kOpen);
+    // Whatever this open finds wrong is said in one line at the end.
+    std::vector<std::string> findings;
+    CheckLeftOverLog(dbFile, &findings);
+
+    // No file beside a backup (or beside a left-over log) is not a first launch: a repair
+    // was cut short, or the file was lost. Starting fresh would overwrite the backup.
+    if (!fs::exists(dbFile) && (fs::exists(BackupFileFor(dbFile)) || HasJournal(dbFile))) {
+        std::string note;
+        if (!PreferenceFileGuard::Repair(dbFile, &note)) {
+            return fail(Str() << "the preference file " << dbFile.string() << " is missing and its backup " << note);
         }
-        std::string restoreReason;
-        const bool restored = PreferenceFileGuard::RestoreBackup(dbFile, &restoreReason);
-        Log::Warning(Str() << "Preference file " << dbFile.string() << " was damaged (" << attempt.reason
-                           << "); kept it as " << aside->string() << " and "
-                           << (restored ? "restored the backup " + BackupFileFor(dbFile).string()
-                                        : "started a fresh store: " + restoreReason));
-        attempt = OpenAndCheck(dbFile);
-    }
-    if (attempt.verdict != Verdict::Sound) {
-        return fail(Str() << "cannot open the preference file " << dbFile.string() << ": " << attempt.reason);
-    }
-    std::string configureError;
-    if (!Configure(attempt.db, &configureError)) {
-        return fail(Str() << "cannot write the preference file " << dbFile.string() << ": " << configureError);
+        findings.push_back("Preference file " + dbFile.string() + " was missing; " + note);
     }
 
+    Attempt attempt = OpenAndCheck(dbFile);
+    if (attempt.verdict == Verdict::Sound) {
+        std::string configureError;
+        if (!attempt.holdsTable && PreferenceFileGuard::BackupHoldsStore(dbFile)) {
+            attempt.verdict = Verdict::Damaged;
+            attempt.reason = "it holds no preferences while its backup does";
+        } else if (!Configure(attempt.db, &configureError)) {
+            attempt.verdict = PreferenceFileGuard::VerdictFor(attempt.db.LastCode());
+            attempt.reason = configureError;
+        }
+    }
+    if (attempt.verdict == Verdict::Damaged) {
+        attempt.db.Close();
+        std::string note;
+        if (!PreferenceFileGuard::Repair(dbFile, &note)) {
+            return fail(Str() << "the preference file " << dbFile.string() << " is damaged (" << attempt.reason
+                              << ") and " << note);
+        }
+        findings.push_back("Preference file " + dbFile.string() + " was damaged (" + attempt.reason + "); " + note);
+        attempt = OpenAndCheck(dbFile);
+        std::string configureError;
+        if (attempt.verdict == Verdict::Sound && !Configure(attempt.db, &configureError)) {
+            attempt.verdict = Verdict::Unusable;
+            attempt.reason = configureError;
+        }
+    }
+    if (!findings.empty()) Log::Warning(JoinFindings(findings));
+    if (attempt.verdict != Verdict::Sound) {
+        return fail(Str() << "cannot use the preference file " << dbFile.string() << ": " << attempt.reason);
+    }
+
+    // Only now is the store known good, so only now may it replace the backup.
     std::string backupError;
     if (!PreferenceFileGuard::TakeBackup(attempt.db, dbFile, &backupError)) {
         // Not fatal: the store itself is sound; only the safety copy is stale.
         Log::Warning(Str() << "Could not refresh the preference backup " << BackupFileFor(dbFile).string() << " ("
                            << backupError << "); the previous backup, if any, is kept");
     }
+    PreferenceStepHook::Reached(PreferenceStepHook::kCheckpoint);
+    FoldLog(attempt.db.Handle());
 
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(attempt.db.Release(), dbFile));
     std::string prepareError;
@@ -196,7 +263,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInDataFolder(const std::fi
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
     SqliteDatabase db = SqliteDatabase::OpenMemory();
     std::string error;
-    if (!db.IsOpen() || !db.Exec(kSchema, &error)) {
+    if (!db.IsOpen() || !db.Exec(PreferenceSchema::CreateStatement(), &error)) {
         // Only reachable when SQLite cannot allocate at all; nothing sensible remains.
         Log::Error(Str() << "Cannot create an in-memory preference store: " << error);
         std::abort();
@@ -217,6 +284,8 @@ PreferenceStore::~PreferenceStore() {
         Installed() = nullptr;
     }
     for (sqlite3_stmt*& statement : statements_) sqlite3_finalize(std::exchange(statement, nullptr));
+    // A clean exit leaves no log behind (closing folds it only for the last connection).
+    if (!file_.empty()) FoldLog(db_);
     sqlite3_close_v2(db_);
 }
 

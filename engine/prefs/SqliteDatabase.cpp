@@ -93,6 +93,24 @@ bool SqliteDatabase::QueryText(std::string_view sql, std::string* answer, std::s
     return rc == SQLITE_OK;
 }
 
+bool SqliteDatabase::QueryLines(std::string_view sql, std::vector<std::string>* lines, std::string* error) {
+    lines->clear();
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        lines->emplace_back(text ? text : "");
+        rc = SQLITE_OK;
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    if (rc != SQLITE_OK) {
+        lastCode_ = rc & 0xff;
+        if (error) *error = sqlite3_errmsg(db_);
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_OK;
+}
+
 bool SqliteDatabase::Copy(SqliteDatabase& source, SqliteDatabase& destination, std::string* error) {
     sqlite3_backup* backup = sqlite3_backup_init(destination.db_, "main", source.db_, "main");
     if (!backup) {

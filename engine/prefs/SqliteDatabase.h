@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -35,6 +36,8 @@ public:
     bool Exec(std::string_view sql, std::string* error);
     // Runs a statement that answers with one text value (e.g. a pragma).
     bool QueryText(std::string_view sql, std::string* answer, std::string* error);
+    // Runs a statement and collects the first column of every row it answers with.
+    bool QueryLines(std::string_view sql, std::vector<std::string>* lines, std::string* error);
 
     // Replaces the whole content of destination with source's, page by page.
     static bool Copy(SqliteDatabase& source, SqliteDatabase& destination, std::string* error);

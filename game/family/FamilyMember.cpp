@@ -20,7 +20,7 @@
 #include "game/core/Controller.h"
 #include "game/family/FamilyBirth.h"
 #include "game/family/FamilyTuning.h"
-#include "game/family/MapMarker.h"
+#include "game/ui/MiniMapMarker.h"
 #include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
 
@@ -298,15 +298,24 @@ void FamilyMember::Die() {
 
 // ---- Map marker ----
 
+// The same marker a creature wears, in the family's colour.
 void FamilyMember::CreateMiniMapItem() {
-    if (miniMapGraphicPrefab.empty() || miniMapIcon.empty() || mapItem) return;
-    mapItem = MapMarker::Attach(gameObject(), miniMapGraphicPrefab, miniMapIcon);
+    if (mapItem || miniMapIcon.a <= 0.0f) return;
+    auto* marker = gameObject().AddComponent<MiniMapMarker>();
+    marker->graphic = miniMapGraphicPrefab;
+    marker->color = miniMapIcon;
+    marker->size = 10.0f;
+    marker->showAtBorder = false;
+    marker->interactive = false;
+    marker->borderOffset = 0.01f;
+    marker->borderSize = 10.0f;
+    mapItem = marker;
 }
 
 void FamilyMember::HideMapIcon() {
-    if (GameObject* item = mapItem.get()) Object::Destroy(item);
+    if (MiniMapMarker* m = mapItem.get()) Object::Destroy(m);
     mapItem.reset();
-    for (MapMarker* other : gameObject().GetComponentsInChildren<MapMarker>(true)) Object::Destroy(&other->gameObject());
+    for (MiniMapMarker* other : gameObject().GetComponentsInChildren<MiniMapMarker>(true)) Object::Destroy(other);
 }
 
 // ---- Per frame ----

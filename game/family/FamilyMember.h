@@ -25,6 +25,7 @@ class AudioSource;
 class Collider;
 class Enemy;
 class GameObject;
+class MiniMapMarker;
 class Renderer;
 class Rigidbody;
 class ZrPlayer;
@@ -59,8 +60,8 @@ public:
     bool isHelpful = true;
     bool canFly = true;      // the model's height follows targetModelYPos
     int maxHealth = 0;       // 0: the tuning's
-    std::string miniMapGraphicPrefab;
-    std::string miniMapIcon;
+    std::string miniMapGraphicPrefab;   // marker sprite; empty: a dot
+    Vec4 miniMapIcon{0.0f};             // marker colour; no marker while it is clear
     Ref<AudioSource> speakSource;
 
     // ---- Run-time state ----
@@ -86,7 +87,7 @@ public:
     float collisionStayCount = 0.0f;
     int raycastCount = 1;
     Ref<FamilyMember> dependendFamilyMember;
-    Ref<GameObject> mapItem;
+    Ref<MiniMapMarker> mapItem;
     int health = 0;
 
     bool CanHelp() const { return canHelp; }

@@ -1,8 +1,8 @@
 // FamilyTuning: reading family/family.toml.
 #include "game/family/FamilyTuning.h"
 
-#include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
+#include "game/core/GameData.h"
 
 namespace wk {
 
@@ -21,9 +21,6 @@ int AtLeast(const DataTable& t, const char* key, int fallback, int least) {
     t.Error(key, "is too small");
     return fallback;
 }
-
-bool loaded = false;
-FamilyTuning tuning;
 
 }  // namespace
 
@@ -45,17 +42,6 @@ void FamilyTuning::Read(const DataTable& root, FamilyTuning& out) {
     out.cubScale = Positive(cub, "scale", out.cubScale);
 }
 
-const FamilyTuning& FamilyTuning::Get() { return Mutable(); }
-
-FamilyTuning& FamilyTuning::Mutable() {
-    if (!loaded) {
-        loaded = true;
-        auto file = DataFile::Load(DataPaths::File(kFile));
-        Read(file->Root(), tuning);
-        file->ReportUnread();
-        if (!file->LogErrors()) Log::Warning("FamilyTuning: the family file has errors; its defaults stand");
-    }
-    return tuning;
-}
+const FamilyTuning& FamilyTuning::Get() { return GameData::Get().family; }
 
 }  // namespace wk

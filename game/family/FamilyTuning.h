@@ -31,10 +31,8 @@ struct FamilyTuning {
 
     // Fills from the file's tables; values out of range are reported against the file.
     static void Read(const DataTable& root, FamilyTuning& out);
-    // The loaded tuning (loads data/family/family.toml on first use; errors are logged and
-    // the defaults stand).
+    // The loaded tuning: GameData's.
     static const FamilyTuning& Get();
-    static FamilyTuning& Mutable();
     static constexpr const char* kFile = "family/family.toml";
 };
 

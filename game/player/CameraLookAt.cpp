@@ -71,11 +71,23 @@ void CameraLookAt::StartMove() {
     container.gameObject().SetActive(true);
     container.SetParent(&player->transform(), false);
     container.SetLocalScale(Vec3{1.0f});
-    container.SetLocalPosition(Vec3{-0.06399586f, 2.068001f, 1.22649f});
-    container.SetLocalEulerAngles(Vec3{0.0f, -92.76189f, 0.0f});
+    container.SetLocalPosition(ContainerLocalPosition());
+    container.SetLocalEulerAngles(ContainerLocalAngles());
     mover->path = path;
     mover->speed = speed;
     mover->StartMove();
+}
+
+Vec3 CameraLookAt::ContainerLocalPosition() { return Vec3{-0.06399586f, 2.068001f, 1.22649f}; }
+Vec3 CameraLookAt::ContainerLocalAngles() { return Vec3{0.0f, -92.76189f, 0.0f}; }
+
+std::vector<Vec3> CameraLookAt::PathPointsFromPlayerSpace(const std::vector<Vec3>& points) {
+    const Quat toPlayer = math::Euler(ContainerLocalAngles());
+    const Quat toContainer = glm::inverse(toPlayer);
+    std::vector<Vec3> out;
+    out.reserve(points.size());
+    for (const Vec3& p : points) out.push_back(toContainer * (p - ContainerLocalPosition()));
+    return out;
 }
 
 void CameraLookAt::RevertToNormalCamera() {

@@ -4,6 +4,9 @@
 // ZrCamera when the path ends.
 #pragma once
 
+#include <vector>
+
+#include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
 
@@ -26,6 +29,13 @@ public:
     // Enables ZrCamera; the end of the path flight calls it.
     void RevertToNormalCamera();
     void SetSpeed(float value) { speed = value; }
+
+    // Where StartMove puts the path container on the player's root.
+    static Vec3 ContainerLocalPosition();
+    static Vec3 ContainerLocalAngles();
+    // Flight points given round the animal (its root's space, facing +z) as points of the
+    // path container, so a flight can be designed where the animal stands.
+    static std::vector<Vec3> PathPointsFromPlayerSpace(const std::vector<Vec3>& points);
 
 protected:
     void Start() override;

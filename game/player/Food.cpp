@@ -1,12 +1,15 @@
-// Food: pick, drop and the eaten notice.
+// Food: carrying and dropping an edible object.
 #include "game/player/Food.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/ui/MiniMapMarker.h"
 
 namespace wk {
 
@@ -16,32 +19,31 @@ void Food::Awake() {
     if (!myRigidbody) myRigidbody = GetComponent<Rigidbody>();
 }
 
-void Food::OnDestroy() { onFoodEaten.Raise(); }
-
 void Food::Pick() {
-    if (BoxCollider* box = myBoxCollider.get()) box->SetEnabled(false);
-    if (SphereCollider* sphere = mySphereCollider.get()) sphere->SetEnabled(false);
-    if (Rigidbody* body = myRigidbody.get()) body->SetIsKinematic(true);
+    if (BoxCollider* b = myBoxCollider.get()) b->SetEnabled(false);
+    if (SphereCollider* s = mySphereCollider.get()) s->SetEnabled(false);
+    if (Rigidbody* rb = myRigidbody.get()) rb->SetIsKinematic(true);
 }
 
 void Food::Drop() {
-    if (BoxCollider* box = myBoxCollider.get()) box->SetEnabled(true);
-    if (SphereCollider* sphere = mySphereCollider.get()) sphere->SetEnabled(true);
-    if (Rigidbody* body = myRigidbody.get()) body->SetIsKinematic(false);
-    // Straight down onto whatever is below, the food's own colliders aside.
-    const Vec3 from = transform().position() + Vec3{0.0f, 10.0f, 0.0f};
-    for (const RaycastHit& hit : Physics::RaycastAll(from, -math::kUp, Physics::kInfinity, Physics::kAllLayers)) {
-        if (hit.collider && (&hit.collider->transform() == &transform() || hit.collider->transform().IsChildOf(transform())))
-            continue;
+    if (BoxCollider* b = myBoxCollider.get()) b->SetEnabled(true);
+    if (SphereCollider* s = mySphereCollider.get()) s->SetEnabled(true);
+    if (Rigidbody* rb = myRigidbody.get()) rb->SetIsKinematic(false);
+    // Straight down onto whatever is below; the food's own colliders (just back in the
+    // world) are passed through, or it would settle on its own top.
+    const Vec3 from = transform().position() + Vec3(0.0f, 10.0f, 0.0f);
+    for (const RaycastHit& hit : Physics::RaycastAll(from, Vec3(0.0f, -1.0f, 0.0f), Physics::kInfinity, Physics::kAllLayers)) {
+        const Transform& t = hit.collider->transform();
+        if (&t == &transform() || t.IsChildOf(transform())) continue;
         transform().SetPosition(hit.point);
         break;
     }
 }
 
 void Food::EatFood() {
-    // Food carries no map marker of its own in this world; a marker child, when a placer
-    // added one, goes with the meal.
-    if (Transform* marker = transform().Find("MapMarker")) Object::Destroy(&marker->gameObject());
+    if (auto* marker = GetComponent<MiniMapMarker>()) Object::Destroy(marker);
 }
+
+void Food::OnDestroy() { onFoodEaten.Raise(); }
 
 }  // namespace wk

@@ -1,7 +1,6 @@
-// Food: something the animal can carry in its mouth and eat — a food object in the world
-// (tagged "Mushroom") or the body of a creature it killed. Picking it up makes it a
-// passenger (colliders off, body kinematic); dropping it puts it back on the ground.
-// onFoodEaten tells whoever counted on this food that it is gone for good.
+// Food: on every edible object and on creature bodies that can be carried. Picking it up
+// takes its colliders and body out of the physics; dropping it puts them back and sets
+// it on the ground below.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -16,16 +15,14 @@ class SphereCollider;
 
 class Food : public Behaviour {
 public:
-    Event<> onFoodEaten;  // raised when the food object is destroyed
-
-    // Found on the same object at creation when present.
+    Event<> onFoodEaten;  // raised when the food object goes away
     Ref<BoxCollider> myBoxCollider;
     Ref<SphereCollider> mySphereCollider;
     Ref<Rigidbody> myRigidbody;
 
     void Pick();
     void Drop();
-    // The food was eaten: its marker goes; the object is hidden by the eater.
+    // Eaten: its map marker goes.
     void EatFood();
 
 protected:

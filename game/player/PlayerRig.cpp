@@ -147,6 +147,13 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     // The animal is driven by setting its velocity; a gripping capsule would brake it.
     capsule->SetMaterial(PhysicsMaterial{0.0f, 0.0f});
 
+    if (spec.headColliderRadius > 0.0f) {
+        GameObject* head = engine.CreateObject("HeadCollider", &root->transform());
+        head->SetLayer(spec.layer);
+        head->transform().SetLocalPosition(spec.headColliderCenter);
+        head->AddComponent<SphereCollider>(spec.headColliderRadius)->SetMaterial(PhysicsMaterial{0.0f, 0.0f});
+    }
+
     GameObject* model = engine.CreateObject("Model", &root->transform());
     model->SetLayer(spec.layer);
     model->transform().SetLocalPosition(Vec3{0.0f, spec.groundedModelYPos, 0.0f});
@@ -198,6 +205,10 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     player->terrainLayer = spec.terrainLayer;
     player->enemyLayer = spec.enemyLayer;
     player->onlineEnemyLayer = spec.onlineEnemyLayer;
+    player->obstacleLayer = spec.obstacleLayer;
+    // The look-ahead for obstacles reaches the front of the head.
+    player->motor.tuning.bodyReach =
+        spec.headColliderRadius > 0.0f ? spec.headColliderCenter.z + spec.headColliderRadius : spec.capsuleRadius;
     player->runningVolume = spec.runningVolume;
     player->homeTransform = root;
     player->effectHitTarget = head;

@@ -52,6 +52,12 @@ struct PlayerRigSpec {
     float capsuleHeight = 2.0f;
     Vec3 capsuleCenter{0.0f, 1.0f, 0.0f};
     float headHeight = 1.8f;  // "TargetHead", the camera's look point in the opening
+    // A sphere round the head (child "HeadCollider") so the head stops at trunks and walls
+    // the upright capsule would let it pass into; radius 0 for none.
+    float headColliderRadius = 0.0f;
+    Vec3 headColliderCenter{0.0f, 1.4f, 1.0f};
+    // Trunks, rocks, walls and cliffs the animal slides along.
+    LayerMask obstacleLayer = Layers::kAll;
 
     // Sensing volumes on the layer `sensorLayer`: the touch that welcomes family
     // ("AttackCheckCollider", at the body's centre) and the ring inside which followers

@@ -20,6 +20,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/Constants.h"
 #include "game/player/MealKind.h"
+#include "game/player/PlayerMotor.h"
 
 namespace wk {
 
@@ -89,6 +90,10 @@ public:
     LayerMask terrainLayer = Layers::kAll;
     LayerMask enemyLayer = 0;
     LayerMask onlineEnemyLayer = 0;
+    // What the animal slides along instead of running into (trunks, rocks, walls, cliffs).
+    LayerMask obstacleLayer = Layers::kAll;
+    // Keeps the body on the ground while it walks, runs or stands.
+    PlayerMotor motor;
     std::string fireballPrefab;  // template paths of the spell projectiles
     std::string iceballPrefab;
     Ref<GameObject> throwHandTransform;

@@ -235,7 +235,18 @@ void ZrPlayer::Update() {
 void ZrPlayer::FixedUpdate() {
     Rigidbody* rb = rigidbody_.get();
     if (!rb) return;
-    if ((state == PS::kPlayerWalking || state == PS::kPlayerRunning) && !isHowling && isControllable) {
+    const bool driven = (state == PS::kPlayerWalking || state == PS::kPlayerRunning) && !isHowling && isControllable;
+    Collider* c = collider_.get();
+    // A high flight moves the root itself; the motor keeps to the ground otherwise.
+    if (c && c->inWorld() && !isInAir && !isHighFlying && !rb->isKinematic()) {
+        const PlayerMotor::Ground ground = motor.Probe(transform(), *c, terrainLayer);
+        if (driven)
+            motor.Drive(*rb, transform(), *c, ground, transform().forward(), movingVec.y, obstacleLayer,
+                        Time::fixedDeltaTime());
+        else if (state == PS::kPlayerIdle || state == PS::kPlayerAttacking || state == PS::kPlayerTakingDamage ||
+                 state == PS::kBreathFire)
+            motor.Hold(*rb, ground);
+    } else if (driven) {
         const Vec3 f = transform().forward();
         const Vec3 v = rb->velocity();
         rb->SetVelocity(Vec3{f.x * movingVec.y, v.y, f.z * movingVec.y});

@@ -14,7 +14,7 @@
 #include "game/family/FamilyMember.h"
 #include "game/family/FamilyTuning.h"
 #include "game/family/HomeMarker.h"
-#include "game/family/MapMarker.h"
+#include "game/ui/MiniMapMarker.h"
 #include "game/family/Parent.h"
 #include "game/scenes/FamilyTemplates.h"
 #include "game/scenes/SpeciesInfo.h"
@@ -142,7 +142,10 @@ FamilyPlacer::Placed FamilyPlacer::Place(Engine& engine, const WorldBuilder::Wor
     home->transform().SetPosition(den);
     home->AddComponent<SphereCollider>(4.0f, Vec3{0.0f, 1.0f, 0.0f})->SetIsTrigger(true);
     home->AddComponent<HomeMarker>();
-    MapMarker::Attach(*home, "MiniMap/Home", "home");
+    auto* homeMarker = home->AddComponent<MiniMapMarker>();
+    homeMarker->color = Vec4{1.0f, 0.85f, 0.3f, 1.0f};
+    homeMarker->size = 14.0f;
+    homeMarker->showAtBorder = true;
     static const MeshPtr stone = PropMeshes::Rock(211u, 0.8f);
     auto stoneMat = std::make_shared<Material>();
     stoneMat->name = "Den Stone";

@@ -79,8 +79,7 @@ GameObject* BuildMember(Engine& engine, const SpeciesInfo& s) {
     member->flyingModelYPos = s.flyingModelYPos;
     member->normalModelYPos = 0.0f;
     member->speakSource = speak;
-    member->miniMapGraphicPrefab = "MiniMap/Family";
-    member->miniMapIcon = "family";
+    member->miniMapIcon = Vec4{0.35f, 0.85f, 1.0f, 1.0f};  // family shows blue among the red creatures
     return root;
 }
 

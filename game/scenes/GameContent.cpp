@@ -10,8 +10,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/core/GameData.h"
 #include "engine/ui/UISystem.h"
 #include "game/player/PlayerRig.h"
+#include "game/scenes/CreatureTemplates.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/GameSounds.h"
 #include "game/scenes/SpeciesCatalog.h"
@@ -26,9 +28,12 @@ void RegisterGameContent() {
     GameSounds::Register();
     RegisterPlayerSounds();
     PlayerTemplates::Register();
+    CreatureTemplates::Register();
     RegisterBootScene();
     GamePlayScene::Register();
 }
+
+bool LoadGameData() { return GameData::IsLoaded() ? GameData::Errors().empty() : GameData::Load(); }
 
 bool ConfigureGame(std::string_view skinName, std::uint64_t worldSeed) {
     if (!skinName.empty()) {

@@ -12,6 +12,10 @@ namespace wk {
 
 class Engine;
 
+// Loads the content files under data/ (once). False when any has errors: they are logged
+// as file:line: key: what is wrong, and the game must not start on them.
+bool LoadGameData();
+
 // Registers scenes, templates, sounds and layer names. Safe to call more than once.
 void RegisterGameContent();
 

@@ -12,21 +12,19 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/tween/PathFollower.h"
-#include "engine/tween/WaypointPath.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
 #include "game/core/PointsMultiplayerController.h"
-#include "game/player/CameraLookAt.h"
-#include "game/player/CameraShake.h"
 #include "game/player/PlayerRig.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/scenes/FamilyPlacer.h"
+#include "game/scenes/FollowCameraRig.h"
+#include "game/scenes/ProgressionContent.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
@@ -55,26 +53,6 @@ void ApplySkin(const SpeciesInfo& s, GameController& controller) {
     controller.SetNewEffectYAddValue(s.newMagicYAddValue);
     controller.SetExtraLightIntensity(s.extraLightIntensity);
     PointsMultiplayerController::SetReskinDetails(s.bonus2XTimeInMinutes);
-}
-
-// The opening flight: a short arc from beside the animal round to behind it. Its points
-// are local to the path container, which the camera code attaches to the player.
-void AddCameraRig(Engine& engine, Camera& camera) {
-    GameObject& cam = camera.gameObject();
-    GameObject* pathObject = engine.CreateObject("CameraPath");
-    auto* path = pathObject->AddComponent<WaypointPath>(
-        std::vector<Vec3>{{7.0f, 3.5f, 0.0f}, {6.0f, 4.5f, -6.0f}, {2.0f, 5.5f, -11.0f}, {0.0f, 6.0f, -14.0f}});
-    pathObject->SetActive(false);
-    auto* follower = cam.AddComponent<PathFollower>();
-    follower->path = path;
-    follower->smooth = true;
-    auto* lookAt = cam.AddComponent<CameraLookAt>();
-    lookAt->pathFollower = follower;
-    lookAt->pathContainer = path;
-    cam.AddComponent<ZrCamera>();
-    auto* animator = cam.AddComponent<Animator>(BuildCameraShakeAnimatorController());
-    (void)animator;
-    cam.AddComponent<CameraShake>();
 }
 
 // The HUD's flight button for species that fly high: the first press takes off (while
@@ -122,7 +100,7 @@ void GamePlayScene::Build(Engine& engine) {
     sizzle->SetMaxDistance(60.0f);
     burn->AddComponent<LavaBurn>();
 
-    if (world.mainCamera) AddCameraRig(engine, *world.mainCamera);
+    if (world.mainCamera) FollowCameraRig::Add(engine, *world.mainCamera);
 
     GameObject* session = engine.CreateObject("GameController");
     auto* controller = session->AddComponent<GameController>();
@@ -139,6 +117,7 @@ void GamePlayScene::Build(Engine& engine) {
     session->AddComponent<QuitOnEscapeOrBack>();
 
     FamilyPlacer::Place(engine, world, species);
+    ProgressionContent::Build(engine, world, *controller);
 
     const GameUIParts ui = BuildGameUI(engine, controller);
     if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);

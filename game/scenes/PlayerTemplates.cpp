@@ -1,6 +1,8 @@
 // PlayerTemplates: the player template of each skin.
 #include "game/scenes/PlayerTemplates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -50,6 +52,17 @@ PlayerRigSpec SpecFor(const SpeciesInfo& s) {
     spec.sensorLayer = WorldLayers::kTriggers;
     spec.attackCheckRadius = FamilyTuning::Get().attackCheckRadius;
     spec.followStopRadius = FamilyTuning::Get().followStopRadius;
+    // Where the generated head sits: the neck leaves the front of the body and the head
+    // with its muzzle continues along it.
+    const CreatureShape& b = s.shape;
+    const float neckA = b.neckAngle * math::kDeg2Rad;
+    const float headZ = (b.bodyLength * 0.38f + b.neckLength * std::cos(neckA) + b.headSize * (0.5f + b.snoutLength * 0.5f)) *
+                        s.modelScale;
+    spec.headColliderRadius = std::max(0.25f, b.headSize * 0.8f * s.modelScale);
+    // High enough that the sphere clears a walkable bank ahead before the body tilts to it.
+    spec.headColliderCenter = {0.0f, std::max(s.colliderHeight * 0.7f, headZ * 0.9f + spec.headColliderRadius),
+                               std::max(0.0f, headZ - spec.headColliderRadius)};
+    spec.obstacleLayer = WorldLayers::SolidMask();
     return spec;
 }
 

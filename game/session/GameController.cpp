@@ -21,8 +21,10 @@
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
 #include "game/player/EffectsHandler.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/SmoothFollow.h"
+#include "game/player/SurpriseObjectController.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
@@ -250,6 +252,9 @@ void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
     onInitPlayer.Raise(isOnlineGame);
     isGameStarted = true;
 
+    if (SurpriseObjectController* surprises = surpriseObjectController.get(); surprises && !Controller::isBattlesMode)
+        surprises->Init();
+
     if (uiController) {
         uiController->SetupScoreText();
         // No chat service is connected to this game.
@@ -323,6 +328,7 @@ void GameController::SliderEmpty() {
 void GameController::ShowGameOverItems(int /*stars*/) {
     if (state == Constants::GameState::kGameStateEnded) return;
     state = Constants::GameState::kGameStateEnded;
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->StopGeneration();
     UpdateGameOverUI();
     CancelInvoke("HideLowEnergyLabel");
     CancelInvoke("ShowLowEnergyLabel");
@@ -591,6 +597,16 @@ Sequence GameController::ShowHelpLabel(bool show) {
 void GameController::RemoveHelpLabel() {
     CancelInvoke("RemoveHelpLabel");
     if (uiController) uiController->HideHelpText();
+}
+
+// ---- Creatures ----
+
+void GameController::ReduceEnemies(Enemy* enemy) {
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->ReduceEnemies(enemy);
+}
+
+void GameController::CallEnemyGenerator() {
+    if (EnemyGenerator* generator = enemyGenerator.get()) generator->Init();
 }
 
 }  // namespace wk

@@ -23,12 +23,16 @@
 namespace wk {
 
 class Camera;
+class BossAndClanController;
 class EffectsHandler;
+class Enemy;
+class EnemyGenerator;
 class FadeInFadeOut;
 class GameObject;
 class Joystick;
 class Light;
 class PlayerSpawnPoint;
+class SurpriseObjectController;
 class Toggle;
 class UIController;
 class ZrPlayer;
@@ -57,6 +61,7 @@ public:
 
     // ---- Scene references (template values; absent optional ones skip their step) ----
     Ref<UIController> uiController;
+    Ref<EnemyGenerator> enemyGenerator;
     std::vector<PlayerSpawnPoint*> spawnPoints;
     Ref<Joystick> joystick;
     Vec2 joystickMultiplier{40.0f, 12.0f};
@@ -73,6 +78,7 @@ public:
     Ref<GameObject> resetBossesRectTransform;
     Ref<Behaviour> arrow;  // the HUD's guide arrow; hidden with the message label
     Ref<FadeInFadeOut> fadeInfadeOut;
+    Ref<SurpriseObjectController> surpriseObjectController;  // optional
 
     // ---- Run-time state ----
     Constants::GameState state = Constants::GameState::kGameStateNotStarted;
@@ -148,6 +154,12 @@ public:
     void EndFly();
     void StopJoystickMovement();
     void AskForHelp();
+
+    // ---- Creatures ----
+    // A creature's removal, forwarded to the population.
+    void ReduceEnemies(Enemy* enemy);
+    // Starts the population (the menu's play does, outside the arena).
+    void CallEnemyGenerator();
 
     // ---- Message routines (the central message label and the help label) ----
     void ShowMessage(const std::string& text, float delay);

@@ -1,6 +1,8 @@
 // CraftingRecipes: the recipe table and its checks.
 #include "game/world/CraftingRecipes.h"
 
+#include "game/core/GameData.h"
+
 #include <memory>
 #include <set>
 #include <string>
@@ -61,15 +63,6 @@ CraftingRecipes CraftingRecipes::Read(const DataTable& root) {
     return r;
 }
 
-const CraftingRecipes& CraftingRecipes::Shipped() {
-    static const CraftingRecipes shipped = [] {
-        const auto file = DataFile::Load(DataPaths::File(kFile));
-        CraftingRecipes r = Read(file->Root());
-        file->ReportUnread();
-        if (!file->LogErrors()) Log::Error("CraftingRecipes: fix the lines above; the crafting page shows what was read");
-        return r;
-    }();
-    return shipped;
-}
+const CraftingRecipes& CraftingRecipes::Shipped() { return GameData::Get().crafting; }
 
 }  // namespace wk

@@ -36,8 +36,7 @@ struct CraftingRecipes {
     // twice and tattoo numbers outside 1..kMaxTreasureTatoo are recorded as errors of
     // the table's file and the entry is skipped.
     static CraftingRecipes Read(const DataTable& root);
-    // The shipped table, loaded on first use. A damaged file is logged line by line and
-    // leaves the recipes it could read (an empty page rather than a crash).
+    // The shipped table (GameData's, loaded with the other content files).
     static const CraftingRecipes& Shipped();
 };
 

@@ -7,6 +7,7 @@
 #include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ui/MiniMapMarker.h"
 #include "game/ui/UIController.h"
 
 namespace wk {
@@ -40,7 +41,7 @@ void Mushroom::Eat() {
     eaten_ = true;
     Controller::UpdateCurrency(kPoints);
     if (GameController* gc = GameController::SharedController()) gc->UpdateData(kPoints, 0, 0);
-    if (Transform* marker = transform().Find("MapMarker")) Object::Destroy(&marker->gameObject());
+    if (auto* marker = GetComponent<MiniMapMarker>()) Object::Destroy(marker);
     Object::Destroy(&gameObject());
 }
 

@@ -3,6 +3,7 @@
 // where the spell shop's buttons go. The recipes come from the crafting recipe table, so
 // the page grows with it.
 #include "game/ui/build/ScreenBuilders.h"
+#include "game/ui/build/SpellShopBuilder.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/CraftItemsUI.h"
+#include "game/ui/MagicSpellButton.h"
 #include "game/ui/MenuUI.h"
 #include "game/world/CraftButton.h"
 #include "game/world/CraftingRecipes.h"
@@ -206,6 +208,11 @@ GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
     kit.Label("Title", &shop->gameObject(), "魔法商店", 18.0f, kSoftWhite, kTopLeft, Vec2{300.0f, 30.0f},
               Vec2{14.0f, 6.0f}, TextAlignment::MiddleLeft);
     craft->spellShopParent = &shop->gameObject();
+    const SpellShopParts spells = BuildSpellShop(ctx, &shop->gameObject(), kTopLeft, Vec2{10.0f, 34.0f}, Vec2{540.0f, 110.0f});
+    for (MagicSpellButton* spell : spells.buttons)
+        spell->onPurchased.Subscribe([ref = Ref<CraftItemsUI>(craft)](MagicType) {
+            if (CraftItemsUI* c = ref.get()) c->UpdateUI();
+        });
     return page;
 }
 

@@ -68,6 +68,9 @@ void BuildMainPage(MenuBuildContext& ctx, GameObject* page) {
     Bind(kit.MakeButton("MoreGamesButton", mainItems, "更多游戏", kTopLeft, Vec2{240.0f, 70.0f}, Vec2{0.0f, 220.0f},
                         kBlue),
          main, &MainPageUI::OnMoreGamesPressed);
+    Bind(kit.MakeButton("DoublePointsButton", mainItems, "双倍积分", kTopLeft, Vec2{240.0f, 70.0f},
+                        Vec2{520.0f, 220.0f}, kLime),
+         main, &MainPageUI::On2XPressed);
     Bind(kit.MakeButton("RestartButton", mainItems, "重新开始", kTopLeft, Vec2{240.0f, 70.0f}, Vec2{260.0f, 220.0f},
                         kGrey),
          main, &MainPageUI::OnRestartPressed);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -89,6 +90,73 @@ TEST_F(ControllerTest, AnInterruptedFirstRunIsCompletedAtTheNextLaunch) {
     EXPECT_EQ(Controller::GetAttack(), 44);
     EXPECT_FLOAT_EQ(Controller::GetSFXValue(), 1.0f);
     EXPECT_FALSE(Controller::IsFirstRun());
+}
+
+// ---- Stored forms ----
+
+// Every entry this part of the store keeps, written through its own operation: the key as
+// stored, the text stored, and what its reader gives back.
+TEST_F(ControllerTest, EachEntryIsStoredUnderItsOwnKeyInItsOwnForm) {
+    using Entries = std::vector<PreferenceStore::Entry>;
+    auto encoded = [](const char* key, int value) {
+        return PreferenceStore::Entry{ZrPlayerPrefs::GetKey(key), ZrPlayerPrefs::GetValue(value)};
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        Entries stored;
+        std::function<std::string()> read;
+        std::string readBack;
+    };
+    const auto text = [](int v) { return std::to_string(v); };
+    const Case cases[] = {
+        {"strength", [] { Controller::SetStrength(730); }, {encoded("Sqwedas", 730)},
+         [&] { return text(Controller::GetStrength()); }, "730"},
+        {"speed", [] { Controller::SetSpeed(12); }, {encoded("Spdddasdsadas", 12)},
+         [&] { return text(Controller::GetSpeed()); }, "12"},
+        {"stamina", [] { Controller::SetStamina(14); }, {encoded("St;sadlwpadoasp", 14)},
+         [&] { return text(Controller::GetStamina()); }, "14"},
+        {"attack", [] { Controller::SetAttack(54); }, {encoded("AKldkasldkasldkwlke", 54)},
+         [&] { return text(Controller::GetAttack()); }, "54"},
+        {"strength price", [] { Controller::UpdateStrengthUpgradePrice(); }, {encoded("Spdasl;dsalksadkl", 100)},
+         [&] { return text(Controller::GetStrengthUpgradePrice()); }, "100"},
+        {"stamina price", [] { Controller::UpdateStaminaUpgradePrice(); }, {encoded("Sm;dsalksadkl", 100)},
+         [&] { return text(Controller::GetStaminaUpgradePrice()); }, "100"},
+        {"attack price", [] { Controller::UpdateAttackpgradePrice(); }, {encoded("AGDLalsk-popo", 100)},
+         [&] { return text(Controller::GetAttackUpgradePrice()); }, "100"},
+        {"points and lifetime points", [] { Controller::UpdateCurrency(250); },
+         {encoded("Mlksdlasksalklk", 250), encoded("Tkasldasjdasj", 250)},
+         [&] { return text(Controller::GetCurrency()) + "/" + text(Controller::GetTotalCurrency()); }, "250/250"},
+        {"first-run marker", [] { Controller::IsFirstRun(); }, {{"Frjasdksajdaskjkj", "asdlsdkasdsa"}},
+         [] { return std::string(Controller::IsFirstRun() ? "first" : "seen"); }, "seen"},
+        {"quality", [] { Controller::SetQuality(2); }, {encoded("qkla-2eowpq", 2)},
+         [&] { return text(Controller::GetQuality()); }, "2"},
+        {"music", [] { Controller::SetMusicValue(0.25f); }, {{"Music", "0.25"}},
+         [] { return std::to_string(Controller::GetMusicValue()); }, "0.250000"},
+        {"effects", [] { Controller::SetSFXValue(0.5f); }, {{"SFX", "0.5"}},
+         [] { return std::to_string(Controller::GetSFXValue()); }, "0.500000"},
+        {"user name", [] { Controller::SetUserName("\xe5\xb0\x8f\xe7\x8b\xbc"); },
+         {{"NKJDkasdoasidqwowioi", "\xe5\xb0\x8f\xe7\x8b\xbc"}}, [] { return Controller::GetUserName(); },
+         "\xe5\xb0\x8f\xe7\x8b\xbc"},
+        {"day-time slot", [] { Controller::SetDayTimeValue(); }, {encoded("dZrlwadjkasjaskjd", 1)},
+         [&] { return text(Controller::GetDayTimeValue()); }, "1"},
+        {"wise tip index", [] { Controller::GetWiseIndex(3); }, {encoded("WMKSDaspdoa-0-0-", 1)},
+         [&] { return text(Controller::GetWiseIndex(3)); }, "1"},
+        {"remove-ads record", [] { Controller::PurchaseRemoveAds(); }, {encoded("RKklsadksaapoda", 123)},
+         [] { return std::string(Controller::IsRemoveAdsPurchased() ? "bought" : "not bought"); }, "bought"},
+        {"restart count", [] { Controller::UpdateRestartCount(); }, {encoded("RSdkasldlPKaldlwl;llk", 1)},
+         [&] { return text(Controller::GetRestartCount()); }, "1"},
+        {"rewarded-video record", [] { Controller::UpdateRewardVideoValue(); }, {encoded("RVKlasdpqwell;;l;l", 1000)},
+         [&] { return text(Controller::GetRewardVideoValue()); }, "1000"},
+    };
+    for (const Case& c : cases) {
+        ZrPlayerPrefs::Reset();
+        c.write();
+        Entries expected = c.stored;
+        std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+        EXPECT_EQ(prefs.Store().Entries(), expected) << c.what;
+        EXPECT_EQ(c.read(), c.readBack) << c.what;
+    }
 }
 
 // ---- Attributes and upgrades ----

@@ -8,7 +8,7 @@
 #include "FamilyTestScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Controller.h"
-#include "game/family/MapMarker.h"
+#include "game/ui/MiniMapMarker.h"
 
 namespace wk::test {
 namespace {
@@ -26,7 +26,7 @@ TEST(FamilyMember, AWaitingMemberJoinsOnceOnThePlayersTouchAndIsStored) {
     FamilyMember* m = s.PlaceMember(2, s.Ahead(25.0f));
     s.Steps(3);
     EXPECT_EQ(m->state, State::kFamilyMemberFree);
-    EXPECT_NE(m->gameObject().GetComponentInChildren<MapMarker>(), nullptr) << "a waiting member shows on the map";
+    EXPECT_NE(m->gameObject().GetComponentInChildren<MiniMapMarker>(), nullptr) << "a waiting member shows on the map";
     EXPECT_TRUE(s.player->familyMembers.empty());
 
     // The player walks up to it: its attack volume touches the member.
@@ -37,7 +37,7 @@ TEST(FamilyMember, AWaitingMemberJoinsOnceOnThePlayersTouchAndIsStored) {
     EXPECT_TRUE(Controller::IsFamilyFriend(2));
     EXPECT_FALSE(Controller::IsFamilyFriend(1));
     EXPECT_TRUE(m->canHelp);
-    EXPECT_EQ(m->gameObject().GetComponentInChildren<MapMarker>(), nullptr) << "the marker goes once it joined";
+    EXPECT_EQ(m->gameObject().GetComponentInChildren<MiniMapMarker>(), nullptr) << "the marker goes once it joined";
     EXPECT_EQ(s.session->achLabelShowCount > 0, true) << "the find is announced";
 
     // Touching it again, walking away and back: still one member, one join.

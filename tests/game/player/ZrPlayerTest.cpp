@@ -310,7 +310,9 @@ TEST(ZrPlayerDrink, TheDrinkButtonStartsADrinkOnceAndSteeringEndsIt) {
     EXPECT_TRUE(s.player->isDrinking);
     EXPECT_TRUE(s.animator()->GetBool(PlayerAnimatorNames::kEat));
     s.Step();
-    s.player->StartDrink(false);  // already drinking: nothing new
+    ASSERT_FALSE(s.animator()->GetBool(PlayerAnimatorNames::kEat)) << "the pose has begun";
+    s.player->StartDrink(false);
+    EXPECT_FALSE(s.animator()->GetBool(PlayerAnimatorNames::kEat)) << "already drinking: no second start";
     EXPECT_TRUE(s.player->isDrinking);
 
     s.player->Move(Vec2{0.0f, 12.0f});

@@ -21,7 +21,10 @@
 #include "game/session/SceneSwitcher.h"
 #include "game/session/SessionTestScene.h"
 #include "game/core/Controller.h"
+#include "game/player/ZrPlayer.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/MainPageUI.h"
+#include "game/ui/MenuUI.h"
 #include "game/ui/UIHandler.h"
 #include "support/TempPrefs.h"
 
@@ -109,6 +112,27 @@ TEST_F(GameQuitTest, NoOnTheOfflineConfirmationResumesAtNormalSpeed) {
     quit->NoPressed();
     EXPECT_FALSE(quit->exitPopup->activeSelf());
     EXPECT_EQ(scene.gc().state, Constants::GameState::kGameStateStarted);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameQuitTest, YesOnTheConfirmationLeavesTheGameForTheMenuAtNormalSpeed) {
+    scene.handler().menuUI->mainPageUI->OnStartOfflineGamePressed();
+    scene.Step();
+    ASSERT_NE(scene.gc().player.get(), nullptr);
+    const auto session = scene.gc().InstanceId();
+    GameQuit* quit = scene.handler().gameUI->gameQuitPopup.get();
+    quit->ShowPopup();
+    ASSERT_EQ(Time::timeScale(), 0.0f);
+    quit->YesPressed();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(scene.gc().state, Constants::GameState::kGameStateStarted);
+    scene.Step();  // the reload
+    scene.Step();
+    ASSERT_NE(GameController::SharedController(), nullptr);
+    EXPECT_NE(scene.gc().InstanceId(), session);
+    EXPECT_EQ(scene.gc().player.get(), nullptr);
+    EXPECT_TRUE(scene.gc().menuUITransform->activeSelf());
+    EXPECT_EQ(scene.gc().state, Constants::GameState::kGameStateNotStarted);
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/Controller.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
@@ -229,6 +230,25 @@ TEST_F(GameControllerTest, RetryReloadsIntoARunningGameOnceAndTheNextReloadShows
     EXPECT_EQ(scene.gc().player.get(), nullptr);
     EXPECT_TRUE(scene.gc().menuUITransform->activeSelf());
     EXPECT_EQ(scene.gc().state, State::kGameStateNotStarted);
+}
+
+TEST_F(GameControllerTest, MoreGamesFromTheGameOverPanelReloadsOntoTheMoreGamesPageOnce) {
+    StartOfflineGame();
+    scene.Step();
+    scene.gc().ShowGameOverItems(-1);
+    scene.handler().gameOverUI->OnShowMoreGamesPressed();
+    scene.Step();  // reload at the end of the frame
+    scene.Step();  // the new scene starts
+    EXPECT_EQ(GameController::restartType, RestartType::kNone);
+    ASSERT_TRUE(menu().moreGamesToggle);
+    EXPECT_TRUE(menu().moreGamesToggle->isOn());
+    EXPECT_TRUE(scene.gc().menuUITransform->activeSelf());
+    EXPECT_EQ(scene.gc().player.get(), nullptr);
+
+    scene.gc().RestartPressed();
+    scene.Step();
+    scene.Step();
+    EXPECT_FALSE(menu().moreGamesToggle->isOn()) << "the next reload lands on the main page";
 }
 
 TEST_F(GameControllerTest, GameOverButtonsChooseWhatTheReloadDoes) {

@@ -45,6 +45,23 @@ TEST_F(MessageRoutinesTest, ShowMessageStaysOnForItsDelayThenHides) {
     EXPECT_FALSE(Shown());
 }
 
+TEST_F(MessageRoutinesTest, ATipStaysOnForItsDelayAndCancelsNothingAlreadyRunning) {
+    scene.gc().ShowTipText("小提示", 1.5f);
+    scene.Run(1.4f, kDt);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(messages().messageText->text(), "小提示");
+    scene.Run(0.2f, kDt);
+    EXPECT_FALSE(Shown());
+
+    // Over a blinking notification the blink goes on.
+    scene.gc().ShowAchNotification("成就", 20);
+    scene.Run(0.3f, kDt);
+    scene.gc().ShowTipText("提示", 3.0f);
+    scene.Run(0.5f, kDt);
+    EXPECT_TRUE(scene.gc().IsShowingLabelBlink());
+    EXPECT_EQ(messages().messageText->text(), "提示");
+}
+
 TEST_F(MessageRoutinesTest, NotificationsBlinkOnAndOffEveryQuarterSecondAndEndHidden) {
     struct Case {
         int blinks;
@@ -121,6 +138,15 @@ TEST_F(MessageRoutinesTest, APausedGameFreezesABlinkInItsState) {
     Time::SetTimeScale(1.0f);
     scene.Run(0.25f, kDt);
     EXPECT_NE(Shown(), frozen);
+}
+
+TEST_F(MessageRoutinesTest, RemoveHelpLabelHidesTheHelpLabel) {
+    scene.ui().SetHelpText("Help is on the Way");
+    scene.ui().ShowHelpText();
+    ASSERT_TRUE(HelpShown());
+    scene.gc().RemoveHelpLabel();
+    EXPECT_FALSE(HelpShown());
+    EXPECT_FALSE(scene.gc().IsInvoking("RemoveHelpLabel"));
 }
 
 TEST_F(MessageRoutinesTest, TaskNotificationsBlinkTheHelpLabel) {

@@ -1,0 +1,121 @@
+#include "engine/prefs/WriteAheadLogCheck.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace wk {
+namespace {
+
+// The log's layout, as SQLite writes it: a 32-byte header (magic, format version, page
+// size, checkpoint sequence, two salts, two checksum words), then frames of a 24-byte
+// header (page number, database size after a commit or 0, the two salts, two checksum
+// words) followed by one page. Checksums run on from the header through every frame.
+constexpr std::size_t kHeaderSize = 32;
+constexpr std::size_t kFrameHeaderSize = 24;
+constexpr uint32_t kMagicLittleEndian = 0x377f0682;
+constexpr uint32_t kMagicBigEndian = 0x377f0683;
+constexpr uint32_t kFormatVersion = 3007000;
+
+uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+    const auto b = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+}
+
+uint32_t LittleEndian32(std::string_view bytes, std::size_t at) {
+    const auto b = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    return b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0);
+}
+
+struct Checksum {
+    uint32_t s1 = 0;
+    uint32_t s2 = 0;
+    bool operator==(const Checksum&) const = default;
+};
+
+// SQLite's log checksum over 8-byte steps; the magic says which byte order the words take.
+Checksum Extend(Checksum sum, std::string_view bytes, std::size_t at, std::size_t length, bool bigEndian) {
+    for (std::size_t i = at; i + 8 <= at + length; i += 8) {
+        const uint32_t x0 = bigEndian ? BigEndian32(bytes, i) : LittleEndian32(bytes, i);
+        const uint32_t x1 = bigEndian ? BigEndian32(bytes, i + 4) : LittleEndian32(bytes, i + 4);
+        sum.s1 += x0 + sum.s2;
+        sum.s2 += x1 + sum.s1;
+    }
+    return sum;
+}
+
+bool IsPageSize(uint32_t size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; }
+
+}  // namespace
+
+WriteAheadLogCheck::Report WriteAheadLogCheck::Examine(std::string_view log) {
+    Report report;
+    // Less than a header: the log was being started when the writer died; no frame exists.
+    if (log.size() <= kHeaderSize) return report;
+    auto damaged = [&report](std::string reason) {
+        report.damaged = true;
+        report.reason = std::move(reason);
+        return report;
+    };
+    const uint32_t magic = BigEndian32(log, 0);
+    if (magic != kMagicLittleEndian && magic != kMagicBigEndian) {
+        return damaged("its header is not a log header, which hides all " + std::to_string(log.size() - kHeaderSize) +
+                       " bytes after it");
+    }
+    const bool bigEndian = magic == kMagicBigEndian;
+    uint32_t pageSize = BigEndian32(log, 8);
+    if (pageSize == 1) pageSize = 65536;  // the one size that does not fit the field
+    if (BigEndian32(log, 4) != kFormatVersion || !IsPageSize(pageSize)) {
+        return damaged("its header names no valid format or page size");
+    }
+    const Checksum stored{BigEndian32(log, 24), BigEndian32(log, 28)};
+    Checksum running = Extend({}, log, 0, 24, bigEndian);
+    if (!(running == stored)) return damaged("its header fails its checksum, which hides every frame after it");
+    const uint32_t salt1 = BigEndian32(log, 16);
+    const uint32_t salt2 = BigEndian32(log, 20);
+
+    const std::size_t frameSize = kFrameHeaderSize + pageSize;
+    report.frames = (log.size() - kHeaderSize) / frameSize;
+    auto frameAt = [&](std::size_t frame) { return kHeaderSize + frame * frameSize; };
+    auto ofThisLog = [&](std::size_t at) { return BigEndian32(log, at + 8) == salt1 && BigEndian32(log, at + 12) == salt2; };
+
+    std::size_t frame = 0;
+    for (; frame < report.frames; ++frame) {
+        const std::size_t at = frameAt(frame);
+        if (!ofThisLog(at) || BigEndian32(log, at) == 0) break;
+        Checksum next = Extend(running, log, at, 8, bigEndian);
+        next = Extend(next, log, at + kFrameHeaderSize, pageSize, bigEndian);
+        if (!(next == Checksum{BigEndian32(log, at + 16), BigEndian32(log, at + 20)})) break;
+        running = next;
+    }
+    report.goodFrames = frame;
+    if (frame == report.frames) return report;
+
+    // Recovery stops here. Frames of an earlier use of the file (other salts) that follow are
+    // stale and harmless; a frame of this log that fails its checksum, or any frame of this
+    // log after the first bad one, means written data will be dropped.
+    const std::size_t at = frameAt(frame);
+    if (ofThisLog(at)) {
+        return damaged("frame " + std::to_string(frame + 1) + " of " + std::to_string(report.frames) +
+                       " fails its checksum");
+    }
+    for (std::size_t later = frame + 1; later < report.frames; ++later) {
+        if (ofThisLog(frameAt(later))) {
+            return damaged("frame " + std::to_string(frame + 1) + " of " + std::to_string(report.frames) +
+                           " does not belong to the log, and frames after it do");
+        }
+    }
+    return report;
+}
+
+WriteAheadLogCheck::Report WriteAheadLogCheck::ExamineFile(const std::filesystem::path& logFile) {
+    std::string bytes;
+    if (std::FILE* f = std::fopen(logFile.c_str(), "rb")) {
+        char buffer[16384];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+        std::fclose(f);
+    }
+    return Examine(bytes);
+}
+
+}  // namespace wk

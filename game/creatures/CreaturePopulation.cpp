@@ -1,0 +1,86 @@
+// CreaturePopulation: reading each skin's pool and groups.
+#include "game/creatures/CreaturePopulation.h"
+
+#include <string>
+
+#include "engine/data/DataFile.h"
+#include "game/creatures/CreatureTemplate.h"
+
+namespace wk {
+namespace {
+
+bool KnownLandmark(const std::string& name) {
+    static const char* const kNames[] = {"Lake", "Shelter", "Lava", "Centre", "Spawn1", "Spawn2", "Spawn3", "Spawn4",
+                                         "Spawn5"};
+    for (const char* n : kNames)
+        if (name == n) return true;
+    return false;
+}
+
+void CheckSpecies(const DataTable& t, std::string_view key, const std::string& name, const CreatureRoster& roster) {
+    if (!name.empty() && !roster.Find(name)) t.Error(key, "no species \"" + name + "\" in creatures/species.toml");
+}
+
+}  // namespace
+
+int SkinPopulation::PoolSize() const {
+    int n = 0;
+    for (const PoolEntry& e : pool) n += e.maxCount;
+    return n;
+}
+
+void CreaturePopulation::Read(const DataTable& root, const CreatureRoster& roster) {
+    skins_.clear();
+    for (const std::string& key : root.Keys()) {
+        const DataTable t = root.GetTable(key);
+        const auto skin = TryParse<ReskinGameType>(key);
+        if (!skin) {
+            root.Error(key, "no skin of that name");
+            continue;
+        }
+        SkinPopulation p;
+        p.placementDifference = t.GetFloat("placementDifference", p.placementDifference);
+        if (p.placementDifference < 0.0f) {
+            t.Error("placementDifference", "must not be negative");
+            p.placementDifference = 30.0f;
+        }
+        for (const DataTable& e : t.GetTables("pool")) {
+            PoolEntry entry;
+            entry.species = e.GetString("species");
+            entry.maxCount = e.GetInt("count", 0);
+            if (entry.species.empty()) e.Error("species", "is missing");
+            CheckSpecies(e, "species", entry.species, roster);
+            if (entry.maxCount <= 0) e.Error("count", "must be above 0");
+            if (!entry.species.empty() && roster.Find(entry.species) && entry.maxCount > 0) p.pool.push_back(entry);
+        }
+        for (const DataTable& g : t.GetTables("group")) {
+            CreatureGroup group;
+            group.name = g.GetString("name", "Group");
+            group.landmark = g.GetString("landmark", "Centre");
+            if (!KnownLandmark(group.landmark)) g.Error("landmark", "unknown landmark \"" + group.landmark + "\"");
+            group.offset = g.GetVec3("offset", group.offset);
+            group.smallSpecies = g.GetString("smallSpecies");
+            group.smallCount = g.GetInt("smallCount", group.smallCount);
+            group.spread = g.GetFloat("spread", group.spread);
+            group.bigSpecies = g.GetString("bigSpecies");
+            group.smallTriggerRadius = g.GetFloat("smallTriggerRadius", group.smallTriggerRadius);
+            group.bigTriggerRadius = g.GetFloat("bigTriggerRadius", group.bigTriggerRadius);
+            group.notification = g.GetString("notification");
+            CheckSpecies(g, "smallSpecies", group.smallSpecies, roster);
+            CheckSpecies(g, "bigSpecies", group.bigSpecies, roster);
+            if (group.smallCount < 0) g.Error("smallCount", "must not be negative");
+            if (group.smallTriggerRadius <= 0.0f) g.Error("smallTriggerRadius", "must be above 0");
+            if (group.bigTriggerRadius <= 0.0f) g.Error("bigTriggerRadius", "must be above 0");
+            p.groups.push_back(group);
+        }
+        skins_[*skin] = std::move(p);
+    }
+}
+
+const SkinPopulation& CreaturePopulation::For(ReskinGameType skin) const {
+    static const SkinPopulation kEmpty;
+    auto it = skins_.find(skin);
+    return it == skins_.end() ? kEmpty : it->second;
+}
+
+}  // namespace wk

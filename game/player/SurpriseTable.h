@@ -1,0 +1,24 @@
+// SurpriseTable: the surprise pick-ups' data (data/world/surprises.toml): how many places
+// the world holds and what a surprise may be. Read once; mistakes are reported as
+// "file:line: key: what is wrong" and the entry is left out.
+#pragma once
+
+#include <vector>
+
+#include "game/player/SurpriseData.h"
+
+namespace wk {
+
+class DataFile;
+
+struct SurpriseTable {
+    static constexpr const char* kFile = "world/surprises.toml";
+
+    int spots = 16;
+    std::vector<SurpriseData> surprises;
+
+    static SurpriseTable Read(DataFile& file);
+    static const SurpriseTable& Shipped();
+};
+
+}  // namespace wk

@@ -1,0 +1,172 @@
+// ProgressionContent: the scene effects, the surprises and (with the creatures) the boss
+// ladder.
+#include "game/scenes/ProgressionContent.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/procgen/MeshBuilder.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "game/player/EffectsHandler.h"
+#include "game/player/SpellVisuals.h"
+#include "game/player/SurpriseObject.h"
+#include "game/player/SurpriseObjectController.h"
+#include "game/player/SurpriseTable.h"
+#include "game/scenes/WorldLayers.h"
+#include "game/session/GameController.h"
+
+namespace wk {
+namespace {
+
+constexpr const char* kPickupSound = "Sounds/Surprise-Pickup";
+
+MaterialPtr Glowing(const std::string& name, Vec3 emission) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    m->emission = emission;
+    return m;
+}
+
+// A crate banded in gold, or a speckled egg: both glow softly and shed sparkles.
+MeshPtr SurpriseMesh(bool egg, std::uint32_t seed) {
+    MeshBuilder mb(egg ? "Surprise Egg" : "Surprise Crate");
+    if (egg) {
+        mb.SetColor({0.95f, 0.88f, 0.70f, 1.0f});
+        mb.SetColorJitter(0.06f, seed);
+        mb.Ellipsoid(Vec3{0.0f, 0.55f, 0.0f}, Vec3{0.42f, 0.58f, 0.42f}, 6, 9);
+        mb.SetColor({0.85f, 0.35f, 0.75f, 1.0f});
+        for (int i = 0; i < 6; ++i) {
+            const float a = static_cast<float>(i) * 1.047f;
+            mb.Ellipsoid(Vec3{0.38f * std::cos(a), 0.45f + 0.12f * static_cast<float>(i % 3), 0.38f * std::sin(a)},
+                         Vec3{0.09f}, 2, 4);
+        }
+    } else {
+        mb.SetColor({0.62f, 0.40f, 0.20f, 1.0f});
+        mb.SetColorJitter(0.05f, seed);
+        mb.Box(Vec3{0.0f, 0.45f, 0.0f}, Vec3{0.45f});
+        mb.SetColor({1.0f, 0.82f, 0.28f, 1.0f});
+        mb.Box(Vec3{0.0f, 0.45f, 0.0f}, Vec3{0.47f, 0.08f, 0.47f});
+        mb.Box(Vec3{0.0f, 0.45f, 0.0f}, Vec3{0.08f, 0.47f, 0.47f});
+        mb.SetColor({1.0f, 0.95f, 0.6f, 1.0f});
+        mb.Octahedron(Vec3{0.0f, 0.92f, 0.0f}, 0.12f, 0.3f);  // a "?" gem on the lid
+    }
+    return mb.Build();
+}
+
+ParticleSystem* Sparkles(GameObject* o, bool burst) {
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->shape = ParticleShape::Sphere;
+    ps->shapeRadius = burst ? 0.4f : 0.7f;
+    ps->simulationSpace = ParticleSpace::World;
+    ps->startColor = {1.0f, 0.9f, 0.45f, 1.0f};
+    ps->endColor = {1.0f, 0.6f, 0.9f, 0.0f};
+    ps->maxParticles = 120;
+    if (burst) {
+        ps->looping = false;
+        ps->duration = 1.2f;
+        ps->rateOverTime = 0.0f;
+        ps->bursts.push_back(ParticleBurst{0.0f, 70, 1, 0.0f});
+        ps->startSpeed = FloatRange{3.0f, 8.0f};
+        ps->startLifetime = FloatRange{0.6f, 1.1f};
+        ps->startSize = FloatRange{0.2f, 0.4f};
+        ps->gravityModifier = 0.3f;
+    } else {
+        ps->rateOverTime = 10.0f;
+        ps->startSpeed = FloatRange{0.2f, 0.8f};
+        ps->startLifetime = FloatRange{0.8f, 1.6f};
+        ps->startSize = FloatRange{0.12f, 0.25f};
+        ps->gravityModifier = -0.05f;
+    }
+    return ps;
+}
+
+GameObject* BuildSurprise(Engine& engine, GameObject* parent, const Vec3& at, int index) {
+    const bool egg = index % 2 == 1;
+    GameObject* root = engine.CreateObject("Surprise_" + std::to_string(index + 1), &parent->transform());
+    root->SetTag(SurpriseObject::kTag);
+    root->SetLayer(WorldLayers::kTriggers);
+    root->transform().SetPosition(at);
+    auto* box = root->AddComponent<BoxCollider>(Vec3{1.4f, 1.8f, 1.4f}, Vec3{0.0f, 0.0f, 0.0f});
+    box->SetIsTrigger(true);
+    auto* surprise = root->AddComponent<SurpriseObject>();
+
+    GameObject* model = engine.CreateObject("Model", &root->transform());
+    GameObject* mesh = engine.CreateObject("Mesh", &model->transform());
+    mesh->transform().SetLocalPosition(Vec3{0.0f, -0.9f, 0.0f});
+    mesh->AddComponent<MeshRenderer>(SurpriseMesh(egg, static_cast<std::uint32_t>(index + 1)),
+                                     Glowing(egg ? "Surprise Egg" : "Surprise Crate", {0.35f, 0.28f, 0.08f}));
+    surprise->model = model;
+
+    GameObject* glow = engine.CreateObject("Glow", &root->transform());
+    Sparkles(glow, false);
+    surprise->glowEffect = glow;
+
+    GameObject* pickup = engine.CreateObject("PickupBurst", &root->transform());
+    Sparkles(pickup, true);
+    auto* chime = pickup->AddComponent<AudioSource>();
+    chime->SetClip(Resources::Load<AudioClip>(kPickupSound));
+    chime->SetPlayOnAwake(true);
+    chime->SetSpatialBlend(1.0f);
+    chime->SetMaxDistance(60.0f);
+    pickup->SetActive(false);
+    surprise->pickupEffect = pickup;
+
+    root->SetActive(false);
+    return root;
+}
+
+void BuildSurprises(Engine& engine, const WorldBuilder::World& world, GameController& controller) {
+    if (!Resources::Load<AudioClip>(kPickupSound)) {
+        SynthPatch p = Synth::Chime(988.0f);
+        p.name = "surprise pickup";
+        Resources::Add<AudioClip>(kPickupSound, Synth::Render(p));
+    }
+    const SurpriseTable& table = SurpriseTable::Shipped();
+    GameObject* root = engine.CreateObject("SurpriseObjects", world.root ? &world.root->transform() : nullptr);
+    auto* placer = root->AddComponent<SurpriseObjectController>();
+    placer->surprisesData = table.surprises;
+    if (!world.terrain) return;
+    int i = 0;
+    for (const Vec3& spot : ProgressionContent::SurpriseSpots(*world.terrain, table.spots))
+        BuildSurprise(engine, root, spot + Vec3{0.0f, 40.0f, 0.0f}, i++);
+    controller.surpriseObjectController = placer;
+}
+
+}  // namespace
+
+std::vector<Vec3> ProgressionContent::SurpriseSpots(const WorldTerrain& terrain, int count) {
+    // A seeded walk over a jittered grid, so the spots spread out instead of clumping.
+    std::vector<Vec3> spots;
+    Pcg32 rng(terrain.seed() * 7919u + 17u);
+    const float half = terrain.HalfSize() * 0.82f;
+    for (int attempt = 0; attempt < count * 40 && static_cast<int>(spots.size()) < count; ++attempt) {
+        const float x = (static_cast<float>(rng.Below(10000)) / 10000.0f * 2.0f - 1.0f) * half;
+        const float z = (static_cast<float>(rng.Below(10000)) / 10000.0f * 2.0f - 1.0f) * half;
+        if (terrain.IsUnderWater(x, z) || terrain.InLava(x, z) || terrain.Flatness(x, z) < 0.85f) continue;
+        bool crowded = false;
+        for (const Vec3& s : spots)
+            if (glm::length(math::Flat(s - Vec3{x, 0.0f, z})) < half * 0.3f) crowded = true;
+        if (crowded && attempt < count * 30) continue;
+        spots.push_back(terrain.Ground(x, z));
+    }
+    return spots;
+}
+
+void ProgressionContent::Build(Engine& engine, const WorldBuilder::World& world, GameController& controller) {
+    SpellVisuals::Register();
+    GameObject* effects = engine.CreateObject("SceneEffects");
+    effects->AddComponent<EffectsHandler>();
+    BuildSurprises(engine, world, controller);
+}
+
+}  // namespace wk

@@ -1,0 +1,79 @@
+// SpellShopTable: reading the spell shop's file.
+#include "game/ui/SpellShopTable.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/data/DataFile.h"
+
+namespace wk {
+namespace {
+
+std::optional<std::vector<SpellShopEntry>>& Cache() {
+    static std::optional<std::vector<SpellShopEntry>> cache;
+    return cache;
+}
+
+}  // namespace
+
+std::vector<SpellShopEntry> SpellShopTable::Read(DataFile& file) {
+    std::vector<SpellShopEntry> out;
+    const DataTable& root = file.Root();
+    for (const std::string& key : root.Keys()) {
+        const std::optional<MagicType> type = TryParse<MagicType>(key);
+        DataTable t = root.GetTable(key);
+        if (!type) {
+            root.Error(key, "not a spell (kFireball, kLightening, kIceBall, kInvincibility, kHealth, kPlasma, kPoison, kSuper)");
+            continue;
+        }
+        SpellShopEntry e;
+        e.type = *type;
+        e.name = t.GetString("name", key);
+        e.unlockLevel = t.GetInt("unlock_level", 0);
+        e.price = t.GetInt("price", 1000);
+        e.count = t.GetInt("count", 1);
+        if (e.unlockLevel < 0) {
+            t.Error("unlock_level", "must be 0 or more");
+            e.unlockLevel = 0;
+        }
+        if (e.price < 0) {
+            t.Error("price", "must be 0 or more");
+            e.price = 1000;
+        }
+        if (e.count < 1) {
+            t.Error("count", "must be at least 1");
+            e.count = 1;
+        }
+        if (std::any_of(out.begin(), out.end(), [&](const SpellShopEntry& o) { return o.type == e.type; })) continue;
+        out.push_back(e);
+    }
+    // Every spell is sold; those the file forgets keep the defaults.
+    for (MagicType type : AllValues<MagicType>())
+        if (std::none_of(out.begin(), out.end(), [&](const SpellShopEntry& o) { return o.type == type; })) {
+            root.Error(EnumText(type), "missing: the spell is sold at the default price");
+            out.push_back(SpellShopEntry{type, EnumText(type), 0, 1000, 1});
+        }
+    file.ReportUnread();
+    return out;
+}
+
+const std::vector<SpellShopEntry>& SpellShopTable::Entries() {
+    auto& cache = Cache();
+    if (!cache) {
+        std::unique_ptr<DataFile> file = DataFile::Load(DataPaths::File(kFile));
+        cache = Read(*file);
+        file->LogErrors();
+    }
+    return *cache;
+}
+
+const SpellShopEntry& SpellShopTable::Get(MagicType type) {
+    const auto& all = Entries();
+    auto it = std::find_if(all.begin(), all.end(), [&](const SpellShopEntry& e) { return e.type == type; });
+    return *it;  // Read makes sure every spell is there
+}
+
+void SpellShopTable::Reload() { Cache().reset(); }
+
+}  // namespace wk

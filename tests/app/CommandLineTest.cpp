@@ -1,0 +1,84 @@
+// The game's command line, run as the real executable: every bad value is refused with the
+// usage and exit code 2 before anything touches the disk, whatever mode it would start.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+
+namespace wk {
+namespace {
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    test::ProcessResult Run(const std::vector<std::string>& args) {
+        return test::RunProcess(WK_WILDKIN_EXE, args, scratch.Path());
+    }
+
+    test::TempDir data;
+    test::TempDir scratch;
+};
+
+TEST_F(CommandLineTest, BadValuesAreRefusedWithUsageAndExitTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--headless", "--seconds", "inf"},
+        {"--headless", "--seconds", "nan"},
+        {"--headless", "--seconds", "1e300"},
+        {"--headless", "--seconds", "1e12"},
+        {"--headless", "--seconds", "1e3"},
+        {"--headless", "--seconds", "864001"},
+        {"--headless", "--seconds", "0"},
+        {"--headless", "--seconds", "-5"},
+        {"--headless", "--seconds", "+-5"},
+        {"--headless", "--seconds", "5s"},
+        {"--headless", "--seconds", " 5"},
+        {"--headless", "--seconds", "0x10"},
+        {"--headless", "--seconds", "1."},
+        {"--headless", "--seconds", ".5"},
+        {"--headless", "--seconds", ""},
+        {"--headless", "--seconds"},
+        {"--headless", "--seed", "-1"},
+        {"--headless", "--seed", "+-5"},
+        {"--headless", "--seed", "18446744073709551616"},
+        {"--headless", "--seed", "1.5"},
+        {"--headless", "--seed", "seven"},
+        {"--headless", "--seed", ""},
+        {"--quality", "3"},
+        {"--quality", "-1"},
+        {"--quality", "1.0"},
+        {"--quality", "++1"},
+        {"--quality", "high"},
+        {"--bench-frames", "0"},
+        {"--bench-frames", "-3"},
+        {"--bench-frames", "1e6"},
+        {"--bench-frames", "1000001"},
+        {"--bench-frames", "99999999999"},
+        {"--headless", "--frobnicate"},
+        {"--headless", "--data-dir"},
+        {"-h"},
+    };
+    for (const auto& args : cases) {
+        std::vector<std::string> full = {"--data-dir", (data / "never-created").string()};
+        full.insert(full.end(), args.begin(), args.end());
+        const test::ProcessResult result = Run(full);
+        std::string shown;
+        for (const auto& a : args) shown += "[" + a + "] ";
+        EXPECT_EQ(result.code, 2) << shown << result.err;
+        EXPECT_NE(result.err.find("usage: wildkin"), std::string::npos) << shown << result.err;
+        EXPECT_EQ(result.out, "") << shown;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data / "never-created")) << "a refused command line must not touch the disk";
+}
+
+// Strict is not fussy: a fraction of a second, a signed seed and the edges of each range run.
+TEST_F(CommandLineTest, GoodValuesAtTheEdgesRun) {
+    const test::ProcessResult result =
+        Run({"--data-dir", data.Path().string(), "--headless", "--seconds", "0.25", "--seed", "+18446744073709551615"});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_NE(result.out.find('{'), std::string::npos) << "the headless report: " << result.out;
+}
+
+}  // namespace
+}  // namespace wk

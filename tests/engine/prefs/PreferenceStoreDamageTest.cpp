@@ -1,0 +1,313 @@
+// The repair table: every way a storage engineer damages the save, each with and without a
+// good backup beside it. Each case must end in a store that works, holds the right values
+// and says what happened in exactly one log line.
+#include "engine/prefs/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace wk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::LogCapture;
+using test::TempDir;
+
+std::string ReadBytes(const fs::path& file) {
+    std::string bytes;
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << file;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+
+std::vector<fs::path> KeptAside(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("prefs.db.damaged-")) found.push_back(entry.path());
+    }
+    return found;
+}
+
+std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
+    const size_t at = bytes.find(from);
+    if (at != std::string::npos) bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
+std::string WithByte(std::string bytes, size_t at, unsigned char value) {
+    if (bytes.size() > at) bytes[at] = static_cast<char>(value);
+    return bytes;
+}
+
+// ---- Damage to the database file ----
+
+struct FileDamage {
+    const char* name;
+    std::string (*apply)(const std::string& intact);
+};
+
+const FileDamage kFileDamages[] = {
+    {"empty file", [](const std::string&) { return std::string(); }},
+    {"one byte", [](const std::string&) { return std::string("S"); }},
+    {"header only", [](const std::string& intact) { return intact.substr(0, 100); }},
+    {"first page only", [](const std::string& intact) { return intact.substr(0, 4096); }},
+    {"write version 7", [](const std::string& intact) { return WithByte(intact, 18, 7); }},
+    {"write version 255", [](const std::string& intact) { return WithByte(intact, 18, 0xFF); }},
+    {"read version 7", [](const std::string& intact) { return WithByte(intact, 19, 7); }},
+    {"schema format 9", [](const std::string& intact) { return WithByte(intact, 47, 0x09); }},
+    {"page size byte", [](const std::string& intact) { return WithByte(intact, 16, 0x03); }},
+    {"zeroed first page", [](const std::string& intact) {
+         return std::string(4096, '\0') + intact.substr(4096);
+     }},
+    {"zeroed second page", [](const std::string& intact) {
+         std::string bytes = intact;
+         for (size_t i = 4096; i < 8192 && i < bytes.size(); ++i) bytes[i] = '\0';
+         return bytes;
+     }},
+    {"random bytes", [](const std::string&) {
+         std::string bytes(9000, '\0');
+         for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+         return bytes;
+     }},
+    {"text file", [](const std::string&) { return std::string("this is not a database\n"); }},
+    {"pages overwritten", [](const std::string& intact) {
+         std::string bytes = intact;
+         for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
+         return bytes;
+     }},
+    // Someone edited the table's definition in the file: integers would no longer fit it.
+    {"check list edited", [](const std::string& intact) { return Replaced(intact, "'int'", "'inx'"); }},
+    {"table renamed", [](const std::string& intact) {
+         return Replaced(intact, "CREATE TABLE prefs", "CREATE TABLE prefz");
+     }},
+};
+
+struct RepairCase {
+    FileDamage damage;
+    bool withBackup;
+};
+
+class PreferenceStoreDamageTest : public ::testing::TestWithParam<RepairCase> {
+protected:
+    fs::path File() const { return dir / "prefs.db"; }
+
+    std::unique_ptr<PreferenceStore> OpenStore() {
+        std::string error;
+        auto store = PreferenceStore::Open(File(), &error);
+        EXPECT_NE(store, nullptr) << error;
+        return store;
+    }
+
+    // A played save: 300 entries and points of 4200 backed up by a launch, then a later
+    // write of 9999 that only the damaged file holds.
+    void PlaySave() {
+        {
+            auto store = OpenStore();
+            for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
+            store->SetInt("points", 4200);
+        }
+        OpenStore().reset();
+        auto store = OpenStore();
+        store->SetInt("points", 9999);
+    }
+
+    // Writes of every kind work and survive the next launch, which has nothing to say.
+    void ExpectAWorkingStore(std::unique_ptr<PreferenceStore> store) {
+        store->SetInt("after-int", 12);
+        store->SetFloat("after-float", 0.5f);
+        store->SetString("after-text", "ok");
+        EXPECT_TRUE(store->Flush());
+        store.reset();
+        LogCapture log;
+        auto again = OpenStore();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->GetInt("after-int"), 12);
+        EXPECT_EQ(again->GetFloat("after-float"), 0.5f);
+        EXPECT_EQ(again->GetString("after-text"), "ok");
+        EXPECT_EQ(log.Lines().size(), 0u) << "the repaired store should open quietly: " << log.Text();
+    }
+
+    TempDir dir;
+};
+
+TEST_P(PreferenceStoreDamageTest, EndsInAWorkingStoreWithTheRightValuesAndOneLine) {
+    const RepairCase& c = GetParam();
+    PlaySave();
+    if (!c.withBackup) fs::remove(PreferenceStore::BackupFileFor(File()));
+    const std::string damaged = c.damage.apply(ReadBytes(File()));
+    ASSERT_NE(damaged, ReadBytes(File())) << "the damage changed nothing";
+    WriteBytes(File(), damaged);
+
+    LogCapture log;
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
+    const std::string line = log.Lines()[0].text;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    if (c.withBackup) {
+        EXPECT_EQ(store->GetInt("points"), 4200);
+        EXPECT_EQ(store->GetString("key299"), std::string(40, 'v'));
+        EXPECT_EQ(store->Entries().size(), 301u);
+        EXPECT_NE(line.find("restored the backup"), std::string::npos) << line;
+    } else {
+        EXPECT_TRUE(store->Entries().empty());
+        EXPECT_NE(line.find("fresh store"), std::string::npos) << line;
+    }
+    const auto aside = KeptAside(dir.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), damaged) << "the damaged file is kept exactly as found";
+    EXPECT_NE(line.find(aside[0].string()), std::string::npos) << line;
+    ExpectAWorkingStore(std::move(store));
+    if (c.withBackup) {
+        // The next launch backed up the restored store, not an empty one.
+        std::string error;
+        auto backup = PreferenceStore::Open(PreferenceStore::BackupFileFor(File()), &error);
+        ASSERT_NE(backup, nullptr) << error;
+        EXPECT_EQ(backup->GetInt("points"), 4200);
+    }
+}
+
+std::vector<RepairCase> AllRepairCases() {
+    std::vector<RepairCase> cases;
+    for (const FileDamage& damage : kFileDamages) {
+        cases.push_back({damage, true});
+        cases.push_back({damage, false});
+    }
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<RepairCase>& info) {
+    std::string name = std::string(info.param.damage.name) + (info.param.withBackup ? " with backup" : " alone");
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PreferenceStoreDamageTest, ::testing::ValuesIn(AllRepairCases()), CaseName);
+
+// A store that holds none of our tables while its backup does has lost everything: a file
+// truncated to nothing, a fresh file dropped in its place. That is damage, not a first launch.
+TEST(PreferenceStoreEmptyFileTest, AnEmptyDatabaseBesideAFullBackupIsRepaired) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.db";
+    std::string error;
+    {
+        auto store = PreferenceStore::Open(file, &error);
+        ASSERT_NE(store, nullptr) << error;
+        store->SetInt("points", 4200);
+    }
+    PreferenceStore::Open(file, &error).reset();
+    fs::remove(file);
+    {
+        // A valid database file with no tables at all, of some other program's making.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    LogCapture log;
+    auto store = PreferenceStore::Open(file, &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(store->GetInt("points"), 4200);
+    EXPECT_EQ(log.Lines().size(), 1u) << log.Text();
+}
+
+// ---- A repair interrupted by a kill ----
+
+// The state a kill leaves between moving the damaged file aside and putting the backup in
+// its place: no store, the backup, and the damaged file kept aside.
+TEST(PreferenceStoreInterruptedRepairTest, NoStoreButABackupRestoresTheBackup) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.db";
+    std::string error;
+    {
+        auto store = PreferenceStore::Open(file, &error);
+        ASSERT_NE(store, nullptr) << error;
+        store->SetInt("points", 4200);
+    }
+    PreferenceStore::Open(file, &error).reset();
+    fs::rename(file, dir / "prefs.db.damaged-20260101-000000");
+
+    LogCapture log;
+    auto store = PreferenceStore::Open(file, &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(store->GetInt("points"), 4200);
+    ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
+    EXPECT_NE(log.Lines()[0].text.find("restored the backup"), std::string::npos) << log.Text();
+    store.reset();
+    auto backup = PreferenceStore::Open(PreferenceStore::BackupFileFor(file), &error);
+    ASSERT_NE(backup, nullptr) << error;
+    EXPECT_EQ(backup->GetInt("points"), 4200) << "the backup was overwritten by a fresh store";
+}
+
+// A child opens a damaged store and stops itself at each step of the repair (the test
+// hook); the parent kills it there. Whatever step it died at, the next launch ends with
+// the backup's values and the backup itself intact.
+TEST(PreferenceStoreInterruptedRepairTest, AKillAtAnyStepOfTheRepairLosesNothing) {
+    const char* steps[] = {"open", "repair-copied", "repair-moved-aside", "repair-restored", "backup", "checkpoint"};
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        TempDir dir;
+        const fs::path file = dir / "prefs.db";
+        std::string error;
+        {
+            auto store = PreferenceStore::Open(file, &error);
+            ASSERT_NE(store, nullptr) << error;
+            for (int i = 0; i < 50; ++i) store->SetInt("key" + std::to_string(i), i);
+        }
+        PreferenceStore::Open(file, &error).reset();
+        WriteBytes(file, "damaged beyond reading");
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            setenv("WK_PREFS_STOP_AT", step, 1);
+            Log::SetSink([](LogLevel, std::string_view) {});
+            std::string childError;
+            auto store = PreferenceStore::Open(file, &childError);
+            _exit(store ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the child never reached " << step << " (status " << status << ")";
+        kill(child, SIGKILL);
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        LogCapture log;
+        auto store = PreferenceStore::Open(file, &error);
+        ASSERT_NE(store, nullptr) << error;
+        EXPECT_EQ(store->Entries().size(), 50u) << log.Text();
+        EXPECT_EQ(store->GetInt("key49"), 49);
+        EXPECT_LE(log.Lines().size(), 1u) << log.Text();
+        store.reset();
+        auto backup = PreferenceStore::Open(PreferenceStore::BackupFileFor(file), &error);
+        ASSERT_NE(backup, nullptr) << error;
+        EXPECT_EQ(backup->Entries().size(), 50u);
+    }
+}
+
+}  // namespace
+}  // namespace wk
