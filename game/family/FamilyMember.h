@@ -17,6 +17,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
 #include "game/core/Constants.h"
+#include "game/creatures/EnemyMate.h"
 
 namespace wk {
 
@@ -30,7 +31,7 @@ class Renderer;
 class Rigidbody;
 class ZrPlayer;
 
-class FamilyMember : public Behaviour {
+class FamilyMember : public EnemyMate {
 public:
     using State = Constants::FamilyMemberState;
 
@@ -108,9 +109,9 @@ public:
     void Howl();
     void StopHowling();
     void StopBirth() { isGivingBirth = false; }
-    bool CanBeAttacked() const;
+    bool CanBeAttacked() const override;
     // A creature's bite (its own strength unknown: one member's share of a bite).
-    void ApplyDamage();
+    void ApplyDamage() override;
     // A bite of `damage`. At 0 health the member dies and is stored as killed.
     void TakeBite(int damage);
     void Die();

@@ -8,6 +8,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "game/creatures/Enemy.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/family/FamilyMember.h"
 #include "game/family/FamilyTuning.h"
 #include "game/player/ZrPlayer.h"
@@ -25,13 +27,16 @@ ZrPlayer* ThePlayer() {
 }
 
 // ---- What the fight needs of the creature ----
-Enemy* CreatureOf(GameObject* /*target*/) { return nullptr; }
-void Halt(Enemy* /*creature*/) {}
-bool CreatureAlive(Enemy* /*creature*/) { return false; }
+Enemy* CreatureOf(GameObject* target) { return target ? target->GetComponent<Enemy>() : nullptr; }
+void Halt(Enemy* creature) {
+    if (creature) creature->Stop();
+}
+bool CreatureAlive(Enemy* creature) { return creature && !creature->IsDead() && !creature->IsHealthZero(); }
 // True when the bite killed it.
-bool Bite(Enemy* /*creature*/, int /*damage*/) { return false; }
-// What a held predator's bite costs the member (0 for prey).
-int BiteBack(Enemy* /*creature*/) { return 0; }
+bool Bite(Enemy* creature, int damage) { return creature->ApplyDamage(damage, -1) && creature->IsDead(); }
+// What a held predator's bite costs the member (0 for prey): half its bite, as it bites
+// the player.
+int BiteBack(Enemy* creature) { return creature && creature->canAttack ? creature->damageValue / 2 : 0; }
 
 }  // namespace
 
@@ -64,7 +69,8 @@ void FamilyMember::SetHelpingPosition() {
     ZrPlayer* p = ThePlayer();
     GameController* gc = GameController::SharedController();
     if (!p) return;
-    const float placement = gc ? FamilyTuning::Get().placementDifference : 0.0f;
+    EnemyGenerator* generator = gc ? gc->enemyGenerator.get() : nullptr;
+    const float placement = generator ? generator->placementDifference : FamilyTuning::Get().placementDifference;
     const Vec3 local = Vec3{HelpSidewaysFactor(familyNumber), 0.0f, -1.0f} * placement * 0.5f;
     const Vec3 at = p->transform().TransformPoint(local);
     for (const RaycastHit& hit : Physics::RaycastAll(Vec3{at.x, 200.0f, at.z}, -math::kUp, Physics::kInfinity,

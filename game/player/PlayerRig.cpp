@@ -178,11 +178,12 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     follow->SetLayer(spec.sensorLayer);
     follow->AddComponent<SphereCollider>(spec.followStopRadius)->SetIsTrigger(true);
 
-    // Food rides at the mouth and is set down a little in front of the paws.
+    // Food rides at the mouth and is set down just in front of the paws, where the animal
+    // still stands at it.
     GameObject* mouth = engine.CreateObject("FoodPickupLocation", &model->transform());
     mouth->transform().SetLocalPosition(Vec3{0.0f, spec.headHeight * 0.8f, spec.capsuleRadius + 0.9f});
     GameObject* drop = engine.CreateObject("FoodDropLocation", &model->transform());
-    drop->transform().SetLocalPosition(Vec3{0.0f, 0.3f, spec.capsuleRadius + 1.6f});
+    drop->transform().SetLocalPosition(Vec3{0.0f, 0.3f, spec.capsuleRadius + 0.25f});
 
     auto* player = root->AddComponent<ZrPlayer>();
     player->model = model;

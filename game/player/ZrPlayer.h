@@ -152,7 +152,7 @@ public:
     Ref<Behaviour> rotationTargetEnemy;
     Ref<Water> water;
     // The current meal candidate: at most one of each.
-    Ref<Behaviour> eatingEnemy;
+    Ref<Enemy> eatingEnemy;
     Ref<Mushroom> eatingMushroom;
     Ref<GameObject> eatingObject;  // carries a Food
     std::shared_ptr<const AudioClip> foodPickupClip;

@@ -7,7 +7,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "game/core/Controller.h"
+#include "game/creatures/Enemy.h"
+#include "game/creatures/EnemyEatTransform.h"
+#include "game/player/RagdollSwitcher.h"
 #include "game/player/Food.h"
 #include "game/player/PlayerContacts.h"
 #include "game/player/ZrPlayer.h"
@@ -32,9 +36,50 @@ void PlayClip(AudioSource* source, const std::shared_ptr<const AudioClip>& clip)
     source->Play();
 }
 
+// The creature behind an "EatEnemy" trigger, when it offers an eat transform.
+Enemy* EatableCreatureOf(GameObject& o) {
+    Enemy* e = o.GetComponentInParent<Enemy>();
+    if (!e || !e->GetComponent<EnemyEatTransform>()) return nullptr;
+    return e;
+}
+
 }  // namespace
 
 // ---- Candidates ----
+
+bool ZrPlayer::PrepareEatEnemy(Enemy* enemy) {
+    if (!enemy || eatingEnemy) return false;
+    // A body another eater holds (being eaten or carried) is not offered.
+    if (auto* eat = enemy->GetComponent<EnemyEatTransform>(); eat && !eat->CanBeEaten()) return false;
+    eatingEnemy = enemy;
+    eatingEnemyRemovedConnection_ =
+        enemy->onRemoveFromScene.Subscribe([this](Enemy* removed) { OnRemoveEatingEnemyFromScene(removed); });
+    if (UIController* ui = UI()) {
+        ui->ShowEatButton(true);
+        if (IsOffline()) {
+            ui->ShowPickUpButton(true);
+            ui->ShowDropDownButton(false);
+        }
+    }
+    return true;
+}
+
+void ZrPlayer::OnRemoveEatingEnemyFromScene(Enemy* enemy) {
+    Enemy* current = eatingEnemy.get();
+    if (!enemy || !current || enemy->transform().position() != current->transform().position()) return;
+    if (UIController* ui = UI()) {
+        ui->ShowEatButton(false);
+        ui->ShowPickUpButton(false);
+        ui->EnemyEatReleased();
+    }
+    eatingEnemyRemovedConnection_.Disconnect();
+    if (isPickingUpFood) {
+        isPickingUpFood = false;
+        if (UIController* ui = UI()) ui->ShowDropDownButton(false);
+    }
+    SetEatingEnemyBeEaten(true);
+    eatingEnemy.reset();
+}
 
 void ZrPlayer::PrepareToEat(Mushroom* mushroom) {
     if (!mushroom || eatingMushroom) return;
@@ -64,9 +109,27 @@ void ZrPlayer::OnMealTriggerEnter(GameObject& o) {
     }
 }
 
-void ZrPlayer::OnMealTriggerStay(GameObject& /*other*/) {}
+void ZrPlayer::OnMealTriggerStay(GameObject& o) {
+    if (!o.CompareTag("EatEnemy") || eatingObject || eatingEnemy) return;
+    if (Enemy* e = EatableCreatureOf(o)) PrepareEatEnemy(e);
+}
 
 void ZrPlayer::OnMealTriggerExit(GameObject& o) {
+    if (o.CompareTag("EatEnemy")) {
+        Enemy* e = EatableCreatureOf(o);
+        if (!e) return;
+        EatComplete(false, e, nullptr);
+        if (!isPickingUpFood && eatingEnemy.get() == e) {
+            eatingEnemyRemovedConnection_.Disconnect();
+            SetEatingEnemyBeEaten(true);
+            eatingEnemy.reset();
+        }
+        if (UIController* ui = UI()) {
+            ui->ShowEatButton(false);
+            ui->ShowPickUpButton(false);
+        }
+        return;
+    }
     if (!o.CompareTag("Mushroom")) return;
     if (!eatingObject || isPickingUpFood) return;
     Food* food = FoodOf(o);
@@ -100,7 +163,14 @@ void ZrPlayer::EatComplete(bool isComplete, Enemy* /*enemy*/, Mushroom* mushroom
     }
     if (isComplete) {
         MealKind kind = MealKind::kNothing;
-        if (Mushroom* m = eatingMushroom.get()) {
+        if (Enemy* e = eatingEnemy.get()) {
+            // A body in the mouth is dropped before it is eaten.
+            if (!isPickingUpFood) {
+                kind = MealKind::kCreature;
+                e->CheckForEatQuestCompletion();
+                e->Remove(true);  // raises onRemoveFromScene, which clears the candidate
+            }
+        } else if (Mushroom* m = eatingMushroom.get()) {
             kind = MealKind::kMushroom;
             eatingMushroom.reset();
             m->Eat();
@@ -123,7 +193,17 @@ void ZrPlayer::EatComplete(bool isComplete, Enemy* /*enemy*/, Mushroom* mushroom
 void ZrPlayer::PickedUpFood() {
     if (state == PlayerState::kPlayerDead) return;
     bool picked = false;
-    if (GameObject* object = eatingObject.get()) {
+    if (Enemy* e = eatingEnemy.get()) {
+        isPickingUpFood = true;
+        SetEatingEnemyBeEaten(false);
+        if (auto* eat = e->GetComponent<EnemyEatTransform>())
+            if (GameObject* mouth = foodPickupLocation.get()) eat->SetPickUpPosition(mouth->transform());
+        if (e->enableRagdoll)
+            if (RagdollSwitcher* ragdoll = e->ragdollSwitcher.get()) ragdoll->EnableRagdoll(false);
+        if (Food* food = e->GetComponent<Food>()) food->Pick();
+        PlayClip(foodPickupSource.get(), foodPickupClip);
+        picked = true;
+    } else if (GameObject* object = eatingObject.get()) {
         isPickingUpFood = true;
         if (GameObject* mouth = foodPickupLocation.get()) {
             object->transform().SetPosition(mouth->transform().position());
@@ -142,6 +222,26 @@ void ZrPlayer::PickedUpFood() {
 }
 
 void ZrPlayer::DroppedFood() {
+    if (Enemy* e = eatingEnemy.get(); isPickingUpFood && e) {
+        isPickingUpFood = false;
+        Transform& body = e->transform();
+        if (GameObject* at = foodDropLocation.get()) body.SetPosition(at->transform().position());
+        body.SetParent(nullptr, true);
+        if (Food* food = e->GetComponent<Food>()) food->Drop();
+        const Vec3 from = body.position() + Vec3{0.0f, 5.0f, 0.0f};
+        for (const RaycastHit& hit : Physics::RaycastAll(from, -math::kUp, Physics::kInfinity, terrainLayer)) {
+            if (IsOwnCollider(hit.collider, body) || IsOwnCollider(hit.collider, transform())) continue;
+            body.SetPosition(hit.point + Vec3{0.0f, 0.1f, 0.0f});
+            break;
+        }
+        if (e->enableRagdoll)
+            if (RagdollSwitcher* ragdoll = e->ragdollSwitcher.get()) ragdoll->EnableRagdoll(true);
+        eatingEnemyRemovedConnection_.Disconnect();
+        SetEatingEnemyBeEaten(true);
+        eatingEnemy.reset();
+        PlayClip(foodDropSource.get(), foodDropClip);
+        return;
+    }
     GameObject* object = eatingObject.get();
     if (isPickingUpFood && object) {
         isPickingUpFood = false;
@@ -170,7 +270,12 @@ void ZrPlayer::StopEatSource() {
     if (AudioSource* s = eatingSource.get()) s->Stop();
 }
 
-void ZrPlayer::SetEatingEnemyBeEaten(bool /*canBeEaten*/) {}
+// The lock lives on the body's eat transform, which keeps it in the offline game; the
+// candidate test above honours it, so a body held here is offered to no other eater.
+void ZrPlayer::SetEatingEnemyBeEaten(bool canBeEaten) {
+    if (Enemy* e = eatingEnemy.get())
+        if (auto* eat = e->GetComponent<EnemyEatTransform>()) eat->SetCanBeEaten(canBeEaten);
+}
 
 void InstallMealContacts(PlayerContacts& contacts) {
     for (const char* tag : {"EatEnemy", "Mushroom"}) {

@@ -5,6 +5,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "game/creatures/Enemy.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/family/FamilyMember.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrPlayerShared.h"
@@ -17,12 +19,34 @@ using namespace zrplayer;
 
 namespace {
 
-// The creature a family call is made against: the nearest living, visible creature
-// within `radius` (the first found of equally near ones).
-GameObject* NearestCallTarget(const ZrPlayer& /*player*/) { return nullptr; }
+// The creature a family call is made against: the nearest living, visible creature that
+// is after the player (provoked), within sphereRadius (the first found of equally near ones).
+GameObject* NearestCallTarget(const ZrPlayer& player) {
+    const Vec3 me = player.transform().position();
+    Enemy* best = nullptr;
+    float bestD = std::numeric_limits<float>::max();
+    for (Collider* c : player.CollidersAround(player.sphereRadius, player.enemyLayer)) {
+        Enemy* e = c->gameObject().GetComponentInParent<Enemy>();
+        if (!e || e->IsDead() || !e->IsVisible() || !e->IsProvoked()) continue;
+        const float d = math::Distance(e->transform().position(), me);
+        if (d < bestD) {
+            bestD = d;
+            best = e;
+        }
+    }
+    return best ? &best->gameObject() : nullptr;
+}
 
-// Whether a creature the population reports as provoked is within `radius`.
-bool ProvokedCreatureNear(const ZrPlayer& /*player*/) { return false; }
+// Whether a creature the population reports as provoked is within sphereRadius.
+bool ProvokedCreatureNear(const ZrPlayer& player) {
+    GameController* gc = GameController::SharedController();
+    EnemyGenerator* generator = gc ? gc->enemyGenerator.get() : nullptr;
+    if (!generator) return false;
+    const Vec3 me = player.transform().position();
+    for (Enemy* e : generator->GetProvokedEnemies())
+        if (math::Distance(e->transform().position(), me) <= player.sphereRadius) return true;
+    return false;
+}
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // GameUI: the HUD's bars, read-outs and buttons.
 #include "game/ui/GameUI.h"
 
+#include "game/creatures/Enemy.h"
+
 #include <string>
 
 #include "engine/core/Time.h"

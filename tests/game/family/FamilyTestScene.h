@@ -7,7 +7,11 @@
 #include <string>
 
 #include "../player/PlayerTestScene.h"
+#include "engine/graphics/VisibilitySystem.h"
 #include "engine/scene/Resources.h"
+#include "game/creatures/Enemy.h"
+#include "game/creatures/EnemyGenerator.h"
+#include "game/scenes/CreatureTemplates.h"
 #include "engine/ui/Button.h"
 #include "game/family/FamilyMember.h"
 #include "game/family/FamilyTuning.h"
@@ -21,6 +25,9 @@ inline PlayerRigSpec FamilyRigSpec() {
     PlayerRigSpec spec;
     spec.layer = WorldLayers::kPlayer;
     spec.sensorLayer = WorldLayers::kTriggers;
+    spec.enemyLayer = Layers::Bit(WorldLayers::kEnemy);
+    spec.onlineEnemyLayer = WorldLayers::BiteMask();
+    spec.terrainLayer = WorldLayers::GroundMask();
     spec.attackCheckRadius = FamilyTuning::Get().attackCheckRadius;
     spec.followStopRadius = FamilyTuning::Get().followStopRadius;
     return spec;
@@ -34,8 +41,16 @@ public:
     Button* call = nullptr;
     ProgressBar* eatBar = nullptr;
 
-    FamilyTestScene() : PlayerTestScene(FamilyRigSpec()) {
+    EnemyGenerator* generator = nullptr;
+
+    FamilyTestScene() : PlayerTestScene(FamilyRigSpec(), "Terrain", true) {
+        if (!engine.GetSystem<VisibilitySystem>()) engine.AddSystem(std::make_unique<VisibilitySystem>());
         WorldLayers::ApplyCollisionMatrix();
+        ground->SetLayer(WorldLayers::kTerrain);
+        CreatureTemplates::Register();
+        generator = engine.CreateObject("EnemyGenerator")->AddComponent<EnemyGenerator>();
+        generator->enemyPlacementLayer = WorldLayers::GroundMask();
+        session->enemyGenerator = generator;
         FamilyTemplates::Register();
         eat = MakeButton("EatButton");
         pickUp = MakeButton("PickUpButton");
@@ -71,6 +86,25 @@ public:
         auto* m = o->GetComponent<FamilyMember>();
         m->familyNumber = number;
         return m;
+    }
+
+    // A creature of the roster placed on the ground at `at` and listed with the population.
+    Enemy* Creature(const std::string& species, const Vec3& at) {
+        GameObject* o = Resources::Instantiate("Creatures/" + species);
+        auto* e = o->GetComponent<Enemy>();
+        e->Reset();
+        o->transform().SetPosition(at + Vec3{0.0f, 1.0f, 0.0f});
+        o->SetActive(true);
+        e->Init(nullptr);
+        generator->AddEnemy(e);
+        Step();
+        return e;
+    }
+
+    // Kills a creature as the player's bite would.
+    void Kill(Enemy* e) {
+        while (!e->IsDead()) e->ApplyDamage(1000, -1);
+        Step();
     }
 
     // Holds the eat button for `seconds` of game time, then lets go.

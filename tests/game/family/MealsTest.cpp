@@ -7,6 +7,7 @@
 
 #include "FamilyTestScene.h"
 #include "game/core/Controller.h"
+#include "game/creatures/EnemyEatTransform.h"
 #include "game/player/Food.h"
 #include "game/world/Mushroom.h"
 
@@ -143,6 +144,72 @@ TEST(Meals, FoodDestroyedWhileOfferedClearsTheButtons) {
     EXPECT_FALSE(FamilyTestScene::Shown(s.eat));
     EXPECT_FALSE(FamilyTestScene::Shown(s.pickUp));
     EXPECT_FALSE(s.player->eatingObject);
+}
+
+}  // namespace
+}  // namespace wk::test
+
+namespace wk::test {
+namespace {
+
+TEST(CreatureMeals, AKilledCreatureIsOfferedEatenOnceAndGone) {
+    FamilyTestScene s;
+    int meals = 0;
+    ScopedConnection counting = s.player->onMealEaten.Subscribe([&](MealKind k) {
+        EXPECT_EQ(k, MealKind::kCreature);
+        ++meals;
+    });
+    Enemy* deer = s.Creature("Deer", s.Ahead(4.0f));
+    EXPECT_FALSE(s.player->PrepareEatEnemy(nullptr));
+    s.Kill(deer);
+    s.MovePlayerTo(s.Ahead(2.5f));
+    ASSERT_EQ(s.player->eatingEnemy.get(), deer) << "the body's trigger offers it";
+    EXPECT_TRUE(FamilyTestScene::Shown(s.eat));
+    EXPECT_TRUE(FamilyTestScene::Shown(s.pickUp));
+    s.hunger->DecrementSliderValue(0.5f);
+    s.HoldEat(2.2f);
+    EXPECT_EQ(meals, 1);
+    EXPECT_GT(s.hunger->CurrentValue(), 0.99f);
+    EXPECT_EQ(deer->state, Constants::EnemyState::kEnemyEaten);
+    EXPECT_FALSE(deer->gameObject().activeSelf());
+    EXPECT_FALSE(s.player->eatingEnemy);
+    EXPECT_FALSE(FamilyTestScene::Shown(s.eat));
+}
+
+TEST(CreatureMeals, AHeldOrCarriedBodyIsLockedAgainstOtherEaters) {
+    FamilyTestScene s;
+    Enemy* deer = s.Creature("Deer", s.Ahead(4.0f));
+    s.Kill(deer);
+    s.MovePlayerTo(s.Ahead(2.5f));
+    ASSERT_EQ(s.player->eatingEnemy.get(), deer);
+    auto* eat = deer->GetComponent<EnemyEatTransform>();
+    ASSERT_NE(eat, nullptr);
+
+    // Another animal at the same body while this one holds the eat button or carries it.
+    GameObject* otherRoot = BuildPlayerRig(s.engine, FamilyRigSpec());
+    otherRoot->transform().SetPosition(Vec3{50.0f, 0.02f, 50.0f});
+    s.Step();
+    ZrPlayer* other = otherRoot->GetComponent<ZrPlayer>();
+
+    s.hud->OnEatPressed();
+    s.Steps(5);
+    EXPECT_FALSE(eat->CanBeEaten());
+    EXPECT_FALSE(other->PrepareEatEnemy(deer)) << "held by the eater";
+    s.hud->OnEatReleased();
+    EXPECT_TRUE(eat->CanBeEaten());
+
+    s.hud->OnPickUpPressed();
+    EXPECT_TRUE(s.player->isPickingUpFood);
+    EXPECT_FALSE(eat->CanBeEaten());
+    EXPECT_FALSE(other->PrepareEatEnemy(deer)) << "carried in the mouth";
+    EXPECT_FALSE(FamilyTestScene::Shown(s.eat)) << "a carried body must be dropped first";
+
+    s.MovePlayerTo(s.Ahead(20.0f));
+    s.hud->OnDropDownPressed();
+    s.Steps(3);
+    EXPECT_TRUE(eat->CanBeEaten()) << "set down, it is food for anyone again";
+    EXPECT_NEAR(deer->transform().position().y, 0.1f, 0.15f) << "a dropped body lies just above the ground";
+    EXPECT_EQ(s.player->eatingEnemy.get(), deer) << "and offered again to the one standing at it";
 }
 
 }  // namespace
