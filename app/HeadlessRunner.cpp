@@ -17,6 +17,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Controller.h"
+#include "game/creatures/CreatureCensus.h"
+#include "game/creatures/Enemy.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/player/CameraSpringArm.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
@@ -56,6 +59,28 @@ void Tally(std::ostream& out, const std::map<std::string, int>& counts) {
         first = false;
     }
     out << "}";
+}
+
+// What became of the world's creatures: the census counts, how many are in the world
+// and alive now, and the longest time any one of them got nowhere.
+void WriteCreatures(std::ostream& out, wk::GameController* gc) {
+    using namespace wk;
+    const CreatureCensus& c = CreatureCensus::S();
+    int alive = 0, pooled = 0, free = 0;
+    if (gc && gc->enemyGenerator) {
+        for (const Ref<Enemy>& r : gc->enemyGenerator->enemyList) {
+            Enemy* e = r.get();
+            if (!e) continue;
+            ++pooled;
+            if (e->state == Constants::EnemyState::kEnemyFree) ++free;
+            else if (!e->IsDead() && e->gameObject().activeInHierarchy()) ++alive;
+        }
+    }
+    out << ",\"creatures\":{\"pool\":" << pooled << ",\"free\":" << free << ",\"placed\":" << c.placed
+        << ",\"placementFailed\":" << c.placementFailed << ",\"alive\":" << alive << ",\"provoked\":" << c.provoked
+        << ",\"killed\":" << c.killed << ",\"eaten\":" << c.eaten << ",\"drowned\":" << c.drowned
+        << ",\"removed\":" << c.removed << ",\"lost\":" << c.lost << ",\"unstuck\":" << c.unstuck
+        << ",\"longestStuckSeconds\":" << c.longestStuckSeconds << "}";
 }
 
 }  // namespace
@@ -116,6 +141,7 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     out << ",\"points\":" << (gc ? gc->collectedCurrency : 0);
     out << ",\"balance\":" << Controller::GetCurrency();
     out << ",\"level\":" << Controller::GetLevel();
+    WriteCreatures(out, gc);
     if (const CameraSpringArm* arm = engine.FindObjectOfType<CameraSpringArm>(true)) {
         // How often the follow camera ended inside the terrain or lost sight of the animal.
         const CameraSpringArm::Counters& c = arm->counters();

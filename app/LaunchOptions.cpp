@@ -18,6 +18,7 @@ constexpr int64_t kMaxBenchFrames = 1000000;
 void LaunchOptions::PrintUsage(std::ostream& out) {
     out << "usage: wildkin [--data-dir DIR] [--headless] [--seconds N] [--seed N] [--skin NAME] [--autoplay]\n"
            "               [--screenshot FILE.png] [--fps] [--quality 0|1|2] [--bench-frames N [--empty]]\n"
+           "               [--click WIDGET@SECONDS | --click key:NAME@SECONDS ...]\n"
            "       wildkin prefs [--data-dir DIR] COMMAND   (wildkin prefs --help for the commands)\n";
 }
 
@@ -69,6 +70,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
             const auto frames = value(v) ? wk::ParseSignedArgument(v, 1, kMaxBenchFrames) : std::nullopt;
             if (!frames) return fail("--bench-frames takes a number of frames from 1 to 1000000");
             o.benchFrames = static_cast<int>(*frames);
+        } else if (a == "--click") {
+            if (!value(v) || v.rfind('@') == std::string_view::npos || v.rfind('@') == 0)
+                return fail("--click needs WIDGET@SECONDS or key:NAME@SECONDS");
+            o.clicks.emplace_back(v);
         } else if (a == "--help" || a == "-h") {
             PrintUsage(err);
             return std::nullopt;

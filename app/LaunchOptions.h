@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct LaunchOptions {
     std::string dataDir;      // --data-dir DIR (empty: the user's data folder)
@@ -18,6 +19,7 @@ struct LaunchOptions {
     int quality = -1;         // --quality 0|1|2 (-1: the stored one)
     int benchFrames = 0;      // --bench-frames N
     bool benchEmpty = false;  // --empty: clear and present only
+    std::vector<std::string> clicks;  // --click NAME@SECONDS or key:NAME@SECONDS (repeatable)
 
     // Parses argv[1..]; on a bad argument writes why and the usage to `err`, returns nothing.
     static std::optional<LaunchOptions> Parse(int argc, char** argv, std::ostream& err);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AutopilotSystem.h"
+#include "app/ClickScript.h"
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
 #include "app/PrefsTool.h"
@@ -21,6 +22,19 @@
 #endif
 
 namespace {
+
+// The --click steps as a system, or nothing when there are none (they were checked by
+// the option parser; one that still does not parse is skipped with a line).
+std::unique_ptr<wk::ClickScript> MakeClickScript(const LaunchOptions& options) {
+    if (options.clicks.empty()) return nullptr;
+    std::vector<wk::ClickStep> steps;
+    for (const std::string& c : options.clicks) {
+        wk::ClickStep step;
+        if (wk::ClickScript::ParseStep(c, step)) steps.push_back(step);
+        else std::cerr << "wildkin: --click " << c << " is not WIDGET@SECONDS; skipped\n";
+    }
+    return std::make_unique<wk::ClickScript>(std::move(steps));
+}
 
 int RunWindowed(const LaunchOptions& options) {
 #ifdef WK_HAVE_RENDER
@@ -40,6 +54,7 @@ int RunWindowed(const LaunchOptions& options) {
     return wk::App(app).Run(engine, [&options](wk::Engine& e) {
         wk::AddGameSystems(e, false);
         if (options.autoplay) e.AddSystem(std::make_unique<wk::AutopilotSystem>(e));
+        if (auto script = MakeClickScript(options)) e.AddSystem(std::move(script));
         e.LoadSceneNow(wk::kBootSceneName);
     });
 #else

@@ -22,6 +22,10 @@ namespace wk {
 
 class AudioSystem;
 
+// The mix channel a source plays on; each has its own volume (AudioListener), so the
+// game's effect and music settings reach every source without touching each one.
+enum class AudioChannel { Effects, Music };
+
 class AudioSource : public Behaviour {
 public:
     AudioSource() = default;
@@ -32,6 +36,8 @@ public:
 
     float volume() const { return volume_; }
     void SetVolume(float v) { volume_ = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+    AudioChannel channel() const { return channel_; }
+    void SetChannel(AudioChannel c) { channel_ = c; }
     float pitch() const { return pitch_; }
     void SetPitch(float p) { pitch_ = p < 0.0f ? 0.0f : (p > 4.0f ? 4.0f : p); }
     bool loop() const { return loop_; }
@@ -58,7 +64,7 @@ public:
     float time() const { return static_cast<float>(time_); }
     void SetTime(float seconds);
 
-    // The gain the system applied last frame: volume x roll-off x master volume (0 when
+    // The gain the system applied last frame: volume x roll-off x channel volume x master volume (0 when
     // muted or when there is no listener).
     float currentGain() const { return gain_; }
 
@@ -82,6 +88,7 @@ private:
 
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1.0f;
+    AudioChannel channel_ = AudioChannel::Effects;
     float pitch_ = 1.0f;
     bool loop_ = false;
     bool mute_ = false;

@@ -111,7 +111,7 @@ float AudioSystem::GainAt(const AudioSource& s, const Vec3& listenerPosition) {
         rolloff = math::LerpUnclamped(1.0f, AudioSource::LinearRolloff(d, s.minDistance(), s.maxDistance()),
                                       s.spatialBlend());
     }
-    return s.volume() * rolloff * AudioListener::volume();
+    return s.volume() * rolloff * AudioListener::ChannelVolume(s.channel()) * AudioListener::volume();
 }
 
 void AudioSystem::AdoptExisting() {

@@ -34,7 +34,7 @@ public:
     AudioListener* listener() const;  // the first enabled one, or nullptr
 
     // Gain of `source` heard at `listenerPosition`: volume x roll-off (blended by
-    // spatialBlend) x master volume; 0 when muted.
+    // spatialBlend) x the source's channel volume x master volume; 0 when muted.
     static float GainAt(const AudioSource& source, const Vec3& listenerPosition);
 
     void Register(AudioSource* source);

@@ -234,6 +234,8 @@ std::string DataFile::Where(const void* node) const {
 }
 
 void DataFile::ReportUnread() {
+    if (unreadReported_) return;
+    unreadReported_ = true;
     // Walks the tables that were asked for; a key inside one that nobody read is a typo or
     // a value that no longer means anything, both worth a line.
     auto walk = [this](auto&& self, const toml::table& table, const std::string& name) -> void {

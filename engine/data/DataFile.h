@@ -76,7 +76,7 @@ public:
     const std::string& DisplayName() const { return displayName_; }
 
     // Every key that no getter has asked for becomes an "unknown key" error. Call it once
-    // the whole file has been read.
+    // the whole file has been read; later calls add nothing.
     void ReportUnread();
 
     bool Ok() const { return errors_.empty(); }
@@ -95,6 +95,7 @@ private:
     std::unique_ptr<Impl> impl_;
     std::string displayName_;
     DataTable root_;
+    bool unreadReported_ = false;
     mutable std::vector<std::string> errors_;
 };
 

@@ -2,7 +2,8 @@
 // Text, integer and float values live under text keys in one SQLite table, each with its
 // kind, so a reader asking for the wrong kind gets its default instead of a reinterpreted
 // value. Every write is committed to disk before the call returns; the file is checked and
-// backed up at each open and restored from that backup when it is found damaged.
+// backed up at each open and restored from that backup when it is found damaged. Set
+// WK_PREFS_STOP_AT to stop the process at a step of the open (see PreferenceStepHook).
 #pragma once
 
 #include <cstdint>
@@ -27,9 +28,11 @@ public:
         bool operator==(const Entry&) const = default;
     };
 
-    // Opens (creating if needed) the store in dbFile, repairing a damaged file from the
-    // backup kept next to it. Returns nullptr with a reason in *error (if given) when the
-    // folder or file cannot be created or written.
+    // Opens (creating if needed) the store in dbFile, repairing a damaged or missing file
+    // from the backup kept next to it and checking a left-over write-ahead log before it
+    // is read; whatever was found is logged in one warning line. Returns nullptr with a
+    // reason in *error (if given) only when the folder cannot be used (or the file is busy
+    // or unreadable for reasons that moving it aside would not cure).
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& dbFile, std::string* error);
     // The game's own store: resolves the data folder (overrideDir when not empty, else the
     // user's data folder), creates it, makes it DataFolder::Current and opens the store in

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <cmath>
 #include <iostream>
 
@@ -13,7 +15,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/ImGuiLayer.h"
+#include "engine/prefs/DataFolder.h"
 #include "engine/render/KeyMap.h"
+#include "engine/render/WindowPlacement.h"
 #include "engine/render/PngWriter.h"
 #include "engine/graphics/GraphicsQuality.h"
 #include "engine/render/Window.h"
@@ -98,6 +102,25 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 void App::RequestQuit() { gQuit = true; }
 bool App::quitRequested() { return gQuit; }
 
+void App::SaveScreenshot(Window& window) {
+    namespace fs = std::filesystem;
+    const fs::path folder = (DataFolder::Current().empty() ? fs::current_path() : DataFolder::Current()) / "screenshots";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    fs::path file = folder / (std::string("wildkin-") + stamp + ".png");
+    for (int n = 2; fs::exists(file, ec); ++n) file = folder / (std::string("wildkin-") + stamp + "-" + std::to_string(n) + ".png");
+    std::vector<std::uint8_t> rgb;
+    if (window.ReadPixels(rgb) && PngWriter::WriteRgb(file.string(), window.width(), window.height(), rgb))
+        std::cout << "wildkin: screenshot saved to " << file.string() << std::endl;
+    else
+        std::cout << "wildkin: the screenshot could not be written to " << folder.string() << std::endl;
+}
+
 void App::ApplyQuality(int level) { GraphicsQuality::levelOverride = std::clamp(level, 0, 2); }
 
 int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
@@ -106,7 +129,30 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
     wo.width = options_.width;
     wo.height = options_.height;
     wo.vsync = options_.benchFrames == 0;
+    // A player's window opens as it was left; the tools (screenshots, benchmarks) keep the
+    // size they were asked for.
+    const bool tool = !options_.screenshot.empty() || options_.benchFrames > 0;
+    const std::filesystem::path placementFile =
+        DataFolder::Current().empty() ? std::filesystem::path{} : DataFolder::Current() / WindowPlacement::kFileName;
+    if (!tool && !placementFile.empty()) {
+        const WindowPlacement placed = WindowPlacement::Load(placementFile);
+        wo.width = placed.width;
+        wo.height = placed.height;
+        wo.fullscreen = placed.fullscreen;
+    }
     if (!window.Open(wo)) return 2;
+    struct RememberPlacement {
+        Window& window;
+        std::filesystem::path file;
+        ~RememberPlacement() {
+            if (file.empty()) return;
+            WindowPlacement p;
+            p.width = std::clamp(window.windowedWidth(), WindowPlacement::kMinSize, WindowPlacement::kMaxSize);
+            p.height = std::clamp(window.windowedHeight(), WindowPlacement::kMinSize, WindowPlacement::kMaxSize);
+            p.fullscreen = window.isFullscreen();
+            p.Save(file);
+        }
+    } remember{window, tool ? std::filesystem::path{} : placementFile};
 
     if (!engine.GetSystem<InputSystem>()) engine.AddSystem(std::make_unique<InputSystem>());
     if (!engine.GetSystem<UISystem>()) engine.AddSystem(std::make_unique<UISystem>());
@@ -144,7 +190,9 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
         // The stick is looked up once and kept while it lives (a scene load makes a new one).
         if (!joystick) joystick = engine.FindObjectOfType<Joystick>();
         if (Joystick* stick = joystick.get()) {
-            const Vec2 axes = KeyMap::MoveAxes([](Key k) { return Input::GetKey(k); });
+            // The gamepad's stick steers when it is deflected, the keys otherwise.
+            Vec2 axes = window.gamepadStick();
+            if (axes == Vec2{0.0f}) axes = KeyMap::MoveAxes([](Key k) { return Input::GetKey(k); });
             if (stick->keyboardAxes() != axes) stick->SetKeyboardAxes(axes);
         }
         const auto now = Clock::now();
@@ -158,6 +206,7 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
             const bool ok = window.ReadPixels(rgb) && PngWriter::WriteRgb(options_.screenshot, window.width(), window.height(), rgb);
             return ok ? 0 : 1;
         }
+        if (window.TakeScreenshotRequest()) SaveScreenshot(window);
         window.Present();
         const double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - now).count();
         overlay->AddFrameTime(static_cast<float>(frameMs));

@@ -7,6 +7,9 @@
 //                                       the last frame as PNG, exit (0, or 1 on failure)
 //   --fps                               frame-time overlay
 //   --quality 0|1|2                     quality for this run only (0 high, 1 medium, 2 low)
+// A player's window remembers its size and fullscreen state (WindowPlacement); F11 toggles
+// fullscreen and F12 saves a screenshot into "screenshots" beside the save.
+//
 //   --bench-frames N [--empty]          N frames without vsync, then print the median and
 //                                       95th-percentile frame times in ms; --empty clears
 //                                       and presents only (the floor of the GL driver)
@@ -23,6 +26,7 @@
 namespace wk {
 
 class Engine;
+class Window;
 
 struct AppOptions {
     std::string screenshot;    // empty: no screenshot
@@ -65,6 +69,9 @@ public:
     const FrameTimes& lastBench() const { return bench_; }
 
 private:
+    // F12: the frame as PNG into "screenshots" beside the save, with one line saying where.
+    static void SaveScreenshot(Window& window);
+
     AppOptions options_;
     FrameTimes bench_;
 };

@@ -7,10 +7,14 @@
 #include <backends/imgui_impl_opengl3.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/GamepadMap.h"
 #include "engine/render/KeyMap.h"
 #include "engine/ui/ActionBindings.h"
 #include "engine/ui/UISystem.h"
@@ -50,6 +54,29 @@ Key KeyOf(SDL_Keycode k) {
 // A left click on the world (not taken by a widget, not a drag) is the attack action.
 constexpr float kClickSlop = 8.0f;
 
+PadButton PadButtonOf(Uint8 b) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_GUIDE: return PadButton::Guide;
+        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+        default: return PadButton::None;
+    }
+}
+
+float AxisValue(Sint16 v) { return std::max(-1.0f, static_cast<float>(v) / 32767.0f); }
+
 }  // namespace
 
 struct Window::Impl {
@@ -58,6 +85,35 @@ struct Window::Impl {
     bool imgui = false;
     bool worldPress = false;
     Vec2 pressAt{0.0f};
+    bool fullscreen = false;
+    int windowedW = 0;
+    int windowedH = 0;
+    bool screenshotRequested = false;
+    bool padsReady = false;
+    std::map<SDL_JoystickID, SDL_GameController*> pads;
+    Vec2 stick{0.0f};  // raw left stick of the pad moved last, SDL's axes
+
+    void OpenPad(int deviceIndex) {
+        if (!SDL_IsGameController(deviceIndex)) return;
+        SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+        if (!pad) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (pads.count(id)) {
+            SDL_GameControllerClose(pad);  // already open (SDL reports present pads at start too)
+            return;
+        }
+        pads[id] = pad;
+        const char* name = SDL_GameControllerName(pad);
+        Log::Info(Str() << "gamepad connected: " << (name ? name : "unnamed"));
+    }
+    void ClosePad(SDL_JoystickID id) {
+        auto it = pads.find(id);
+        if (it == pads.end()) return;
+        SDL_GameControllerClose(it->second);
+        pads.erase(it);
+        stick = Vec2{0.0f};
+        Log::Info("gamepad disconnected");
+    }
 };
 
 Window::Window() : impl_(std::make_unique<Impl>()) {}
@@ -81,8 +137,13 @@ bool Window::Open(const WindowOptions& o) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Gamepads are optional: without the subsystem the game still runs on keys and mouse.
+    impl_->padsReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!impl_->padsReady) Log::Info(Str() << "gamepads unavailable: " << SDL_GetError());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    impl_->windowedW = o.width;
+    impl_->windowedH = o.height;
     impl_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!impl_->window) {
         std::fprintf(stderr, "wildkin: no display found; run with --headless, or under xvfb-run\n");
@@ -110,6 +171,11 @@ bool Window::Open(const WindowOptions& o) {
     }
     SetVsync(o.vsync);
     SDL_StartTextInput();
+    if (o.fullscreen) SetFullscreen(true);
+    // Pads present at start arrive as "device added" events too; opening them here makes
+    // them usable from the first frame (the events then find them open).
+    if (impl_->padsReady)
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) impl_->OpenPad(i);
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -127,6 +193,8 @@ void Window::Close() {
         ImGui::DestroyContext();
         impl_->imgui = false;
     }
+    for (auto& [id, pad] : impl_->pads) SDL_GameControllerClose(pad);
+    impl_->pads.clear();
     if (impl_->gl) SDL_GL_DeleteContext(impl_->gl);
     impl_->gl = nullptr;
     if (impl_->window) {
@@ -137,6 +205,24 @@ void Window::Close() {
 }
 
 bool Window::isOpen() const { return impl_->window != nullptr; }
+
+void Window::SetFullscreen(bool on) {
+    if (!impl_->window || on == impl_->fullscreen) return;
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(Str() << "cannot switch fullscreen " << (on ? "on" : "off") << ": " << SDL_GetError());
+        return;
+    }
+    impl_->fullscreen = on;
+}
+
+bool Window::isFullscreen() const { return impl_->fullscreen; }
+int Window::windowedWidth() const { return impl_->windowedW; }
+int Window::windowedHeight() const { return impl_->windowedH; }
+
+bool Window::TakeScreenshotRequest() { return std::exchange(impl_->screenshotRequested, false); }
+
+Vec2 Window::gamepadStick() const { return GamepadMap::StickAxes(impl_->stick.x, impl_->stick.y); }
+int Window::gamepadCount() const { return static_cast<int>(impl_->pads.size()); }
 
 void Window::SetVsync(bool on) {
     if (impl_->window) SDL_GL_SetSwapInterval(on ? 1 : 0);
@@ -164,12 +250,41 @@ bool Window::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::FeedFocusLost();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !impl_->fullscreen &&
+                    !(SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))) {
+                    impl_->windowedW = e.window.data1;
+                    impl_->windowedH = e.window.data2;
+                }
                 break;
+            case SDL_CONTROLLERDEVICEADDED: impl_->OpenPad(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: impl_->ClosePad(e.cdevice.which); break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) impl_->stick.x = AxisValue(e.caxis.value);
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) impl_->stick.y = AxisValue(e.caxis.value);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: {
+                const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+                const PadButton b = PadButtonOf(e.cbutton.button);
+                // A focused text field keeps the pad's buttons too, except B (back), which ends the edit.
+                if (ui && ui->focusedField() && b != PadButton::B) break;
+                GamepadMap::Dispatch(b, down);
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const Key k = KeyOf(e.key.keysym.sym);
                 if (k == Key::None || e.key.repeat) break;
                 const bool down = e.type == SDL_KEYDOWN;
+                // The window's own keys: fullscreen and the screenshot.
+                if (k == Key::F11) {
+                    if (down) SetFullscreen(!impl_->fullscreen);
+                    break;
+                }
+                if (k == Key::F12) {
+                    if (down) impl_->screenshotRequested = true;
+                    break;
+                }
                 Input::FeedKey(k, down);
                 // Keys go to a focused text field, not to the game's actions.
                 if (!(ui && ui->focusedField())) KeyMap::Dispatch(k, down);

@@ -1,13 +1,17 @@
 // Window: the game's SDL2 window with an OpenGL 3.3 core context (through GLEW) and the
 // Dear ImGui context the UI pass draws with. It turns SDL's events into the engine's
-// input (Input::Feed...) and key presses into actions (KeyMap). Only the windowed app
-// makes one; everything else runs headless.
+// input (Input::Feed...), key presses into actions (KeyMap) and gamepads (SDL's
+// game-controller API, plugged in or out at any time) into actions and stick axes
+// (GamepadMap). F11 toggles fullscreen; F12 asks the app for a screenshot. Only the
+// windowed app makes one; everything else runs headless.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/math/Math.h"
 
 namespace wk {
 
@@ -17,6 +21,7 @@ struct WindowOptions {
     std::string title = "Wildkin";
     bool resizable = true;
     bool vsync = true;
+    bool fullscreen = false;  // the desktop's resolution, borderless
 };
 
 class Window {
@@ -36,6 +41,19 @@ public:
     bool PumpEvents();
     void Present();
     void SetVsync(bool on);
+
+    void SetFullscreen(bool on);
+    bool isFullscreen() const;
+    // The size of the window when not fullscreen (what is worth remembering), in window units.
+    int windowedWidth() const;
+    int windowedHeight() const;
+
+    // True once after F12 was pressed.
+    bool TakeScreenshotRequest();
+
+    // The left stick of the gamepad moved last, as joystick axes (zero without one).
+    Vec2 gamepadStick() const;
+    int gamepadCount() const;
 
     // Drawable size in pixels.
     int width() const;

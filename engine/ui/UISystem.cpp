@@ -169,6 +169,7 @@ void UISystem::SetFocus(InputField* field) {
 }
 
 void UISystem::BeginFrame() {
+    keysTakenByField_ = false;
     InputSystem* in = engine_ ? engine_->GetSystem<InputSystem>() : nullptr;
     if (!in) return;
     in->Latch();
@@ -182,6 +183,7 @@ void UISystem::BeginFrame() {
         }
     }
     if (InputField* f = focused_.get()) {
+        keysTakenByField_ = true;
         if (!in->inputString().empty()) f->Type(in->inputString());
         if (in->GetKeyDown(Key::Backspace)) f->Backspace();
         if (in->GetKeyDown(Key::Enter) || in->GetKeyDown(Key::Escape)) f->EndEdit();

@@ -67,6 +67,9 @@ public:
     bool hasScreenSize() const { return hasScreenSize_; }
 
     InputField* focusedField() const;
+    // True when this frame's keys went to a text field (typing, or Enter/Esc ending the
+    // edit), so game code reading the keys leaves them alone.
+    bool keysTakenByField() const { return keysTakenByField_; }
     // Focuses `field` (ending the edit of the one focused before); nullptr clears focus.
     void SetFocus(InputField* field);
 
@@ -90,6 +93,7 @@ private:
     Ref<InputField> focused_;
     Vec2 screenSize_{0.0f};
     bool hasScreenSize_ = false;
+    bool keysTakenByField_ = false;
 };
 
 }  // namespace wk

@@ -12,17 +12,19 @@ namespace {
 
 struct Source {
     const char* path;  // relative to the data folder
-    std::function<void(const DataTable& root, GameData& data)> read;
+    std::function<void(DataFile& file, GameData& data)> read;
 };
 
 // In load order: a file may read what an earlier one loaded (pools name roster species).
 const std::vector<Source>& Sources() {
     static const std::vector<Source> kSources = {
-        {"creatures/species.toml", [](const DataTable& root, GameData& d) { d.creatures.Read(root); }},
+        {"creatures/species.toml", [](DataFile& f, GameData& d) { d.creatures.Read(f.Root()); }},
         {"creatures/pools.toml",
-         [](const DataTable& root, GameData& d) { d.populations.Read(root, d.creatures); }},
-        {CraftingRecipes::kFile, [](const DataTable& root, GameData& d) { d.crafting = CraftingRecipes::Read(root); }},
-        {FamilyTuning::kFile, [](const DataTable& root, GameData& d) { FamilyTuning::Read(root, d.family); }},
+         [](DataFile& f, GameData& d) { d.populations.Read(f.Root(), d.creatures); }},
+        {CraftingRecipes::kFile, [](DataFile& f, GameData& d) { d.crafting = CraftingRecipes::Read(f.Root()); }},
+        {SpellShopTable::kFile, [](DataFile& f, GameData& d) { d.spellShop = SpellShopTable::Read(f); }},
+        {SurpriseTable::kFile, [](DataFile& f, GameData& d) { d.surprises = SurpriseTable::Read(f); }},
+        {FamilyTuning::kFile, [](DataFile& f, GameData& d) { FamilyTuning::Read(f.Root(), d.family); }},
     };
     return kSources;
 }
@@ -47,7 +49,7 @@ bool GameData::Load() {
     for (const Source& source : Sources()) {
         std::unique_ptr<DataFile> file = DataFile::Load(DataPaths::File(source.path));
         if (file->Ok()) {
-            source.read(file->Root(), s.data);
+            source.read(*file, s.data);
             file->ReportUnread();
         }
         file->LogErrors();

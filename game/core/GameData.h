@@ -18,6 +18,8 @@
 #include "game/creatures/CreaturePopulation.h"
 #include "game/family/FamilyTuning.h"
 #include "game/creatures/CreatureTemplate.h"
+#include "game/player/SurpriseTable.h"
+#include "game/ui/SpellShopTable.h"
 #include "game/world/CraftingRecipes.h"
 
 namespace wk {
@@ -26,6 +28,8 @@ struct GameData {
     CreatureRoster creatures;        // creatures/species.toml
     CreaturePopulation populations;  // creatures/pools.toml
     CraftingRecipes crafting;        // crafting/recipes.toml
+    std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
+    SurpriseTable surprises;         // world/surprises.toml
     FamilyTuning family;             // family/family.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so

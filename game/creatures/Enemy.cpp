@@ -210,11 +210,20 @@ bool Enemy::PlaceOnGround() {
     EnemyGenerator* generator = EnemyGenerator::Current();
     const LayerMask mask = generator ? generator->enemyPlacementLayer : Layers::kAll;
     const Vec3 origin = transform().position() + Vec3(0.0f, 30.0f, 0.0f);
+    // The nearest hit that is not the creature itself (its own box may be in the mask).
     RaycastHit hit;
+    bool found = false;
+    for (const RaycastHit& h : Physics::RaycastAll(origin, Vec3(0.0f, -1.0f, 0.0f), Physics::kInfinity, mask)) {
+        if (!h.collider || h.collider->attachedRigidbody() == myRigidbody.get() ||
+            &h.collider->gameObject() == &gameObject())
+            continue;
+        if (!found || h.distance < hit.distance) hit = h;
+        found = true;
+    }
     bool counts = false;
     bool overTerrain = false;
-    if (Physics::Raycast(origin, Vec3(0.0f, -1.0f, 0.0f), hit, Physics::kInfinity, mask)) {
-        GameObject* other = hit.collider ? &hit.collider->gameObject() : nullptr;
+    if (found) {
+        GameObject* other = &hit.collider->gameObject();
         if (other && other->CompareTag("Terrain")) {
             counts = true;
             overTerrain = true;

@@ -256,6 +256,7 @@ private:
     float stuckWindow_ = 0.0f;
     float stuckSeconds_ = 0.0f;
     float steerSide_ = 0.0f;  // +1 / -1 while steering round an obstacle
+    float detourSeconds_ = 0.0f;
     int templateDamage_ = 0;  // the bite before Init raised it
     ScopedConnection deathCompleteConnection_;
 };

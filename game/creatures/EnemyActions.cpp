@@ -69,6 +69,12 @@ void EnemyActions::Attack() {
     if (e->state != ES::kEnemyDead && e->state != ES::kEnemyAttacking && e->state != ES::kEnemyEaten && player &&
         player->CanTakeDamage()) {
         e->state = ES::kEnemyAttacking;
+        // It stands to bite: the run's momentum would carry it through the attack volume
+        // and out again before the first bite lands.
+        if (Rigidbody* rb = e->myRigidbody.get(); rb && !rb->isKinematic()) {
+            const Vec3 v = rb->velocity();
+            rb->SetVelocity({0.0f, v.y, 0.0f});
+        }
         e->FireTrigger(Enemy::kAttack);
         if (e->attackInAir)
             e->SetFlyingModelPos(true);

@@ -19,6 +19,8 @@ using EnemyType = Constants::EnemyType;
 
 }  // namespace
 
+int EnemyGenerator::Roll(int min, int max) const { return randomRange ? randomRange(min, max) : Random::Range(min, max); }
+
 EnemyGenerator* EnemyGenerator::Current() {
     GameController* gc = GameController::SharedController();
     return gc ? gc->enemyGenerator.get() : nullptr;
@@ -89,7 +91,7 @@ void EnemyGenerator::PlaceEnemies(bool areInitialOnes, int maxEnemiesToPlace) {
     if (free <= 0) return;
     int n = 1;
     if (maxEnemiesToPlace == -1 && free > 5)
-        n = Random::Range(2, 5) + 1;
+        n = Roll(2, 5) + 1;
     else if (free >= 6)
         n = maxEnemiesToPlace;
     const Vec3 back{0.0f, 0.0f, -1.0f};
@@ -121,14 +123,14 @@ void EnemyGenerator::PlaceEnemies(bool areInitialOnes, int maxEnemiesToPlace) {
 }
 
 float EnemyGenerator::GetAddValue(bool areInitialOnes) {
-    float v = placementDifference + static_cast<float>(Random::Range(5, 20));
-    if (areInitialOnes) v -= static_cast<float>(Random::Range(5, 20));
+    float v = placementDifference + static_cast<float>(Roll(5, 20));
+    if (areInitialOnes) v -= static_cast<float>(Roll(5, 20));
     return v * 2.5f;
 }
 
 Vec2 EnemyGenerator::GetXAndZRandomAddValues(bool /*areInitialOnes*/) {
-    const float x = static_cast<float>(Random::Range(35, 70));
-    const float z = static_cast<float>(Random::Range(35, 70));
+    const float x = static_cast<float>(Roll(35, 70));
+    const float z = static_cast<float>(Roll(35, 70));
     return {x, z};
 }
 
@@ -162,7 +164,7 @@ Enemy* EnemyGenerator::GetEnemyToAdd() {
 EnemyType EnemyGenerator::GetEnemyTypeToAdd(EnemyType oldType) {
     EnemyType fallback = EnemyType::kEnemyNone;
     for (int attempts = 0; attempts < 4; ++attempts) {
-        const int r = Random::Range(0, maxEnemies);
+        const int r = Roll(0, maxEnemies);
         EnemyType result = fallback;
         int sum = 0;
         for (const EnemyData& d : enemiesData) {

@@ -9,6 +9,7 @@
 // placement stops with StopGeneration (game over) or the scene.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     bool isInCave = false;
     bool isInWater = false;
 
+    // The random integer range draws go through ([min, max)); tests script it.
+    std::function<int(int, int)> randomRange;
+
     void SetCanPlaceEnemies(bool can) { canPlaceEnemies = can; }
     void SetIsInCave(bool inCave) { isInCave = inCave; }
 
@@ -74,6 +78,9 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    int Roll(int min, int max) const;
 };
 
 }  // namespace wk

@@ -33,10 +33,19 @@ float EnemyStuckRule::FreeDistance(const Enemy& enemy, const Vec3& direction, fl
     return range;
 }
 
-Vec3 EnemyStuckRule::Steer(Enemy& e, const Vec3& desired, float /*fdt*/) {
+Vec3 EnemyStuckRule::Steer(Enemy& e, const Vec3& desired, float fdt) {
     if (e.steerSide_ == 0.0f) return desired;
-    // Along the obstacle: most of the way to the side, a little still ahead.
-    return Turned(math::Flat(desired), e.steerSide_ * 70.0f);
+    // Along the obstacle: most of the way to the side, a little still ahead. The detour
+    // lasts until the way the creature wants to go is clear again.
+    e.detourSeconds_ -= fdt;
+    if (e.detourSeconds_ <= 0.0f) {
+        if (FreeDistance(e, math::Flat(desired), kClearAhead) >= kClearAhead) {
+            e.steerSide_ = 0.0f;
+            return desired;
+        }
+        e.detourSeconds_ = 0.5f;
+    }
+    return Turned(math::Flat(desired), e.steerSide_ * 75.0f);
 }
 
 void EnemyStuckRule::Track(Enemy& e, float fdt) {
@@ -48,8 +57,6 @@ void EnemyStuckRule::Track(Enemy& e, float fdt) {
     const Vec3 here = e.transform().position();
     if (math::Distance(math::Flat(here), math::Flat(e.stuckAnchor_)) >= kProgressDistance) {
         e.stuckAnchor_ = here;
-        // Progress: the window restarts; a detour in progress runs a moment longer.
-        if (e.stuckWindow_ < kStuckAfter) e.steerSide_ = 0.0f;
         e.stuckWindow_ = 0.0f;
         e.stuckSeconds_ = 0.0f;
         return;
@@ -66,6 +73,7 @@ void EnemyStuckRule::Track(Enemy& e, float fdt) {
         const float left = FreeDistance(e, Turned(ahead, -60.0f), 8.0f) + FreeDistance(e, Turned(ahead, -100.0f), 8.0f);
         const float right = FreeDistance(e, Turned(ahead, 60.0f), 8.0f) + FreeDistance(e, Turned(ahead, 100.0f), 8.0f);
         e.steerSide_ = right >= left ? 1.0f : -1.0f;
+        e.detourSeconds_ = kDetourSeconds;
     } else if (before < kFlipSideAfter && e.stuckWindow_ >= kFlipSideAfter) {
         e.steerSide_ = -e.steerSide_;
     }
@@ -76,6 +84,7 @@ void EnemyStuckRule::Idle(Enemy& e) {
     e.stuckWindow_ = 0.0f;
     e.stuckSeconds_ = 0.0f;
     e.steerSide_ = 0.0f;
+    e.detourSeconds_ = 0.0f;
     e.stuckAnchor_ = e.transform().position();
 }
 

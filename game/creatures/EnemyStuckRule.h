@@ -1,7 +1,7 @@
 // EnemyStuckRule: no creature stays stuck on a wall, a tree or a slope. A creature whose
 // commanded speed is above zero but that gets less than half a metre in 2 s steers round
 // the obstacle — it probes ahead to both sides and turns toward the freer one, flipping
-// side if that side does not free it either — and after 5 s without progress it is
+// side if that side does not free it either, until the way ahead is clear — and after 5 s without progress it is
 // treated as not placed: a pooled creature goes back to the pool as free, a hand-placed
 // one is taken out. A creature that falls through the world is taken out and counted.
 //
@@ -22,6 +22,8 @@ public:
     static constexpr float kFlipSideAfter = 3.5f;
     static constexpr float kGiveUpAfter = 5.0f;
     static constexpr float kFallenBelow = -60.0f;     // world height
+    static constexpr float kDetourSeconds = 1.5f;     // at least, then until the way ahead is clear
+    static constexpr float kClearAhead = 4.0f;        // metres free ahead that end a detour
 
     // The heading to steer toward this step: `desired`, or bent round an obstacle while stuck.
     static Vec3 Steer(Enemy& enemy, const Vec3& desired, float fdt);

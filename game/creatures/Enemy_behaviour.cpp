@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -165,9 +166,13 @@ float Enemy::PlayAttackAnim() {
     return GetAttackAnimLength();
 }
 
+// The attack animation's length: the bite was just triggered, so the animator may not
+// have entered its attack state yet; without one, the state it plays now.
 float Enemy::GetAttackAnimLength() const {
     Animator* a = myAnimator.get();
-    const float length = a ? a->currentStateLength() : 0.0f;
+    float length = a ? a->currentStateLength() : 0.0f;
+    if (a && a->controller())
+        if (const int s = a->controller()->FindState(kAttack); s >= 0) length = a->controller()->state(s).length;
     // A zero period would repeat the bite every frame.
     return length > 0.05f ? length : 1.0f;
 }
@@ -225,7 +230,8 @@ void Enemy::DoPhysics(float fdt) {
     }
     // The stuck rule may bend the heading round an obstacle.
     const Vec3 heading = EnemyStuckRule::Steer(*this, targetDir, fdt);
-    const Vec3 forward = SlerpDirection(transform().forward(), heading, fdt * 2.0f);
+    const bool detour = heading != targetDir;
+    const Vec3 forward = SlerpDirection(transform().forward(), heading, fdt * (detour ? 6.0f : 2.0f));
     Face(transform(), math::Flat(forward));
     if (rb && !rb->isKinematic()) {
         const Vec3 f = transform().forward();

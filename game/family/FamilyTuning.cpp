@@ -32,7 +32,6 @@ void FamilyTuning::Read(const DataTable& root, FamilyTuning& out) {
     out.placementDifference = Positive(member, "placementDifference", out.placementDifference);
     const DataTable player = root.GetTable("player");
     out.followStopRadius = Positive(player, "followStopRadius", out.followStopRadius);
-    out.attackCheckRadius = Positive(player, "attackCheckRadius", out.attackCheckRadius);
     const DataTable food = root.GetTable("food");
     out.mushroomsPerForestEdge = AtLeast(food, "mushroomsPerForestEdge", out.mushroomsPerForestEdge, 0);
     out.mushroomsInCave = AtLeast(food, "mushroomsInCave", out.mushroomsInCave, 0);

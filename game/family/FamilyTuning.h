@@ -20,7 +20,6 @@ struct FamilyTuning {
     float placementDifference = 60.0f;  // how far behind the player a far member rejoins a fight
     // The player's volumes.
     float followStopRadius = 9.0f;
-    float attackCheckRadius = 2.5f;
     // Food in the world.
     int mushroomsPerForestEdge = 12;
     int mushroomsInCave = 4;

@@ -2,10 +2,13 @@
 // end of opening to PlayerActions, and runs the lava burn ticks.
 #include "game/player/OfflinePlayerController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "game/creatures/Enemy.h"
 #include "game/core/Controller.h"
 #include "game/player/PlayerActions.h"
 #include "game/player/ZrCamera.h"
@@ -77,9 +80,20 @@ void OfflinePlayerController::OnAttack() {
     DamageEnemies(a->Attack(), p->damageValue);
 }
 
-// Creatures take the bite through their own component (ApplyDamage with attacker -1),
-// which joins here when the creatures are part of the game.
-void OfflinePlayerController::DamageEnemies(const std::vector<Collider*>& /*colliders*/, int /*damage*/) {}
+// Creatures take the bite through their own component; the player's attacks pass -1 as
+// the attacker. A creature with two colliders in reach is bitten once.
+void OfflinePlayerController::DamageEnemies(const std::vector<Collider*>& colliders, int damage) {
+    std::vector<Enemy*> bitten;
+    for (Collider* c : colliders) {
+        if (!c) continue;
+        Enemy* enemy = c->gameObject().GetComponent<Enemy>();
+        if (!enemy) enemy = c->gameObject().GetComponentInParent<Enemy>();
+        if (!enemy || enemy->state == Constants::EnemyState::kEnemyDead) continue;
+        if (std::find(bitten.begin(), bitten.end(), enemy) != bitten.end()) continue;
+        bitten.push_back(enemy);
+        enemy->ApplyDamage(damage, -1);
+    }
+}
 
 void OfflinePlayerController::OnStartFeetBurn() {
     if (PlayerActions* a = playerActions.get()) a->StartFeetSmoke();

@@ -15,6 +15,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
+#include "game/creatures/PlayerSenses.h"
 #include "game/player/OfflinePlayerController.h"
 #include "game/player/PlayerActions.h"
 #include "game/player/PlayerAnimatorNames.h"
@@ -167,11 +168,16 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
 
     GameObject* head = engine.CreateObject("TargetHead", &root->transform());
     head->transform().SetLocalPosition(Vec3{0.0f, spec.headHeight, 0.6f});
+    // The volume a chasing creature must touch to bite: a little beyond the body.
     GameObject* attackCheck = engine.CreateObject("AttackCheckCollider", &root->transform());
-    attackCheck->transform().SetLocalPosition(spec.capsuleCenter);
     attackCheck->SetTag("AttackCheckCollider");
+    attackCheck->transform().SetLocalPosition(spec.capsuleCenter);
     attackCheck->SetLayer(spec.sensorLayer);
-    attackCheck->AddComponent<SphereCollider>(spec.attackCheckRadius)->SetIsTrigger(true);
+    attackCheck->AddComponent<SphereCollider>(spec.capsuleRadius + spec.attackCheckReach)->SetIsTrigger(true);
+    auto* senses = root->AddComponent<PlayerSenses>();
+    senses->sensingRadius = spec.sensingRadius;
+    senses->sensingLayer = spec.sensingLayer;
+    // Followers stop inside this ring.
     GameObject* follow = engine.CreateObject("WorkerFollowCollider", &root->transform());
     follow->transform().SetLocalPosition(spec.capsuleCenter);
     follow->SetTag("WorkerFollowCollider");

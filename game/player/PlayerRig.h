@@ -44,6 +44,11 @@ struct PlayerRigSpec {
     LayerMask terrainLayer = Layers::kAll;
     LayerMask enemyLayer = 0;
     LayerMask onlineEnemyLayer = 0;
+    // Creatures notice the animal within sensingRadius and bite it when they touch the
+    // attack volume, attackCheckReach beyond the capsule.
+    float sensingRadius = 28.0f;
+    int sensingLayer = 0;
+    float attackCheckReach = 1.5f;
 
     // Body. The mass makes the jump impulse of 200 a hop of about 5 m/s and lets the glide
     // force of 300 only slow the fall after a high flight.
@@ -59,11 +64,9 @@ struct PlayerRigSpec {
     // Trunks, rocks, walls and cliffs the animal slides along.
     LayerMask obstacleLayer = Layers::kAll;
 
-    // Sensing volumes on the layer `sensorLayer`: the touch that welcomes family
-    // ("AttackCheckCollider", at the body's centre) and the ring inside which followers
-    // stop ("WorkerFollowCollider").
+    // The layer of the player's trigger volumes: the attack volume (which also welcomes
+    // family) and the ring inside which followers stop ("WorkerFollowCollider").
     int sensorLayer = 0;
-    float attackCheckRadius = 2.5f;
     float followStopRadius = 9.0f;
 
     // Sounds.

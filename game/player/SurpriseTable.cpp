@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/data/DataFile.h"
+#include "game/core/GameData.h"
 
 namespace wk {
 
@@ -37,14 +38,6 @@ SurpriseTable SurpriseTable::Read(DataFile& file) {
     return t;
 }
 
-const SurpriseTable& SurpriseTable::Shipped() {
-    static const SurpriseTable table = [] {
-        std::unique_ptr<DataFile> file = DataFile::Load(DataPaths::File(kFile));
-        SurpriseTable t = Read(*file);
-        file->LogErrors();
-        return t;
-    }();
-    return table;
-}
+const SurpriseTable& SurpriseTable::Shipped() { return GameData::Get().surprises; }
 
 }  // namespace wk

@@ -22,14 +22,18 @@
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
+#include "game/creatures/EnemyGenerator.h"
+#include "game/scenes/CreatureWorldBuilder.h"
 #include "game/scenes/FamilyPlacer.h"
 #include "game/scenes/FollowCameraRig.h"
 #include "game/scenes/ProgressionContent.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
+#include "game/scenes/GameSounds.h"
+#include "game/session/GameMusic.h"
 #include "game/session/GameScene.h"
-#include "game/session/QuitOnEscapeOrBack.h"
+#include "game/session/SessionStats.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GameUIBuilder.h"
 #include "game/world/LavaBurn.h"
@@ -113,8 +117,11 @@ void GamePlayScene::Build(Engine& engine) {
     controller->shadowsLight = world.sun;
     controller->cutSceneCamera = world.cutSceneCamera;
     ApplySkin(species, *controller);
+    controller->enemyGenerator = CreatureWorldBuilder::Build(engine, world, skin).generator;
     session->AddComponent<GameScene>();
-    session->AddComponent<QuitOnEscapeOrBack>();
+    session->AddComponent<SessionStats>();
+    auto* music = engine.CreateObject("Music")->AddComponent<GameMusic>();
+    music->clipPath = GameSounds::RegisterMusic(std::string(NameOf(species.skin)), species.musicSeed, species.musicTempo);
 
     FamilyPlacer::Place(engine, world, species);
     ProgressionContent::Build(engine, world, *controller);

@@ -15,6 +15,9 @@ public:
     static void Register();
     // The registered paths, for tools and tests.
     static const std::vector<std::string>& Paths();
+    // The skin's music loop, "Sounds/<Skin>-Music", rendered and registered on first use
+    // from the skin's seed and tempo; returns its path.
+    static std::string RegisterMusic(const std::string& skinName, unsigned seed, float tempo);
 };
 
 }  // namespace wk

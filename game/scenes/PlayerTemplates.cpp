@@ -44,13 +44,13 @@ PlayerRigSpec SpecFor(const SpeciesInfo& s) {
     spec.terrainLayer = WorldLayers::GroundMask();
     spec.enemyLayer = Layers::Bit(WorldLayers::kEnemy);
     spec.onlineEnemyLayer = WorldLayers::BiteMask();
+    spec.sensingLayer = WorldLayers::kTriggers;
     spec.mass = s.mass;
     spec.capsuleRadius = s.colliderRadius;
     spec.capsuleHeight = s.colliderHeight;
     spec.capsuleCenter = {0.0f, s.colliderHeight * 0.5f, 0.0f};
     spec.headHeight = s.colliderHeight * 0.85f;
     spec.sensorLayer = WorldLayers::kTriggers;
-    spec.attackCheckRadius = FamilyTuning::Get().attackCheckRadius;
     spec.followStopRadius = FamilyTuning::Get().followStopRadius;
     // Where the generated head sits: the neck leaves the front of the body and the head
     // with its muzzle continues along it.

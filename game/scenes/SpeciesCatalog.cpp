@@ -15,6 +15,8 @@ namespace {
 SpeciesInfo Wolf() {
     SpeciesInfo s;
     s.skin = ReskinGameType::Mossgrove;
+    s.musicSeed = 3;
+    s.musicTempo = 92.0f;
     s.mainCharacterName = "森林狼";
     s.appName = "Wildkin: Mossgrove Wolf";
     s.gameTitleMenu = "苔林狼 · 荒野生存";
@@ -47,6 +49,8 @@ SpeciesInfo Wolf() {
 SpeciesInfo GreatCat() {
     SpeciesInfo s;
     s.skin = ReskinGameType::Emberfall;
+    s.musicSeed = 11;
+    s.musicTempo = 118.0f;
     s.mainCharacterName = "烈焰豹";
     s.appName = "Wildkin: Emberfall Leopard";
     s.gameTitleMenu = "烬落豹 · 火山猎手";
@@ -81,6 +85,8 @@ SpeciesInfo GreatCat() {
 SpeciesInfo Bear() {
     SpeciesInfo s;
     s.skin = ReskinGameType::Duskhollow;
+    s.musicSeed = 5;
+    s.musicTempo = 76.0f;
     s.mainCharacterName = "暮色熊";
     s.appName = "Wildkin: Duskhollow Bear";
     s.gameTitleMenu = "暮谷熊 · 林地之王";
@@ -116,6 +122,8 @@ SpeciesInfo Bear() {
 SpeciesInfo Rhino() {
     SpeciesInfo s;
     s.skin = ReskinGameType::Stonewake;
+    s.musicSeed = 17;
+    s.musicTempo = 84.0f;
     s.mainCharacterName = "岩角犀";
     s.appName = "Wildkin: Stonewake Rhino";
     s.gameTitleMenu = "岩醒犀 · 大地冲锋";
@@ -155,6 +163,8 @@ SpeciesInfo Rhino() {
 SpeciesInfo Griffin() {
     SpeciesInfo s;
     s.skin = ReskinGameType::Skyreach;
+    s.musicSeed = 23;
+    s.musicTempo = 132.0f;
     s.mainCharacterName = "天空狮鹫";
     s.appName = "Wildkin: Skyreach Griffin";
     s.gameTitleMenu = "天际狮鹫 · 翱翔群山";
@@ -197,6 +207,8 @@ SpeciesInfo Griffin() {
 SpeciesInfo Otter() {
     SpeciesInfo s;
     s.skin = ReskinGameType::Frostvale;
+    s.musicSeed = 29;
+    s.musicTempo = 100.0f;
     s.mainCharacterName = "霜河水獭";
     s.appName = "Wildkin: Frostvale Otter";
     s.gameTitleMenu = "霜谷水獭 · 冰河游侠";

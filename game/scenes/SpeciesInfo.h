@@ -22,6 +22,9 @@ struct SpeciesInfo {
     int bonus2XTimeInMinutes = 30;
     float newMagicYAddValue = 0.5f;
     float extraLightIntensity = 0.0f;
+    // The skin's music loop (synthesized): melody seed and tempo in beats per minute.
+    unsigned musicSeed = 3;
+    float musicTempo = 92.0f;
 
     // Body.
     CreatureShape shape;

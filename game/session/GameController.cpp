@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
+#include "game/ui/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
 #include "game/player/EffectsHandler.h"
@@ -53,17 +54,6 @@ constexpr int kOfflineStartBlinks = 20;
 constexpr int kLevelUpBlinks = 5;
 constexpr float kHelpLabelSeconds = 2.0f;
 
-// 4000 -> "4,000": group separators, no decimals.
-std::string GroupedNumber(int value) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[static_cast<std::size_t>(i)];
-    }
-    return value < 0 ? "-" + out : out;
-}
 
 MenuUI* MenuOf(UIController* ui) {
     if (!ui || !ui->uIHandler) return nullptr;
@@ -196,6 +186,12 @@ void GameController::CheckToAutoStartGame() {
 }
 
 void GameController::InitializePlayer() {
+    // One animal per game: a start pressed while a game runs (the menu over a running game)
+    // goes back to that game instead of adding a second animal.
+    if (player) {
+        Log::Info("GameController: a game is already running; its animal is kept and no second one is made");
+        return;
+    }
     const std::string path = std::string(NameOf(currentSkin)) + "/Player";
     if (!Resources::HasTemplate(path)) {
         Log::Error(Str() << "GameController: no player template at '" << path

@@ -2,8 +2,11 @@
 #include "game/ui/GameOverUI.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/core/Controller.h"
+#include "game/ui/NumberFormat.h"
 #include "game/session/GameController.h"
+#include "game/session/SessionStats.h"
 #include "game/ui/AdvertRequestLog.h"
 
 namespace wk {
@@ -19,6 +22,16 @@ void Restart() {
 void GameOverUI::OnEnable() {
     AdvertRequestLog::Request(AdvertKind::kWhite);
     AdvertRequestLog::Request(AdvertKind::kBox);
+    ShowAchievements();
+}
+
+void GameOverUI::ShowAchievements() {
+    const SessionStats* stats = SessionStats::Current();
+    const GameController* gc = GameController::SharedController();
+    if (Text* t = timeSurvivedText.get())
+        t->SetText("存活时间 " + MinutesSeconds(stats ? stats->survivedSeconds : 0.0f));
+    if (Text* t = pointsEarnedText.get()) t->SetText("获得点数 " + GroupedNumber(gc ? gc->collectedCurrency : 0));
+    if (Text* t = killsText.get()) t->SetText("击杀 " + std::to_string(stats ? stats->kills : 0));
 }
 
 void GameOverUI::OnRestartPressed() {

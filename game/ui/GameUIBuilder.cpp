@@ -15,6 +15,7 @@
 #include "game/session/FadeInFadeOut.h"
 #include "game/session/GameController.h"
 #include "game/ui/GameOverUI.h"
+#include "game/ui/BackNavigation.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/UIMessagesPanel.h"
 #include "engine/ui/Joystick.h"
@@ -59,6 +60,9 @@ GameUIParts BuildGameUI(Engine& engine, GameController* controller) {
     handler->gameUI = parts.gameUI;
     handler->gameOverUI = parts.gameOverUI;
     handler->fadeUI = fader;
+
+    // The back key steps back through popups and pages (it never quits unasked).
+    canvasObj->AddComponent<BackNavigation>()->uiHandler = handler;
 
     // Created last so that its creation step finds every panel wired.
     auto* ui = canvasObj->AddComponent<UIController>();

@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
+#include "game/ui/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/services/RewardedVideoService.h"
 #include "game/session/GameController.h"
@@ -34,17 +35,6 @@ void SetOn(const Ref<Toggle>& t, bool on) {
     if (Toggle* toggle = t.get()) toggle->SetIsOn(on);
 }
 
-// "n0": thousands separated by commas, no decimals.
-std::string GroupedNumber(int value) {
-    const std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[static_cast<std::size_t>(i)];
-    }
-    return value < 0 ? "-" + out : out;
-}
 
 std::string_view Trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r\n");

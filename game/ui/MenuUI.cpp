@@ -4,7 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/Controller.h"
+#include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
 #include "game/ui/GameOverUI.h"
 #include "game/ui/GameUI.h"
@@ -47,6 +49,30 @@ void MenuUI::OnGameMenuPressed() {
     if (menuAObj) menuAObj->SetActive(true);
     gameObject().SetActive(true);
     if (characterEditor) characterEditor->SetActive(false);
+    // The menu always opens whole, on its main page, whatever page the map left open, and
+    // over a running game it offers the way back to it.
+    if (togglesMenuObj) togglesMenuObj->SetActive(true);
+    if (MainPageUI* main = mainPageUI.get()) {
+        if (Toggle* t = main->mainToggle.get(); t && !t->isOn()) t->SetIsOn(true);
+        main->ShowMainUI();
+    }
+    if (closeButtonObj) closeButtonObj->SetActive(IsGameRunning());
+}
+
+bool MenuUI::IsGameRunning() {
+    GameController* gc = GameController::SharedController();
+    return gc && gc->player && gc->state != Constants::GameState::kGameStateEnded;
+}
+
+void MenuUI::ClosePage() {
+    PlayButtonClickSound();
+    const bool singlePage = togglesMenuObj && !togglesMenuObj->activeSelf();
+    if (singlePage) {
+        OnClosePressed();
+        return;
+    }
+    if (MainPageUI* main = mainPageUI.get())
+        if (Toggle* t = main->mainToggle.get(); t && !t->isOn()) t->SetIsOn(true);
 }
 
 void MenuUI::OnClosePressed() {
@@ -77,10 +103,13 @@ void MenuUI::PlayOfflineGame() {
     if (hud) hud->UpdateUI();
     if (hud && hud->inGameMiniMapCanvasObj) hud->inGameMiniMapCanvasObj->SetActive(true);
 
-    // 5. The player of this skin; the creature population and ambushes join here once
-    // they are part of the world.
+    // 5. The player of this skin and, outside the arena, the creature population; the
+    // ambushes join here once they are part of the world.
     Controller::gameModeType = GameModeType::kOffline;
-    if (GameController* gc = GameController::SharedController()) gc->InitializePlayer();
+    if (GameController* gc = GameController::SharedController()) {
+        gc->InitializePlayer();
+        if (!Controller::isBattlesMode) gc->CallEnemyGenerator();
+    }
 
     // 7. The arena clock shows only in the arena.
     if (hud && hud->timeText) hud->timeText->gameObject().SetActive(Controller::isBattlesMode);

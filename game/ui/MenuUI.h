@@ -36,6 +36,9 @@ public:
     Ref<GameObject> getPointsUI;
     Ref<GameOverUI> gameOverUI;
     Ref<Toggle> moreGamesToggle;
+    // The 继续 button (back to the game) and the bottom page bar.
+    Ref<GameObject> closeButtonObj;
+    Ref<GameObject> togglesMenuObj;
 
     void Init();
     void UpdateUI();
@@ -43,6 +46,11 @@ public:
     void UpdateSettingsUI();
     void OnGameMenuPressed();
     void OnClosePressed();
+    // Back from the open page: to the main page, or to the game when the menu was opened
+    // on a single page (the HUD's map button hides the page bar).
+    void ClosePage();
+    // True while a game runs behind the menu (a player exists and the game has not ended).
+    static bool IsGameRunning();
     void PlayOfflineGame();
     void ShowPopup(const std::string& text, std::function<void()> buttonCallback, bool showButton);
     void HidePopup();

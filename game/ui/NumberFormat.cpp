@@ -1,6 +1,9 @@
 // NumberFormat: grouped digits.
 #include "game/ui/NumberFormat.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace wk {
 
 std::string GroupedNumber(long long value) {
@@ -14,6 +17,13 @@ std::string GroupedNumber(long long value) {
         out += digits[static_cast<std::size_t>(i)];
     }
     return negative ? "-" + out : out;
+}
+
+std::string MinutesSeconds(float seconds) {
+    const long long whole = seconds > 0.0f && std::isfinite(seconds) ? static_cast<long long>(seconds) : 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld", whole / 60, whole % 60);
+    return buf;
 }
 
 }  // namespace wk

@@ -17,6 +17,16 @@ void QualityButton::SetQualityLevel() {
     if (GameController* gc = GameController::SharedController()) gc->ChangeQuality(true);
 }
 
+void QualityButton::OnToggleChanged(int level, bool isOn) {
+    if (isOn) {
+        ChangeQualitySettings(level);
+        return;
+    }
+    const bool anyOn = (highToggle && highToggle->isOn()) || (mediumToggle && mediumToggle->isOn()) ||
+                       (lowToggle && lowToggle->isOn());
+    if (!anyOn) SetQualityLevel();
+}
+
 void QualityButton::ChangeQualitySettings(int level) {
     Controller::SetQuality(level);
     SetQualityLevel();

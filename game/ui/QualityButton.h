@@ -21,6 +21,9 @@ public:
     void HighPressed() { ChangeQualitySettings(0); }
     void MediumPressed() { ChangeQualitySettings(1); }
     void LowPressed() { ChangeQualitySettings(2); }
+    // A toggle of `level` changed by a press: on stores the level; a press that would
+    // switch the lit toggle off lights it again (exactly one stays lit).
+    void OnToggleChanged(int level, bool isOn);
 };
 
 }  // namespace wk

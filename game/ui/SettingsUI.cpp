@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
 #include "game/ui/QualityButton.h"
+#include "game/ui/SoundSettings.h"
 
 namespace wk {
 
@@ -50,12 +51,20 @@ void SettingsUI::SetValues() {
     if (Slider* s = musicSlider.get()) Controller::SetMusicValue(s->value());
 }
 
+// The label follows the slider, and so does what the player hears (the stored value is
+// written when the page closes, SetValues).
 void SettingsUI::OnMusicValueChanged() {
-    if (Slider* s = musicSlider.get(); s && musicSliderText) musicSliderText->SetText(PercentText(s->value()));
+    Slider* s = musicSlider.get();
+    if (!s) return;
+    if (musicSliderText) musicSliderText->SetText(PercentText(s->value()));
+    SoundSettings::ApplyMusicVolume(s->value());
 }
 
 void SettingsUI::OnSFXValueChanged() {
-    if (Slider* s = sfxSlider.get(); s && sfxSliderText) sfxSliderText->SetText(PercentText(s->value()));
+    Slider* s = sfxSlider.get();
+    if (!s) return;
+    if (sfxSliderText) sfxSliderText->SetText(PercentText(s->value()));
+    SoundSettings::ApplyEffectVolume(s->value());
 }
 
 void SettingsUI::OnLikeUsPressed() {

@@ -6,17 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
+#include "game/core/GameData.h"
 
 namespace wk {
-namespace {
-
-std::optional<std::vector<SpellShopEntry>>& Cache() {
-    static std::optional<std::vector<SpellShopEntry>> cache;
-    return cache;
-}
-
-}  // namespace
-
 std::vector<SpellShopEntry> SpellShopTable::Read(DataFile& file) {
     std::vector<SpellShopEntry> out;
     const DataTable& root = file.Root();
@@ -58,22 +50,12 @@ std::vector<SpellShopEntry> SpellShopTable::Read(DataFile& file) {
     return out;
 }
 
-const std::vector<SpellShopEntry>& SpellShopTable::Entries() {
-    auto& cache = Cache();
-    if (!cache) {
-        std::unique_ptr<DataFile> file = DataFile::Load(DataPaths::File(kFile));
-        cache = Read(*file);
-        file->LogErrors();
-    }
-    return *cache;
-}
+const std::vector<SpellShopEntry>& SpellShopTable::Entries() { return GameData::Get().spellShop; }
 
 const SpellShopEntry& SpellShopTable::Get(MagicType type) {
     const auto& all = Entries();
     auto it = std::find_if(all.begin(), all.end(), [&](const SpellShopEntry& e) { return e.type == type; });
     return *it;  // Read makes sure every spell is there
 }
-
-void SpellShopTable::Reload() { Cache().reset(); }
 
 }  // namespace wk

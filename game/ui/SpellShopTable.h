@@ -25,12 +25,11 @@ class SpellShopTable {
 public:
     static constexpr const char* kFile = "spells/shop.toml";
 
-    // The shipped table (loaded on first use; every spell present, in file order first).
+    // The shipped table (GameData's; every spell present, in file order first).
     static const std::vector<SpellShopEntry>& Entries();
     static const SpellShopEntry& Get(MagicType type);
     // Reads a table from a parsed file; mistakes are recorded in the file's errors.
     static std::vector<SpellShopEntry> Read(DataFile& file);
-    static void Reload();
 };
 
 }  // namespace wk

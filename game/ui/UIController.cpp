@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
 #include "game/player/ZrSlider.h"
+#include "game/ui/SoundSettings.h"
 #include "game/ui/GameOverUI.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/MagicSpellStock.h"
@@ -29,6 +30,7 @@ UIMessagesPanel* Messages(const Ref<UIHandler>& h) { return h ? h->messagesPanel
 
 void UIController::Awake() {
     Controller::Init();
+    SoundSettings::ApplyStored();
     if (GameUI* hud = Hud(uIHandler)) hud->Init();
     if (MenuUI* menu = Menu(uIHandler)) menu->Init();
 }

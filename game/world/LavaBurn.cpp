@@ -1,14 +1,13 @@
-// LavaBurn: plays and stops the lava's burn sound.
+// LavaBurn: plays and stops the lava's burn sound (on the effects channel, so at the
+// effect volume like every other sound).
 #include "game/world/LavaBurn.h"
 
 #include "engine/audio/AudioSource.h"
-#include "game/core/Controller.h"
 
 namespace wk {
 
 void LavaBurn::PlayBurnSound() {
     if (AudioSource* source = GetComponent<AudioSource>()) {
-        source->SetVolume(Controller::GetSFXValue());
         source->Play();
     }
 }

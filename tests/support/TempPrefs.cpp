@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/prefs/DataFolder.h"
 #include "game/core/Controller.h"
@@ -42,6 +43,8 @@ void TempPrefs::ResetProcessWideState() {
     PointsMultiplayerController::ResetProcessWideFields();
     QualitySettings::masterTextureLimit = 0;
     QualitySettings::shadowDistance = 50.0f;
+    AudioListener::SetChannelVolume(AudioChannel::Effects, 1.0f);
+    AudioListener::SetChannelVolume(AudioChannel::Music, 1.0f);
 }
 
 void TempPrefs::OpenAndInstall() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/session/GameController.h"
 #include "game/ui/GameOverUI.h"
+#include "engine/ui/Text.h"
 
 namespace wk {
 
@@ -18,7 +19,7 @@ void BuildGameOver(UiKit& kit, GameObject* canvas, GameUIParts& parts, GameContr
     root->AddComponent<Image>(Vec4{0.0f, 0.0f, 0.0f, 0.65f});
     auto* over = root->AddComponent<GameOverUI>();
     parts.gameOverUI = over;
-    Image* box = kit.Panel("Box", root, kCenter, Vec2{640.0f, 420.0f}, Vec2{0.0f}, kPanelSolid, 28.0f);
+    Image* box = kit.Panel("Box", root, kCenter, Vec2{640.0f, 500.0f}, Vec2{0.0f}, kPanelSolid, 28.0f);
     GameObject* b = &box->gameObject();
     Text* title = kit.Label("Title", b, "游戏结束", 52.0f, kRed, kTopCenter, Vec2{600.0f, 80.0f}, Vec2{0.0f, 28.0f});
     title->bold = true;
@@ -29,6 +30,15 @@ void BuildGameOver(UiKit& kit, GameObject* canvas, GameUIParts& parts, GameContr
          over, &GameOverUI::OnShowMoreGamesPressed);
     Bind(kit.MakeButton("ExitButton", b, "主菜单", kTopRight, Vec2{250.0f, 64.0f}, Vec2{-60.0f, 236.0f}, kGrey), over,
          &GameOverUI::OnExitPressed);
+    // This game's achievements, one read-out each, between the buttons and the reset.
+    Image* row = kit.Panel("Achievements", b, kTopCenter, Vec2{560.0f, 64.0f}, Vec2{0.0f, 320.0f}, kPanel, 16.0f);
+    row->SetRaycastTarget(false);
+    GameObject* r = &row->gameObject();
+    over->timeSurvivedText =
+        kit.Label("TimeSurvived", r, "", 22.0f, kSoftWhite, kTopLeft, Vec2{200.0f, 64.0f}, Vec2{10.0f, 0.0f});
+    over->pointsEarnedText =
+        kit.Label("PointsEarned", r, "", 22.0f, kGold, kTopCenter, Vec2{190.0f, 64.0f}, Vec2{10.0f, 0.0f});
+    over->killsText = kit.Label("Kills", r, "", 22.0f, kSoftWhite, kTopRight, Vec2{140.0f, 64.0f}, Vec2{-10.0f, 0.0f});
     Button* reset = kit.MakeButton("ResetBossesButton", b, "重置首领", kBottomCenter, Vec2{250.0f, 56.0f},
                                    Vec2{0.0f, -24.0f}, kPurple, 22.0f);
     reset->onClick.Subscribe([ref = Ref<GameOverUI>(over), btn = Ref<GameObject>(&reset->gameObject())] {

@@ -212,6 +212,7 @@ void BuildHud(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* han
     ActionBindings::Bind("Drink", gameUI->drinkButton.get());
     ActionBindings::Bind("Howl", gameUI->callButton.get());
     ActionBindings::Bind("Map", parts.mapButton);
+    ActionBindings::Bind("Menu", parts.menuButton);
 
     // The menu shows first; the HUD waits for a game.
     hud->SetActive(false);

@@ -102,6 +102,8 @@ void BuildMenu(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* ha
     handler->menuUI = menu;
     handler->characterEditor = editor;
     handler->closeButtonObj = &close->gameObject();
+    menu->closeButtonObj = &close->gameObject();
+    menu->togglesMenuObj = barObj;
     handler->togglesMenuObj = barObj;
     handler->mainPageToggle = tabToggles[0];
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/MenuUI.h"
 #include "game/ui/Popup.h"
 #include "game/ui/TwoButtonPopup.h"
 
@@ -45,6 +46,20 @@ GameObject* EmptyPage(UiKit& kit, GameObject* parent, const std::string& name, c
     kit.Label("Title", page, title, 40.0f, kWhite, kTopCenter, Vec2{600.0f, 60.0f}, Vec2{0.0f, 40.0f})->bold = true;
     page->SetActive(false);
     return page;
+}
+
+GameObject* ComingSoonPage(MenuBuildContext& ctx, GameObject* parent, const std::string& name,
+                           const std::string& title) {
+    GameObject* page = EmptyPage(ctx.kit, parent, name, title);
+    AddComingSoon(ctx, page);
+    return page;
+}
+
+void AddComingSoon(MenuBuildContext& ctx, GameObject* page) {
+    UiKit& kit = ctx.kit;
+    kit.Label("ComingSoon", page, "即将推出", 30.0f, kSoftWhite, kCenter, Vec2{600.0f, 60.0f}, Vec2{0.0f, -20.0f});
+    Bind(kit.MakeButton("PageCloseButton", page, "关闭", kCenter, Vec2{220.0f, 70.0f}, Vec2{0.0f, 80.0f}, kGrey, 26.0f),
+         ctx.menu, &MenuUI::ClosePage);
 }
 
 }  // namespace wk

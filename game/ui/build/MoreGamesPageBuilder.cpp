@@ -1,10 +1,10 @@
-// The more-games page.
+// The more-games page (a title, "即将推出" and a close button until the feature lands).
 #include "game/ui/build/ScreenBuilders.h"
 
 namespace wk {
 
 GameObject* BuildMoreGamesPage(MenuBuildContext& ctx, GameObject* pages) {
-    return EmptyPage(ctx.kit, pages, "page_moregames", "更多游戏");
+    return ComingSoonPage(ctx, pages, "page_moregames", "更多游戏");
 }
 
 }  // namespace wk

@@ -49,6 +49,12 @@ GameObject* BuildCharacterEditor(MenuBuildContext& ctx, GameObject* panel);
 // ---- Shared pieces ----
 // A page with a title only, built inactive.
 GameObject* EmptyPage(UiKit& kit, GameObject* parent, const std::string& name, const std::string& title);
+// The page of a feature still to come: its title, "即将推出" and a close button that goes
+// back to the main page (MenuUI::ClosePage).
+GameObject* ComingSoonPage(MenuBuildContext& ctx, GameObject* parent, const std::string& name,
+                           const std::string& title);
+// The "即将推出" line and the close button, added to a page built otherwise.
+void AddComingSoon(MenuBuildContext& ctx, GameObject* page);
 Popup* BuildPopup(UiKit& kit, GameObject* parent);
 TwoButtonPopup* BuildTwoButtonPopup(UiKit& kit, GameObject* parent);
 

@@ -57,14 +57,14 @@ GameObject* BuildSettingsPage(MenuBuildContext& ctx, GameObject* pages) {
     quality->highToggle = high;
     quality->mediumToggle = medium;
     quality->lowToggle = low;
-    auto onPress = [ref = Ref<QualityButton>(quality)](int level) {
+    auto onChange = [ref = Ref<QualityButton>(quality)](int level) {
         return [ref, level](bool isOn) {
-            if (QualityButton* q = ref.get(); q && isOn) q->ChangeQualitySettings(level);
+            if (QualityButton* q = ref.get()) q->OnToggleChanged(level, isOn);
         };
     };
-    high->onValueChanged.Subscribe(onPress(0));
-    medium->onValueChanged.Subscribe(onPress(1));
-    low->onValueChanged.Subscribe(onPress(2));
+    high->onValueChanged.Subscribe(onChange(0));
+    medium->onValueChanged.Subscribe(onChange(1));
+    low->onValueChanged.Subscribe(onChange(2));
     settings->qualityButton = quality;
 
     Bind(kit.MakeButton("LikeUsButton", b, "给我们评分", kTopLeft, Vec2{220.0f, 64.0f}, Vec2{40.0f, 290.0f}, kGold,

@@ -27,6 +27,7 @@ namespace uikit {
 inline const Vec4 kPanel{0.07f, 0.09f, 0.13f, 0.78f};
 inline const Vec4 kPanelSolid{0.10f, 0.13f, 0.18f, 0.96f};
 inline const Vec4 kMenuBackdrop{0.05f, 0.12f, 0.10f, 0.92f};
+inline const Vec4 kMenuBackdropSolid{0.05f, 0.12f, 0.10f, 1.0f};
 inline const Vec4 kTrack{0.0f, 0.0f, 0.0f, 0.45f};
 inline const Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline const Vec4 kSoftWhite{0.92f, 0.94f, 0.96f, 1.0f};

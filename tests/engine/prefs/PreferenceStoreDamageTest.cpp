@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/LogCapture.h"
@@ -50,6 +51,11 @@ std::vector<fs::path> KeptAside(const fs::path& folder) {
         if (entry.path().filename().string().starts_with("prefs.db.damaged-")) found.push_back(entry.path());
     }
     return found;
+}
+
+fs::path WithSuffix(fs::path file, const char* suffix) {
+    file += suffix;
+    return file;
 }
 
 std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
@@ -207,6 +213,88 @@ std::string CaseName(const ::testing::TestParamInfo<RepairCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PreferenceStoreDamageTest, ::testing::ValuesIn(AllRepairCases()), CaseName);
+
+// A sweep the way a storage engineer runs one: every header byte set to 0x00 and to 0xFF,
+// the file cut at every 512 bytes, every page zeroed (175 cases). Each case either leaves every value
+// as it was with nothing to say, or is damage: one line, and the backup's values. Nothing
+// in between (values changed or gone without a word), and the store always works.
+TEST(PreferenceStoreDamageSweepTest, NoDamageLosesAWriteSilently) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.db";
+    const fs::path backup = PreferenceStore::BackupFileFor(file);
+    std::string error;
+    {
+        auto store = PreferenceStore::Open(file, &error);
+        ASSERT_NE(store, nullptr) << error;
+        for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
+        store->SetInt("points", 4200);
+    }
+    PreferenceStore::Open(file, &error).reset();
+    {
+        auto store = PreferenceStore::Open(file, &error);
+        store->SetInt("points", 9999);
+    }
+    // Closing folded the log: the file alone holds 9999, the backup 4200.
+    ASSERT_FALSE(fs::exists(dir / "prefs.db-wal"));
+    const std::string intact = ReadBytes(file);
+    const std::string goodBackup = ReadBytes(backup);
+    auto entriesOf = [&](const std::string& bytes) {
+        const fs::path copy = dir / "copy.db";
+        WriteBytes(copy, bytes);
+        auto store = PreferenceStore::Open(copy, &error);
+        auto entries = store->Entries();
+        store.reset();
+        for (const char* suffix : {"", ".bak", "-wal", "-shm"}) fs::remove(WithSuffix(copy, suffix));
+        return entries;
+    };
+    const auto nowEntries = entriesOf(intact);
+    const auto backupEntries = entriesOf(goodBackup);
+    ASSERT_EQ(nowEntries.size(), 201u);
+    ASSERT_NE(nowEntries, backupEntries);
+    ASSERT_GT(intact.size(), 8192u);
+
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (size_t at = 0; at < 100; ++at) {
+        for (const unsigned char value : {0x00, 0xFF}) {
+            if (static_cast<unsigned char>(intact[at]) == value) continue;
+            cases.emplace_back("byte " + std::to_string(at) + " = " + std::to_string(value), WithByte(intact, at, value));
+        }
+    }
+    for (size_t length = 0; length < intact.size(); length += 512) {
+        cases.emplace_back("cut at " + std::to_string(length), intact.substr(0, length));
+    }
+    for (size_t page = 0; page * 4096 < intact.size(); ++page) {
+        std::string bytes = intact;
+        for (size_t i = page * 4096; i < (page + 1) * 4096 && i < bytes.size(); ++i) bytes[i] = '\0';
+        cases.emplace_back("page " + std::to_string(page + 1) + " zeroed", bytes);
+    }
+
+    // Not here: a flipped byte inside a stored key or value. The file has no checksum over
+    // cell contents, so such a change reads back as a different value; SQLite cannot see it.
+    int quiet = 0;
+    int repaired = 0;
+    for (const auto& [name, damaged] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove(entry.path());
+        WriteBytes(file, damaged);
+        WriteBytes(backup, goodBackup);
+        LogCapture log;
+        auto store = PreferenceStore::Open(file, &error);
+        ASSERT_NE(store, nullptr) << error;
+        if (log.Lines().empty()) {
+            ++quiet;
+            EXPECT_EQ(store->Entries(), nowEntries) << "changed without a word";
+        } else {
+            ++repaired;
+            EXPECT_EQ(log.Lines().size(), 1u) << log.Text();
+            EXPECT_EQ(store->Entries(), backupEntries) << log.Text();
+        }
+        store->SetInt("after", 1);
+        EXPECT_EQ(store->GetInt("after"), 1);
+    }
+    std::printf("[ sweep    ] %zu damage cases: %d harmless, %d repaired from the backup\n", cases.size(), quiet,
+                repaired);
+}
 
 // A store that holds none of our tables while its backup does has lost everything: a file
 // truncated to nothing, a fresh file dropped in its place. That is damage, not a first launch.

@@ -189,6 +189,33 @@ INSTANTIATE_TEST_SUITE_P(Table, WriteAheadLogDamageTest, ::testing::ValuesIn(All
                              return name;
                          });
 
+// Every frame of the log damaged in turn, in its header and in its page: each one is said.
+TEST_F(WriteAheadLogDamageTest, DamageToAnyFrameIsSaid) {
+    LeaveALog();
+    const std::string file = ReadBytes(File());
+    const std::string intactLog = ReadBytes(LogFile());
+    const std::string backup = ReadBytes(PreferenceStore::BackupFileFor(File()));
+    const size_t frames = Frames(intactLog);
+    int cases = 0;
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (const size_t offset : {size_t{2}, size_t{24 + 2048}}) {
+            SCOPED_TRACE("frame " + std::to_string(frame) + " offset " + std::to_string(offset));
+            for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove(entry.path());
+            WriteBytes(File(), file);
+            WriteBytes(PreferenceStore::BackupFileFor(File()), backup);
+            WriteBytes(LogFile(), Flipped(intactLog, FrameAt(frame) + offset));
+            LogCapture log;
+            auto store = OpenStore();
+            ASSERT_NE(store, nullptr);
+            EXPECT_EQ(log.CountContaining("recent writes may be lost"), 1u) << log.Text();
+            EXPECT_EQ(log.Lines().size(), 1u) << log.Text();
+            EXPECT_EQ(store->GetInt("points"), 4200);
+            ++cases;
+        }
+    }
+    std::printf("[ log      ] %d damaged frames, each reported\n", cases);
+}
+
 // The log is kept small: a launch folds it into the file after taking its backup, so a
 // damaged log can only ever cost the writes of one session.
 TEST_F(WriteAheadLogDamageTest, ALaunchFoldsTheLogIntoTheFile) {

@@ -37,7 +37,9 @@ TEST(FamilyCall, WithNoProvokedCreatureTheCallAnswersNoEnemy) {
     FamilyTestScene s;
     Family(s, 2);
     EXPECT_EQ(s.player->CallFamilyMembers(), static_cast<int>(HS::kHelpNoEnemy)) << "nothing around";
-    Enemy* deer = s.Creature("Deer", s.Ahead(10.0f));
+    // A deer within call range but beyond the distance at which creatures notice the player.
+    s.player->sphereRadius = 60.0f;
+    Enemy* deer = s.Creature("Deer", s.Ahead(45.0f));
     s.Steps(3);
     ASSERT_FALSE(deer->IsProvoked());
     EXPECT_EQ(s.player->CallFamilyMembers(), static_cast<int>(HS::kHelpNoEnemy)) << "a grazing deer is no enemy";
@@ -107,7 +109,9 @@ TEST(FamilyCall, MembersHaltTheCreatureAndBiteItToDeath) {
     while (!wolf->IsDead() && waited < 20.0f) {
         s.Seconds(0.2f);
         waited += 0.2f;
-        if (family[0]->state == State::kFamilyMemberAttacking) EXPECT_TRUE(wolf->shouldStop) << "held, it stops";
+        if (family[0]->state == State::kFamilyMemberAttacking) {
+            EXPECT_TRUE(wolf->shouldStop) << "held, it stops";
+        }
     }
     EXPECT_TRUE(wolf->IsDead()) << "two members bring a wolf down";
     EXPECT_EQ(kills, 1);

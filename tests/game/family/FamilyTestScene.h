@@ -28,7 +28,6 @@ inline PlayerRigSpec FamilyRigSpec() {
     spec.enemyLayer = Layers::Bit(WorldLayers::kEnemy);
     spec.onlineEnemyLayer = WorldLayers::BiteMask();
     spec.terrainLayer = WorldLayers::GroundMask();
-    spec.attackCheckRadius = FamilyTuning::Get().attackCheckRadius;
     spec.followStopRadius = FamilyTuning::Get().followStopRadius;
     return spec;
 }
