@@ -3,16 +3,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UISystem.h"
+#include "game/creatures/Enemy.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/player/ZrPlayer.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/WorldTerrain.h"
 #include "game/session/GameController.h"
+#include "game/player/ZrSlider.h"
 #include "game/ui/GameUI.h"
 
 namespace wk {
@@ -29,6 +34,15 @@ constexpr float kBiteTime = 5.0f;
 constexpr float kToLavaTimeout = 70.0f;
 constexpr float kOnLavaTime = 5.0f;
 constexpr float kFlyTime = 14.0f;
+
+// Hunting: what it chases, how long it keeps at one creature, when it bites.
+constexpr float kSightRange = 90.0f;
+constexpr float kThreatRange = 14.0f;
+constexpr float kHuntTimeout = 25.0f;
+constexpr float kHuntRest = 4.0f;     // between hunts the plan goes on
+constexpr float kBiteReach = 5.5f;    // the bite's radius, measured from the body's centre
+constexpr double kBiteEvery = 0.45;
+constexpr float kThirstyBelow = 0.3f; // a thirsty animal drinks before it hunts
 
 // Names the HUD builder gives its controls.
 constexpr const char* kStartNames[] = {"StartOfflineButton", "StartOfflineGameButton", "OfflineStartButton"};
@@ -109,6 +123,7 @@ void Autopilot::Let(Selectable* widget) {
 void Autopilot::Steer(const Vec2& stick) {
     Joystick* j = joystick_.get();
     if (!j) return;
+    stickAhead_ = stick.y;
     auto* ui = engine_.GetSystem<UISystem>();
     // A finger never holds perfectly still: the tiny tremor keeps the stick reporting.
     wiggle_ = !wiggle_;
@@ -129,6 +144,7 @@ void Autopilot::Steer(const Vec2& stick) {
 }
 
 void Autopilot::ReleaseStick() {
+    stickAhead_ = 0.0f;
     Joystick* j = joystick_.get();
     if (!j) return;
     if (stickDown_) {
@@ -201,6 +217,9 @@ void Autopilot::BeforeFrame() {
         return;
     }
     const Vec3 pos = p->transform().position();
+    if (Eat()) return;
+    if (Unstick(*p)) return;
+    if (Hunt(*p, *gc)) return;
     switch (phase_) {
         case Phase::kToWater: {
             if (p->isOnWater) {
@@ -303,9 +322,130 @@ void Autopilot::BeforeFrame() {
     }
 }
 
+Enemy* Autopilot::ChooseQuarry(const ZrPlayer& player, GameController& gc) const {
+    EnemyGenerator* generator = gc.enemyGenerator.get();
+    if (!generator) return nullptr;
+    const Vec3 pos = player.transform().position();
+    Enemy* threat = nullptr;
+    Enemy* seen = nullptr;
+    float threatDistance = kThreatRange, seenDistance = kSightRange;
+    for (const Ref<Enemy>& r : generator->enemyList) {
+        Enemy* e = r.get();
+        if (!e || e->IsDead() || e->IsFree() || !e->gameObject().activeInHierarchy()) continue;
+        const float d = glm::length(math::Flat(e->transform().position() - pos));
+        if (e->canAttack && e->IsProvoked() && d < threatDistance) {
+            threat = e;
+            threatDistance = d;
+        }
+        if (e->IsVisible() && d < seenDistance) {
+            seen = e;
+            seenDistance = d;
+        }
+    }
+    return threat ? threat : seen;
+}
+
+bool Autopilot::Hunt(ZrPlayer& p, GameController& gc) {
+    // Only on the move between the plan's stops: not while drinking, on the lava or flying.
+    if (phase_ != Phase::kToWater && phase_ != Phase::kRun && phase_ != Phase::kBite && phase_ != Phase::kToLava)
+        return false;
+    const double now = Time::timeAsDouble();
+    Enemy* q = quarry_.get();
+    if (q && (q->IsDead() || !q->gameObject().activeInHierarchy() || now - huntStart_ > kHuntTimeout)) {
+        if (q->IsDead()) {
+            Count("kills");
+            mealWait_ = now + 0.6;
+        }
+        quarry_.reset();
+        q = nullptr;
+        lastHuntEnd_ = now;
+        Let(held_.get());
+    }
+    GameUI* hud = engine_.FindObjectOfType<GameUI>();
+    const bool thirsty = hud && hud->thirstSlider && hud->thirstSlider->CurrentValue() < kThirstyBelow;
+    if (!q) {
+        Enemy* candidate = ChooseQuarry(p, gc);
+        // A predator at its heels is fought at once; prey waits for the rest and the thirst.
+        const bool threat = candidate && candidate->canAttack && candidate->IsProvoked();
+        if (!candidate || (!threat && (thirsty || now - lastHuntEnd_ < kHuntRest))) return false;
+        quarry_ = candidate;
+        q = candidate;
+        huntStart_ = now;
+        Count("hunts");
+    }
+    const Vec3 pos = p.transform().position();
+    const Vec3 at = q->transform().position();
+    const float d = glm::length(math::Flat(at - pos));
+    // Full speed until it is in reach, dashing while it is not close.
+    const float reach = kBiteReach + q->boxCollider()->bounds().extents.z;
+    SteerTowards(at, d > reach * 0.5f ? 1.0f : 0.3f);
+    Button* doubleRun = FindButton({"DoubleRunButton", "RunButton", "DoubleRun"});
+    if (d > reach && !held_) Hold("doubleRun", doubleRun);
+    if (d <= reach && held_) Let(held_.get());
+    if (d < reach && now - lastBite_ > kBiteEvery) {
+        if (Press("bite", FindButton({"AttackButton", "Attack"}))) lastBite_ = now;
+    }
+    return true;
+}
+
+bool Autopilot::Eat() {
+    const double now = Time::timeAsDouble();
+    GameUI* hud = engine_.FindObjectOfType<GameUI>();
+    Button* eat = hud ? hud->eatButton.get() : nullptr;
+    if (now < eatUntil_) {
+        ReleaseStick();
+        return true;
+    }
+    if (eatUntil_ > 0.0) {
+        // The ring is full: the meal is over.
+        if (held_.get() == eat) Let(eat);
+        eatUntil_ = -1.0;
+        return false;
+    }
+    if (now >= mealWait_) return false;
+    ReleaseStick();
+    if (eat && eat->gameObject().activeInHierarchy() && Hold("eat", eat)) {
+        eatUntil_ = now + 1.0 / GameUI::kEatFillPerSecond + 0.2;
+        mealWait_ = -1.0;
+    }
+    return true;
+}
+
+bool Autopilot::Unstick(ZrPlayer& p) {
+    const double now = Time::timeAsDouble();
+    if (now < unstickUntil_) {
+        Steer({unstickTurn_, 0.8f});
+        return true;
+    }
+    if (stuckTime_ < 2.0f) return false;
+    // Nowhere for 2 s: hop and turn aside for a moment, alternating sides.
+    if (Grounded(p)) Press("jump", FindButton({"JumpButton", "Jump"}));
+    unstickTurn_ = -unstickTurn_;
+    unstickUntil_ = now + 1.2;
+    stuckTime_ = 0.0f;
+    stuckAnchor_ = p.transform().position();
+    Count("unsticks");
+    Steer({unstickTurn_, 0.8f});
+    return true;
+}
+
+void Autopilot::MeasureStuck(const ZrPlayer& p) {
+    const Vec3 pos = p.transform().position();
+    // Only time it was steered ahead counts: standing to drink or bite is not stuck.
+    const bool driving = stickAhead_ > 0.2f && p.state != PlayerState::kPlayerAttacking;
+    if (!driving || glm::length(math::Flat(pos - stuckAnchor_)) >= 0.5f) {
+        stuckAnchor_ = pos;
+        stuckTime_ = 0.0f;
+        return;
+    }
+    stuckTime_ += Time::deltaTime();
+    if (stuckTime_ >= 2.0f) longestStuck_ = std::max(longestStuck_, stuckTime_);
+}
+
 void Autopilot::AfterFrame() {
     ZrPlayer* p = player_.get();
     if (!p) return;
+    MeasureStuck(*p);
     const Vec3 pos = p->transform().position();
     if (hasLast_) distance_ += glm::length(math::Flat(pos - lastPosition_));
     lastPosition_ = pos;

@@ -2,9 +2,11 @@
 // person has — the menu's start button, the HUD joystick (dragged like a finger) and the
 // HUD's action buttons — following a fixed plan: walk to the water and drink, run and
 // double-run, jump, bite, step onto the lava and off again, and take to the sky when the
-// species can fly high. Everything it decides follows from game time and the player's
-// state, so a run with the same seed plays out the same. It also keeps the tallies the
-// runner reports.
+// species can fly high. On the way it hunts as a player would: it turns on a predator
+// that chases it and bites it, and it runs down creatures it can see and bites them.
+// When the animal gets nowhere for 2 s it jumps and turns aside. Everything it decides
+// follows from game time and the world's state, so a run with the same seed plays out
+// the same. It also keeps the tallies the runner reports.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +18,15 @@
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
+#include "game/creatures/Enemy.h"
 #include "game/player/ZrPlayer.h"  // Ref<ZrPlayer> needs the complete type in the inline accessors
 
 namespace wk {
 
 class Button;
+class Enemy;
 class Engine;
+class GameController;
 class Joystick;
 class Selectable;
 class WorldTerrain;
@@ -47,6 +52,8 @@ public:
     const std::map<std::string, int>& actions() const { return actions_; }
     const std::map<std::string, int>& presses() const { return presses_; }
     float distance() const { return distance_; }
+    // The longest time the animal was steered ahead but got less than half a metre in 2 s.
+    float longestStuckSeconds() const { return longestStuck_; }
     bool sawPlayer() const { return static_cast<bool>(player_); }
 
 private:
@@ -60,6 +67,14 @@ private:
     void ReleaseStick();
     void WatchPlayer(ZrPlayer& player);
     Button* FindButton(std::initializer_list<const char*> names, bool mustBeActive = true) const;
+    // Hunting: true while it steers this frame instead of the plan.
+    bool Hunt(ZrPlayer& player, GameController& gc);
+    Enemy* ChooseQuarry(const ZrPlayer& player, GameController& gc) const;
+    // Getting unstuck: true while it steers this frame instead of the plan.
+    bool Unstick(ZrPlayer& player);
+    // Eating a kill: true while it waits for or holds the eat button.
+    bool Eat();
+    void MeasureStuck(const ZrPlayer& player);
     float PhaseTime() const;
 
     Engine& engine_;
@@ -85,6 +100,19 @@ private:
     bool flyPressed_ = false;
     int stride_ = 0;
     Vec3 runTarget_{0.0f};
+
+    Ref<Enemy> quarry_;
+    double huntStart_ = 0.0;
+    double lastHuntEnd_ = -100.0;
+    double lastBite_ = 0.0;
+    float stickAhead_ = 0.0f;  // forward stick of the last frame
+    Vec3 stuckAnchor_{0.0f};
+    float stuckTime_ = 0.0f;
+    float longestStuck_ = 0.0f;
+    double unstickUntil_ = -1.0;
+    double mealWait_ = -1.0;   // after a kill: until when it waits for the eat button
+    double eatUntil_ = -1.0;   // while holding the eat button
+    float unstickTurn_ = 1.0f;
 };
 
 }  // namespace wk

@@ -153,6 +153,7 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     }
     if (pilot) {
         out << ",\"phase\":" << Quoted(Autopilot::PhaseName(pilot->phase()));
+        out << ",\"autopilotLongestStuckSeconds\":" << pilot->longestStuckSeconds();
         out << ",\"actions\":";
         Tally(out, pilot->actions());
         out << ",\"presses\":";

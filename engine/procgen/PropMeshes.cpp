@@ -39,28 +39,37 @@ const MeshPtr* PropMeshes::FarLevel(const Mesh* near) {
 
 namespace {
 
-MeshPtr TreeMesh(TreeKind kind, std::uint32_t seed, float height, float detail) {
+Vec4 Pick(const Vec4& wanted, const Vec4& own) { return wanted.a > 0.0f ? wanted : own; }
+
+MeshPtr TreeMesh(TreeKind kind, std::uint32_t seed, float height, float detail, const TreePalette& palette) {
     Pcg32 r(seed * 977u + 13u);
     MeshBuilder b("Tree");
     b.SetDetail(detail);
     b.SetColorJitter(0.08f, seed);
     const float h = height * Between(r, 0.85f, 1.15f);
     switch (kind) {
-        case TreeKind::Pine: {
-            b.SetColor({0.42f, 0.28f, 0.16f, 1});
+        case TreeKind::Pine:
+        case TreeKind::SnowPine: {
+            b.SetColor(Pick(palette.trunk, {0.42f, 0.28f, 0.16f, 1}));
             b.Prism({0, 0, 0}, h * 0.05f, h * 0.035f, h * 0.3f, 5);
-            const Vec4 green{0.16f, 0.40f, 0.22f, 1};
+            const Vec4 green = Pick(palette.foliage, {0.16f, 0.40f, 0.22f, 1});
+            const Vec4 snow{0.93f, 0.95f, 0.98f, 1};
             for (int i = 0; i < 3; ++i) {
                 const float y = h * (0.22f + 0.24f * i), rad = h * (0.30f - 0.07f * i);
                 b.SetColor(MeshBuilder::Shade(green, (1.0f + 0.08f * i)));
                 b.Prism({0, y, 0}, rad, 0.0f, h * 0.42f, 7);
+                if (kind == TreeKind::SnowPine) {
+                    // A cap of snow on the upper part of each tier.
+                    b.SetColor(snow);
+                    b.Prism({0, y + h * 0.2f, 0}, rad * 0.55f, 0.0f, h * 0.23f, 7);
+                }
             }
             break;
         }
         case TreeKind::Broadleaf: {
-            b.SetColor({0.45f, 0.31f, 0.18f, 1});
+            b.SetColor(Pick(palette.trunk, {0.45f, 0.31f, 0.18f, 1}));
             b.Prism({0, 0, 0}, h * 0.07f, h * 0.05f, h * 0.5f, 6);
-            const Vec4 green{0.30f, 0.58f, 0.22f, 1};
+            const Vec4 green = Pick(palette.foliage, {0.30f, 0.58f, 0.22f, 1});
             b.SetColor(green);
             b.Ellipsoid({0, h * 0.68f, 0}, Vec3(h * 0.32f, h * 0.28f, h * 0.32f), 4, 7);
             for (int i = 0; i < 2; ++i) {
@@ -74,8 +83,36 @@ MeshPtr TreeMesh(TreeKind kind, std::uint32_t seed, float height, float detail) 
         case TreeKind::Birch: {
             b.SetColor({0.90f, 0.89f, 0.84f, 1});
             b.Prism({0, 0, 0}, h * 0.035f, h * 0.025f, h * 0.75f, 5);
-            b.SetColor({0.55f, 0.72f, 0.25f, 1});
+            const Vec4 leaves = palette.foliage.a > 0.0f ? MeshBuilder::Shade(palette.foliage, 1.2f) : Vec4{0.55f, 0.72f, 0.25f, 1};
+            b.SetColor(leaves);
             b.Ellipsoid({0, h * 0.72f, 0}, Vec3(h * 0.2f, h * 0.32f, h * 0.2f), 4, 6);
+            break;
+        }
+        case TreeKind::Dead: {
+            // A bare, leaning trunk with three crooked branches.
+            const Vec4 bark = Pick(palette.trunk, {0.28f, 0.22f, 0.18f, 1});
+            b.SetColor(bark);
+            const Vec3 top{Between(r, -0.1f, 0.1f) * h, h * 0.8f, Between(r, -0.1f, 0.1f) * h};
+            b.Limb({0, 0, 0}, top, h * 0.06f, h * 0.025f, 5);
+            for (int i = 0; i < 3; ++i) {
+                const float a = Between(r, 0.0f, 6.28f) + 2.1f * static_cast<float>(i);
+                const float y = h * (0.4f + 0.15f * static_cast<float>(i));
+                const Vec3 from = top * (y / top.y);
+                const Vec3 to = from + Vec3(std::cos(a) * h * 0.28f, h * Between(r, 0.12f, 0.28f), std::sin(a) * h * 0.28f);
+                b.SetColor(MeshBuilder::Shade(bark, Between(r, 0.9f, 1.1f)));
+                b.Limb(from, to, h * 0.025f, h * 0.008f, 4);
+            }
+            break;
+        }
+        case TreeKind::Bush: {
+            const Vec4 green = MeshBuilder::Shade(Pick(palette.foliage, {0.26f, 0.50f, 0.20f, 1}), 0.9f);
+            const float s = h * 0.22f;
+            for (int i = 0; i < 3; ++i) {
+                const float a = Between(r, 0.0f, 6.28f);
+                const float d = i == 0 ? 0.0f : s * 0.6f;
+                b.SetColor(MeshBuilder::Shade(green, Between(r, 0.85f, 1.12f)));
+                b.Ellipsoid({std::cos(a) * d, s * 0.7f, std::sin(a) * d}, Vec3(s, s * 0.75f, s), 3, 6);
+            }
             break;
         }
     }
@@ -84,12 +121,12 @@ MeshPtr TreeMesh(TreeKind kind, std::uint32_t seed, float height, float detail) 
 
 }  // namespace
 
-MeshPtr PropMeshes::Tree(TreeKind kind, std::uint32_t seed, float height, float detail) {
-    if (detail < 1.0f) return TreeMesh(kind, seed, height, detail);
-    MeshPtr near = TreeMesh(kind, seed, height, 1.0f);
+MeshPtr PropMeshes::Tree(TreeKind kind, std::uint32_t seed, float height, float detail, const TreePalette& palette) {
+    if (detail < 1.0f) return TreeMesh(kind, seed, height, detail, palette);
+    MeshPtr near = TreeMesh(kind, seed, height, 1.0f, palette);
     auto& levels = FarLevels();
     std::erase_if(levels, [](const auto& e) { return e.second.near.expired(); });
-    levels[near.get()] = {near, TreeMesh(kind, seed, height, kFarDetail)};
+    levels[near.get()] = {near, TreeMesh(kind, seed, height, kFarDetail, palette)};
     return near;
 }
 
@@ -121,7 +158,7 @@ MeshPtr PropMeshes::Rock(std::uint32_t seed, float size) {
     return m;
 }
 
-MeshPtr PropMeshes::GrassTuft(std::uint32_t seed, float height) {
+MeshPtr PropMeshes::GrassTuft(std::uint32_t seed, float height, const Vec4& color) {
     MeshBuilder b("Grass");
     Pcg32 r(seed * 7u + 3u);
     b.SetColorJitter(0.12f, seed);
@@ -129,8 +166,38 @@ MeshPtr PropMeshes::GrassTuft(std::uint32_t seed, float height) {
         const float a = Between(r, 0.0f, 6.28f), d = Between(r, 0.0f, height * 0.3f);
         const Vec3 base(std::cos(a) * d, 0, std::sin(a) * d);
         const Vec3 tip = base + Vec3(std::cos(a) * height * 0.3f, height * Between(r, 0.7f, 1.2f), std::sin(a) * height * 0.3f);
-        b.SetColor({0.35f + Between(r, -0.05f, 0.05f), 0.62f, 0.24f, 1});
+        b.SetColor(MeshBuilder::Shade(color, Between(r, 0.88f, 1.12f)));
         b.Limb(base, tip, height * 0.06f, 0.0f, 3);
+    }
+    return b.Build();
+}
+
+MeshPtr PropMeshes::Flowers(std::uint32_t seed, const Vec4& petals) {
+    MeshBuilder b("Flowers");
+    Pcg32 r(seed * 13u + 7u);
+    b.SetColorJitter(0.1f, seed);
+    for (int i = 0; i < 4; ++i) {
+        const float a = Between(r, 0.0f, 6.28f), d = Between(r, 0.05f, 0.3f);
+        const Vec3 base(std::cos(a) * d, 0, std::sin(a) * d);
+        const Vec3 head = base + Vec3(0, Between(r, 0.22f, 0.38f), 0);
+        b.SetColor({0.28f, 0.52f, 0.22f, 1});
+        b.Limb(base, head, 0.015f, 0.01f, 3);
+        b.SetColor(MeshBuilder::Shade(petals, Between(r, 0.9f, 1.1f)));
+        b.Octahedron(head, 0.07f, 0.05f);
+    }
+    return b.Build();
+}
+
+MeshPtr PropMeshes::Cloud(std::uint32_t seed, float size, const Vec4& color) {
+    MeshBuilder b("Cloud");
+    Pcg32 r(seed * 101u + 17u);
+    b.SetColorJitter(0.03f, seed);
+    const int puffs = 4 + static_cast<int>(r.Below(3));
+    for (int i = 0; i < puffs; ++i) {
+        const float x = Between(r, -0.5f, 0.5f) * size, z = Between(r, -0.25f, 0.25f) * size;
+        const float rad = size * Between(r, 0.16f, 0.28f);
+        b.SetColor(MeshBuilder::Shade(color, Between(r, 0.94f, 1.0f)));
+        b.Ellipsoid({x, rad * 0.35f, z}, Vec3(rad, rad * 0.6f, rad * 0.9f), 3, 6);
     }
     return b.Build();
 }

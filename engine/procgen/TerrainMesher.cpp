@@ -55,10 +55,13 @@ MeshPtr TerrainMesher::BuildChunk(const HeightField& f, const TerrainStyle& s, i
             face(c, bx, az);
         }
     }
-    // Skirts: a strip down from each border edge, facing out of the chunk.
-    const Vec4 skirt = MeshBuilder::Shade(s.rock, 0.8f);
+    // Skirts: a strip down from each border edge, facing out of the chunk. Where a
+    // neighbour at a coarser level leaves a gap the skirt shows, so it wears the colour of
+    // the ground beside it and is lit as if it lay flat: it reads as ground, not as a crack.
+    const std::size_t skirtStart = b.VertexCount();
     const Vec3 down(0.0f, -s.skirtDepth, 0.0f);
     auto strip = [&](const Vec3& p, const Vec3& q) {  // p→q runs counter-clockwise seen from above
+        const Vec4 skirt = ColorFor(s, (p.y + q.y) * 0.5f, 1.0f);
         b.Triangle(p, q + down, q, skirt);
         b.Triangle(p, p + down, q + down, skirt);
     };
@@ -70,6 +73,7 @@ MeshPtr TerrainMesher::BuildChunk(const HeightField& f, const TerrainStyle& s, i
         strip(P(x0, zs[j]), P(x0, zs[j + 1]));
         strip(P(x1, zs[j + 1]), P(x1, zs[j]));
     }
+    for (std::size_t i = skirtStart; i < b.VertexCount(); ++i) b.mesh().normals[i] = Vec3(0.0f, 1.0f, 0.0f);
     return b.Build();
 }
 

@@ -133,11 +133,24 @@ void main() {
     if (uMode == 1) {
         c = albedo;
     } else if (uMode == 3) {
-        float n = sin(vWorld.x * 1.7 + uTime * 0.9) * sin(vWorld.z * 1.3 - uTime * 0.7);
-        c = albedo * (0.75 + 0.35 * n) + uEmission;
+        // Lava: a dark crust broken by bright veins that slowly flow and pulse.
+        vec2 p = vWorld.xz * 0.32 + vec2(uTime * 0.10, uTime * 0.04);
+        float cells = sin(p.x * 3.1 + sin(p.y * 2.3)) * sin(p.y * 2.7 + sin(p.x * 1.9 + uTime * 0.25));
+        float vein = 1.0 - smoothstep(0.0, 0.3, abs(cells));
+        float pulse = 0.88 + 0.12 * sin(uTime * 1.7 + vWorld.x * 0.15 + vWorld.z * 0.1);
+        vec3 crust = albedo * vec3(0.32, 0.2, 0.16);
+        c = mix(crust, vec3(1.0, 0.8, 0.3), vein) * pulse + uEmission * (0.45 + 0.8 * vein);
     } else {
         c = albedo * (vAmbient + vSun * (0.35 + 0.65 * Shadow())) + uEmission;
-        if (uMode == 2) c += uSunColor * vSpec * 0.8;
+        if (uMode == 2) {
+            // Water: drifting ripples darken and lighten the surface and catch the sun.
+            float rip = sin(vWorld.x * 0.8 + uTime * 1.2 + sin(vWorld.z * 0.5 + uTime * 0.7) * 1.6) *
+                        sin(vWorld.z * 0.9 - uTime * 1.0 + sin(vWorld.x * 0.4) * 1.2);
+            c *= 0.93 + 0.09 * rip;
+            float glint = max(rip, 0.0);
+            glint *= glint;
+            c += uSunColor * (vSpec * 0.8 + glint * glint * glint * 0.14);
+        }
     }
     fragColor = vec4(mix(c, uFogColor, vFog), a);
 }
@@ -303,8 +316,10 @@ in vec4 vColor;
 in vec2 vUv;
 out vec4 fragColor;
 void main() {
-    float r = length(vUv - 0.5);
-    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.25, 0.5, r)));
+    // A soft puff: bright in the middle, fading to nothing at the rim (no hard disc edge).
+    float r = length(vUv - 0.5) * 2.0;
+    float k = clamp(1.0 - r * r, 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * k * k);
 }
 )";
 

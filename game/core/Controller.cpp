@@ -61,6 +61,13 @@ constexpr std::string_view kMiniTaskPrefix = "MTKldkaskdlskeowqpop-0-";
 constexpr std::string_view kTexturePrefix = "tuskdlasdklsa_";
 constexpr std::string_view kTatooPrefix = "tatooIndexKey_";
 constexpr std::string_view kCallSoundKey = "cSldksalksdalk";
+// Counters and stock kept here for the HUD, the map and the session controller.
+constexpr std::string_view kMenuPressCountKey = "MenuPressCount";
+constexpr std::string_view kMapPressCountKey = "MapPressCount";
+constexpr std::string_view kOfflineGameStartKey = "OfflineGameStart";
+constexpr std::string_view kMagicSpellPrefix = "purchasedMagicSpell";
+constexpr std::string_view kMagicSpellUnlockPrefix = "magicSpellUnlock";
+constexpr int kMagicSpellUnlockMarker = 1212;
 
 constexpr int kEnemyClanCount = 4;
 constexpr int kDayTimeSlots = 4;
@@ -476,6 +483,85 @@ void Controller::ResetProcessWideFields() {
     appleId.clear();
     shareMsg.clear();
     Constants::canAttack = true;
+}
+
+// ---- Counters and the spell stock ----
+
+namespace {
+
+int AddOne(std::string_view key) {
+    const int next = Saturate(static_cast<int64_t>(ZrPlayerPrefs::GetInt(key)) + 1);
+    ZrPlayerPrefs::SetInt(key, next);
+    return next;
+}
+
+std::string SpellKey(std::string_view prefix, MagicType type) { return std::string(prefix) + EnumText(type); }
+
+}  // namespace
+
+int Controller::AddMenuPress() { return AddOne(kMenuPressCountKey); }
+int Controller::AddMapPress() { return AddOne(kMapPressCountKey); }
+int Controller::AddOfflineGameStart() { return AddOne(kOfflineGameStartKey); }
+
+int Controller::GetMagicSpellCount(MagicType type) {
+    return std::max(0, PreferenceStore::Current().GetInt(SpellKey(kMagicSpellPrefix, type), 0));
+}
+
+void Controller::UpdateMagicSpellCount(MagicType type, int count) {
+    const int next = std::max(0, Saturate(static_cast<int64_t>(GetMagicSpellCount(type)) + count));
+    PreferenceStore& store = PreferenceStore::Current();
+    store.SetInt(SpellKey(kMagicSpellPrefix, type), next);
+    store.Flush();
+}
+
+void Controller::UnlockMagicSpell(MagicType type) {
+    PreferenceStore& store = PreferenceStore::Current();
+    store.SetInt(SpellKey(kMagicSpellUnlockPrefix, type), kMagicSpellUnlockMarker);
+    store.Flush();
+}
+
+bool Controller::IsMagicSpellUnlocked(MagicType type) {
+    return PreferenceStore::Current().GetInt(SpellKey(kMagicSpellUnlockPrefix, type), 0) != 0;
+}
+
+// ---- The register ----
+
+const std::vector<Controller::StoredKey>& Controller::StoredKeys() {
+    static const std::vector<StoredKey> keys = {
+        // Attributes, points, level and settings.
+        {kStrengthKey}, {kSpeedKey}, {kStaminaKey}, {kAttackKey}, {kStrengthPriceKey}, {kStaminaPriceKey},
+        {kAttackPriceKey}, {kCurrencyKey}, {kTotalCurrencyKey}, {kFirstRunKey, false, false}, {kQualityKey},
+        {kMusicKey, false, false}, {kSfxKey, false, false}, {kUserNameKey, false, false}, {kDayTimeKey},
+        {kWiseIndexKey}, {kRemoveAdsKey}, {kRestartCountKey}, {kRewardVideoKey},
+        // Unlocks, family, bosses, tasks and looks.
+        {kChestPrefix, true}, {kGemPrefix, true}, {kBookPrefix, true}, {kOtherMagicItemPrefix, true},
+        {kPotionPrefix, true}, {kKeyPrefix, true}, {kMagicPrefix, true}, {kTatooCraftPrefix, true},
+        {kSpawnPointPrefix, true}, {kFamilyFriendPrefix, true}, {kFamilyDeathPrefix, true}, {kCubBornKey},
+        {kBossPrefix, true}, {kSuperBossPrefix, true}, {kEnemyClanPrefix, true}, {kUnlockBossKey},
+        {kTaskPrefix, true}, {kMiniTaskPrefix, true}, {kTexturePrefix, true}, {kTatooPrefix, true}, {kCallSoundKey},
+        // Counters and the spell stock.
+        {kMenuPressCountKey}, {kMapPressCountKey}, {kOfflineGameStartKey}, {kMagicSpellPrefix, true, false},
+        {kMagicSpellUnlockPrefix, true, false},
+        // Kept by their own components: the points multiplier and the arena's stars.
+        {"pointsMultActive", false, false}, {"pointsMultExpiry", false, false}, {"battleModeKey", true, false},
+    };
+    return keys;
+}
+
+bool Controller::IsRegisteredKey(std::string_view storedName) {
+    // An encoded key carries the decimal hash of its name in front.
+    std::string_view unhashed = storedName;
+    std::size_t i = 0;
+    if (i < unhashed.size() && unhashed[i] == '-') ++i;
+    const std::size_t digitsStart = i;
+    while (i < unhashed.size() && unhashed[i] >= '0' && unhashed[i] <= '9') ++i;
+    const bool hashed = i > digitsStart;
+    if (hashed) unhashed = unhashed.substr(i);
+    for (const StoredKey& k : StoredKeys()) {
+        const std::string_view name = k.encoded && hashed ? unhashed : storedName;
+        if (k.isPrefix ? name.substr(0, k.name.size()) == k.name : name == k.name) return true;
+    }
+    return false;
 }
 
 }  // namespace wk

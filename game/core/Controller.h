@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/Constants.h"
 #include "game/core/GameEnums.h"
@@ -192,6 +193,32 @@ public:
     // Back to the values a new process starts with (a test, or a tool that plays
     // several sessions in one process).
     static void ResetProcessWideFields();
+
+    // ---- Counters and the spell stock, for the HUD, the map and the session ----
+    // Each adds 1 to its encoded counter ("MenuPressCount", "MapPressCount",
+    // "OfflineGameStart") and returns the new count.
+    static int AddMenuPress();
+    static int AddMapPress();
+    static int AddOfflineGameStart();
+    // The stock of a spell and its early unlock: plain integers "purchasedMagicSpell" and
+    // "magicSpellUnlock" followed by the spell's name. A stock never goes below 0.
+    static int GetMagicSpellCount(MagicType type);
+    static void UpdateMagicSpellCount(MagicType type, int count);
+    static void UnlockMagicSpell(MagicType type);
+    static bool IsMagicSpellUnlocked(MagicType type);
+
+    // ---- The register of stored keys ----
+    // Every key the game keeps in the preference store: a whole key or the start of a
+    // family of keys (one per boss, task, spell...), and whether its values are encoded.
+    struct StoredKey {
+        std::string_view name;
+        bool isPrefix = false;
+        bool encoded = true;
+    };
+    static const std::vector<StoredKey>& StoredKeys();
+    // True when `storedName` (a key as it sits in the store: encoded ones carry their hash
+    // in front) belongs to the register.
+    static bool IsRegisteredKey(std::string_view storedName);
 };
 
 }  // namespace wk

@@ -21,6 +21,7 @@ const std::vector<Source>& Sources() {
         {"creatures/species.toml", [](DataFile& f, GameData& d) { d.creatures.Read(f.Root()); }},
         {"creatures/pools.toml",
          [](DataFile& f, GameData& d) { d.populations.Read(f.Root(), d.creatures); }},
+        {SpeciesCatalog::kFile, [](DataFile& f, GameData& d) { d.playerSpecies = SpeciesCatalog::Read(f.Root()); }},
         {CraftingRecipes::kFile, [](DataFile& f, GameData& d) { d.crafting = CraftingRecipes::Read(f.Root()); }},
         {SpellShopTable::kFile, [](DataFile& f, GameData& d) { d.spellShop = SpellShopTable::Read(f); }},
         {SurpriseTable::kFile, [](DataFile& f, GameData& d) { d.surprises = SurpriseTable::Read(f); }},

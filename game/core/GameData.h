@@ -18,6 +18,7 @@
 #include "game/creatures/CreaturePopulation.h"
 #include "game/family/FamilyTuning.h"
 #include "game/creatures/CreatureTemplate.h"
+#include "game/scenes/SpeciesCatalog.h"
 #include "game/player/SurpriseTable.h"
 #include "game/ui/SpellShopTable.h"
 #include "game/world/CraftingRecipes.h"
@@ -28,6 +29,7 @@ struct GameData {
     CreatureRoster creatures;        // creatures/species.toml
     CreaturePopulation populations;  // creatures/pools.toml
     CraftingRecipes crafting;        // crafting/recipes.toml
+    SpeciesCatalog::Species playerSpecies;  // player/species.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
     SurpriseTable surprises;         // world/surprises.toml
     FamilyTuning family;             // family/family.toml

@@ -6,37 +6,14 @@
 #include <string>
 
 #include "engine/data/DataFile.h"
+#include "game/core/ShapeData.h"
 
 namespace wk {
 namespace {
 
-Vec4 Colour(const DataTable& t, std::string_view key, Vec4 fallback) {
-    const Vec3 c = t.GetVec3(key, Vec3(fallback));
-    for (int i = 0; i < 3; ++i)
-        if (c[i] < 0.0f || c[i] > 1.0f) {
-            t.Error(key, "colour parts are 0..1");
-            return fallback;
-        }
-    return Vec4(c, 1.0f);
-}
-
-float Positive(const DataTable& t, std::string_view key, float fallback) {
-    const float v = t.GetFloat(key, fallback);
-    if (v <= 0.0f) {
-        t.Error(key, "must be above 0");
-        return fallback;
-    }
-    return v;
-}
-
-float NotNegative(const DataTable& t, std::string_view key, float fallback) {
-    const float v = t.GetFloat(key, fallback);
-    if (v < 0.0f) {
-        t.Error(key, "must not be negative");
-        return fallback;
-    }
-    return v;
-}
+using data::Colour;
+using data::NotNegative;
+using data::Positive;
 
 int NotNegativeInt(const DataTable& t, std::string_view key, int fallback) {
     const int v = t.GetInt(key, fallback);
@@ -47,63 +24,6 @@ int NotNegativeInt(const DataTable& t, std::string_view key, int fallback) {
     return v;
 }
 
-// The body: a plan's preset, then every size and colour the table names.
-CreatureShape ReadShape(const DataTable& t) {
-    const std::string plan = t.GetString("plan", "Quadruped");
-    CreatureShape s;
-    if (plan == "Quadruped") {
-        s = CreatureShape::Quadruped();
-    } else if (plan == "Flier") {
-        s = CreatureShape::Flier();
-    } else if (plan == "Swimmer") {
-        s = CreatureShape::Swimmer();
-    } else if (plan == "Crawler") {
-        s = CreatureShape::Crawler(t.GetInt("legCount", 8));
-    } else {
-        t.Error("plan", "unknown body plan \"" + plan + "\" (Quadruped, Flier, Swimmer or Crawler)");
-    }
-    s.bodyLength = Positive(t, "bodyLength", s.bodyLength);
-    s.bodyHeight = Positive(t, "bodyHeight", s.bodyHeight);
-    s.bodyWidth = Positive(t, "bodyWidth", s.bodyWidth);
-    s.neckLength = NotNegative(t, "neckLength", s.neckLength);
-    s.neckAngle = t.GetFloat("neckAngle", s.neckAngle);
-    s.headSize = Positive(t, "headSize", s.headSize);
-    s.snoutLength = NotNegative(t, "snoutLength", s.snoutLength);
-    s.jawSize = NotNegative(t, "jawSize", s.jawSize);
-    s.legCount = t.GetInt("legCount", s.legCount);
-    if (s.legCount != 0 && s.legCount != 2 && s.legCount != 4 && s.legCount != 6 && s.legCount != 8) {
-        t.Error("legCount", "must be 0, 2, 4, 6 or 8");
-        s.legCount = 4;
-    }
-    s.legLength = NotNegative(t, "legLength", s.legLength);
-    s.legThickness = NotNegative(t, "legThickness", s.legThickness);
-    s.tailLength = NotNegative(t, "tailLength", s.tailLength);
-    s.tailThickness = NotNegative(t, "tailThickness", s.tailThickness);
-    s.earSize = NotNegative(t, "earSize", s.earSize);
-    s.hornLength = NotNegative(t, "hornLength", s.hornLength);
-    s.wingSpan = NotNegative(t, "wingSpan", s.wingSpan);
-    s.stingerLength = NotNegative(t, "stingerLength", s.stingerLength);
-    s.antennaLength = NotNegative(t, "antennaLength", s.antennaLength);
-    s.finSize = NotNegative(t, "finSize", s.finSize);
-    s.bodyColor = Colour(t, "bodyColor", s.bodyColor);
-    s.bellyColor = Colour(t, "bellyColor", s.bellyColor);
-    s.accentColor = Colour(t, "accentColor", s.accentColor);
-    s.hornColor = Colour(t, "hornColor", s.hornColor);
-    s.eyeColor = Colour(t, "eyeColor", s.eyeColor);
-    return s;
-}
-
-int ReadPattern(const DataTable& t) {
-    const std::string p = t.GetString("pattern", "plain");
-    if (p == "plain") return pattern::kPlain;
-    if (p == "stripes") return pattern::kStripes;
-    if (p == "spots") return pattern::kSpots;
-    if (p == "marks") return pattern::kMarks;
-    if (p == "patches") return pattern::kPatches;
-    t.Error("pattern", "unknown pattern \"" + p + "\" (plain, stripes, spots, marks or patches)");
-    return pattern::kPlain;
-}
-
 }  // namespace
 
 CreatureTemplate CreatureRoster::ReadOne(const DataTable& t, std::string name) {
@@ -111,9 +31,9 @@ CreatureTemplate CreatureRoster::ReadOne(const DataTable& t, std::string name) {
     c.name = std::move(name);
     c.displayName = t.GetString("displayName", c.name);
 
-    c.shape = ReadShape(t.GetTable("body"));
+    c.shape = data::ReadShape(t.GetTable("body"));
     const DataTable body = t.GetTable("body");
-    c.bodyPattern = ReadPattern(body);
+    c.bodyPattern = data::ReadPattern(body);
     c.modelScale = Positive(t, "modelScale", c.modelScale);
     c.mass = Positive(t, "mass", c.mass);
     // Without a size of its own the box wraps the scaled body, legs included.
@@ -176,7 +96,12 @@ CreatureTemplate CreatureRoster::ReadOne(const DataTable& t, std::string name) {
     c.deathModelYPos = t.GetFloat("deathModelYPos", c.deathModelYPos);
     c.attackModelYPos = t.GetFloat("attackModelYPos", c.attackModelYPos);
     c.placementYPosAdd = t.GetFloat("placementYPosAdd", c.placementYPosAdd);
+    // A patrol turns within 10 m of its turn points, so a shorter one would turn every step.
     c.patrolDistance = NotNegative(t, "patrolDistance", c.patrolDistance);
+    if (c.patrolDistance > 0.0f && c.patrolDistance <= 10.5f) {
+        t.Error("patrolDistance", "must be 0 (no patrol) or above 10.5: the patrol turns within 10 m of each end");
+        c.patrolDistance = 0.0f;
+    }
     c.enableRagdoll = t.GetBool("enableRagdoll", c.enableRagdoll);
     c.ragdollEnableDelayMultiplier = NotNegative(t, "ragdollEnableDelayMultiplier", c.ragdollEnableDelayMultiplier);
     c.canBeEaten = t.GetBool("canBeEaten", c.canBeEaten);

@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -142,6 +143,7 @@ void Enemy::DecreasePlayerHealth() {
     }
     if (state == ES::kEnemyDead) return;
     if (state == ES::kEnemyAttacking && player->CanTakeDamage()) {
+        if (AudioSource* s = attackSource.get()) s->Play();
         player->ApplyDamage(damageValue / 2, false, true);
         CheckForPlayerRotation();
     } else if (player->CanTakeDamage()) {

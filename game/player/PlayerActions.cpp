@@ -76,7 +76,7 @@ void PlayerActions::Jump() {
     p->SetAnimatorFloat(N::kSpeedY, 0.0f);
     p->SetAnimatorFloat(N::kSpeedX, 0.0f);
     p->FireTrigger(N::kJump);
-    if (Rigidbody* rb = p->rigidbody()) rb->AddForce(Vec3{0.0f, 200.0f, 0.0f}, ForceMode::Impulse);
+    if (Rigidbody* rb = p->rigidbody()) rb->AddForce(Vec3{0.0f, p->jumpImpulse, 0.0f}, ForceMode::Impulse);
     p->PlayJumpSound();
     p->WaitForJumpComplete();
 }

@@ -193,22 +193,7 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
 
     auto* player = root->AddComponent<ZrPlayer>();
     player->model = model;
-    player->canFly = spec.canFly;
-    player->canHighFly = spec.canHighFly;
-    player->canFlyOnWalk = spec.canFlyOnWalk;
-    player->canSwim = spec.canSwim;
-    player->canChangeModelPosForSwim = spec.canChangeModelPosForSwim;
-    player->changeSwimPosForCub = spec.changeSwimPosForCub;
-    player->canChangeModelPosOnDeath = spec.canChangeModelPosOnDeath;
-    player->groundedModelYPos = spec.groundedModelYPos;
-    player->flyingModelYPos = spec.flyingModelYPos;
-    player->attackModelYPos = spec.attackModelYPos;
-    player->swimmingYPos = spec.swimmingYPos;
-    player->deathModelYPos = spec.deathModelYPos;
-    player->highFlyingYAddPos = spec.highFlyingYAddPos;
-    player->minYPos = spec.minYPos;
-    player->sphereRadius = spec.sphereRadius;
-    player->attackRadius = spec.attackRadius;
+    static_cast<PlayerTuning&>(*player) = spec;  // the species' tuning, whole
     player->terrainLayer = spec.terrainLayer;
     player->enemyLayer = spec.enemyLayer;
     player->onlineEnemyLayer = spec.onlineEnemyLayer;
@@ -216,7 +201,6 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     // The look-ahead for obstacles reaches the front of the head.
     player->motor.tuning.bodyReach =
         spec.headColliderRadius > 0.0f ? spec.headColliderCenter.z + spec.headColliderRadius : spec.capsuleRadius;
-    player->runningVolume = spec.runningVolume;
     player->homeTransform = root;
     player->effectHitTarget = head;
     player->faceTransform = head;

@@ -9,6 +9,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Layers.h"
+#include "game/player/PlayerTuning.h"
 
 namespace wk {
 
@@ -16,31 +17,12 @@ class AnimatorController;
 class Engine;
 class GameObject;
 
-struct PlayerRigSpec {
+struct PlayerRigSpec : PlayerTuning {
     std::string name = "Player";
     int layer = 0;  // the root's and model's layer (the world's "Player" layer)
 
-    // Abilities.
-    bool canFly = false;
-    bool canHighFly = false;
-    bool canFlyOnWalk = false;
-    bool canSwim = true;
-    bool canChangeModelPosForSwim = true;
-    bool changeSwimPosForCub = false;
-    bool canChangeModelPosOnDeath = false;
-
-    // Model heights, local to the root.
-    float groundedModelYPos = 0.0f;
-    float flyingModelYPos = 2.0f;
-    float attackModelYPos = 0.5f;
-    float swimmingYPos = -0.6f;
-    float deathModelYPos = -0.2f;
-    float highFlyingYAddPos = 45.0f;
-    float minYPos = -100.0f;  // lowest world height while on water
-
-    // Reach.
-    float sphereRadius = 30.0f;
-    float attackRadius = 5.0f;
+    // The species' tuning (abilities, heights, reach, mass, balance) is the PlayerTuning
+    // base; the rig hands it to ZrPlayer whole.
     LayerMask terrainLayer = Layers::kAll;
     LayerMask enemyLayer = 0;
     LayerMask onlineEnemyLayer = 0;
@@ -50,9 +32,7 @@ struct PlayerRigSpec {
     int sensingLayer = 0;
     float attackCheckReach = 1.5f;
 
-    // Body. The mass makes the jump impulse of 200 a hop of about 5 m/s and lets the glide
-    // force of 300 only slow the fall after a high flight.
-    float mass = 40.0f;
+    // Body (the mass is in the tuning).
     float capsuleRadius = 0.6f;
     float capsuleHeight = 2.0f;
     Vec3 capsuleCenter{0.0f, 1.0f, 0.0f};
@@ -68,9 +48,6 @@ struct PlayerRigSpec {
     // family) and the ring inside which followers stop ("WorkerFollowCollider").
     int sensorLayer = 0;
     float followStopRadius = 9.0f;
-
-    // Sounds.
-    float runningVolume = 0.2f;
 
     // The controller the model plays; BuildPlayerAnimatorController() when null.
     std::shared_ptr<const AnimatorController> animatorController;

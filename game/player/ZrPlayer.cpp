@@ -56,7 +56,7 @@ void ZrPlayer::Start() {
     if (RagdollSwitcher* ragdoll = ragdollSwitcher.get()) ragdoll->EnableRagdoll(false);
     rigidbody_ = GetComponent<Rigidbody>();
     isCameraRotationComplete = false;
-    damageValue = std::min(Controller::GetAttack(), 200);
+    damageValue = std::min(Controller::GetAttack(), attackCap);
     collider_ = GetComponent<Collider>();
     if (GameObject* m = model.get()) groundedModelYPos = m->transform().localPosition().y;
 
@@ -94,7 +94,7 @@ void ZrPlayer::InitialItems() {
     rotationTargetEnemy.reset();
     SetGroundedPos(false);
     const int level = Controller::GetLevel();
-    myScale = std::min(1.0f + static_cast<float>(level - 1) * 0.0125f, 1.25f);
+    myScale = std::min(1.0f + static_cast<float>(level - 1) * growthPerLevel, maxGrowth);
     transform().SetLocalScale(Vec3{myScale});
 }
 

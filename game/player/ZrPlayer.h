@@ -20,6 +20,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/Constants.h"
 #include "game/player/MealKind.h"
+#include "game/player/PlayerTuning.h"
 #include "game/player/PlayerMotor.h"
 
 namespace wk {
@@ -38,7 +39,7 @@ class RagdollSwitcher;
 class Rigidbody;
 class Water;
 
-class ZrPlayer : public Behaviour {
+class ZrPlayer : public Behaviour, public PlayerTuning {
 public:
     using PlayerState = Constants::PlayerState;
 
@@ -67,23 +68,8 @@ public:
     Event<MealKind> onMealEaten;
 
     // ---- Tuning (template values) ----
-    float sphereRadius = 30.0f;
-    float attackRadius = 5.0f;
-    float groundedModelYPos = 0.0f;  // replaced at start by the model's local height
-    float flyingModelYPos = 0.0f;
-    float attackModelYPos = 0.5f;
-    float highFlyingYAddPos = 45.0f;
-    float deathModelYPos = 0.0f;
-    float swimmingYPos = 0.0f;
-    float minYPos = 0.0f;
-    float runningVolume = 0.2f;
-    bool canFly = false;
-    bool canChangeModelPosForSwim = false;
-    bool canSwim = false;
-    bool changeSwimPosForCub = false;
-    bool canChangeModelPosOnDeath = false;
-    bool canHighFly = false;
-    bool canFlyOnWalk = false;
+    // The species' abilities, model heights, reach and balance numbers are the PlayerTuning
+    // base (canSwim, sphereRadius, minYPos, jumpImpulse...), set whole from the species.
 
     // ---- Template references ----
     Ref<GameObject> model;

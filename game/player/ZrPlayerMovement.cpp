@@ -251,7 +251,7 @@ void ZrPlayer::FixedUpdate() {
         const Vec3 v = rb->velocity();
         rb->SetVelocity(Vec3{f.x * movingVec.y, v.y, f.z * movingVec.y});
     }
-    if (isInAir && !isHighFlying && canHighFly) rb->AddForce(Vec3{0.0f, 300.0f, 0.0f});
+    if (isInAir && !isHighFlying && canHighFly) rb->AddForce(Vec3{0.0f, glideForce, 0.0f});
 }
 
 void ZrPlayer::Look() {

@@ -28,6 +28,7 @@
 #include "game/scenes/FollowCameraRig.h"
 #include "game/scenes/ProgressionContent.h"
 #include "game/scenes/SpeciesCatalog.h"
+#include "game/scenes/WorldLook.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
 #include "game/scenes/GameSounds.h"
@@ -36,6 +37,7 @@
 #include "game/session/SessionStats.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GameUIBuilder.h"
+#include "game/ui/MiniMap.h"
 #include "game/world/LavaBurn.h"
 #include "game/world/Water.h"
 
@@ -91,6 +93,7 @@ void GamePlayScene::Build(Engine& engine) {
 
     WorldBuilder builder;
     builder.seed = worldSeed;
+    builder.look = WorldLook::For(skin);
     const WorldBuilder::World world = builder.Build(engine);
 
     world.water->AddComponent<Water>();
@@ -128,6 +131,8 @@ void GamePlayScene::Build(Engine& engine) {
 
     const GameUIParts ui = BuildGameUI(engine, controller);
     if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);
+    // The round map in the HUD's corner: the animal in the middle, creatures as dots.
+    if (ui.gameUI && ui.gameUI->inGameMiniMapCanvasObj) ui.gameUI->inGameMiniMapCanvasObj->AddComponent<MiniMap>();
 }
 
 void GamePlayScene::Register() {

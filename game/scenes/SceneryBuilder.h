@@ -8,6 +8,7 @@
 namespace wk {
 
 class WorldTerrain;
+struct WorldLook;
 
 class SceneryBuilder {
 public:
@@ -15,6 +16,7 @@ public:
         int trees = 0;
         int rocks = 0;
         int grass = 0;
+        int flowers = 0;
     };
 
     // How much to place; the defaults are the game world's.
@@ -22,7 +24,8 @@ public:
     int rockCount = 160;
     int grassCount = 500;
 
-    Counts Build(Engine& engine, const WorldTerrain& terrain, Transform* parent) const;
+    // The look chooses the tree kinds and colours and scales the counts.
+    Counts Build(Engine& engine, const WorldTerrain& terrain, Transform* parent, const WorldLook& look) const;
 };
 
 }  // namespace wk

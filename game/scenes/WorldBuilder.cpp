@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Random.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
@@ -18,6 +20,8 @@
 #include "engine/procgen/TerrainMesher.h"
 #include "engine/procgen/WaterMesher.h"
 #include "game/scenes/WorldLayers.h"
+#include "game/world/CloudDrift.h"
+#include "game/world/WeatherFollower.h"
 
 namespace wk {
 namespace {
@@ -62,30 +66,37 @@ WorldBuilder::World WorldBuilder::Build(Engine& engine) const {
     BuildBoundary(w, engine);
     BuildSpawns(w, engine);
     BuildCameras(w, engine);
+    if (buildMeshes) {
+        BuildClouds(w, engine);
+        if (look.iceEdge) BuildIceEdge(w, engine);
+    }
     GameObject* sceneryRoot = engine.CreateObject("Scenery", &w.root->transform());
-    w.scenery = scenery.Build(engine, *w.terrain, &sceneryRoot->transform());
+    w.scenery = scenery.Build(engine, *w.terrain, &sceneryRoot->transform(), look);
     return w;
 }
 
 void WorldBuilder::BuildSky(World& w, Engine& engine) const {
+    auto rgba = [](const Vec3& c) { return Vec4(c, 1.0f); };
     RenderSettings::Reset();
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Linear;
-    RenderSettings::fogStartDistance = 90.0f;
-    RenderSettings::fogEndDistance = 420.0f;
-    RenderSettings::fogColor = {0.74f, 0.83f, 0.90f, 1.0f};
-    RenderSettings::ambientLight = {0.46f, 0.49f, 0.55f, 1.0f};
-    RenderSettings::skyTopColor = {0.22f, 0.45f, 0.84f, 1.0f};
-    RenderSettings::skyHorizonColor = {0.74f, 0.85f, 0.95f, 1.0f};
-    RenderSettings::skyBottomColor = {0.38f, 0.42f, 0.44f, 1.0f};
-    RenderSettings::sunColor = {1.0f, 0.95f, 0.86f, 1.0f};
-    RenderSettings::sunIntensity = 1.0f;
+    RenderSettings::fogStartDistance = look.fogStart;
+    RenderSettings::fogEndDistance = look.fogEnd;
+    RenderSettings::fogColor = rgba(look.fog);
+    RenderSettings::ambientLight = rgba(look.ambient);
+    RenderSettings::skyTopColor = rgba(look.skyTop);
+    RenderSettings::skyHorizonColor = rgba(look.skyHorizon);
+    RenderSettings::skyBottomColor = rgba(look.skyBottom);
+    RenderSettings::sunColor = rgba(look.sun);
+    RenderSettings::sunIntensity = look.sunIntensity;
 
     GameObject* sunObject = engine.CreateObject("Directional Light", &w.root->transform());
-    sunObject->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    // The light points down from the sun: pitch = its elevation, yaw = its bearing.
+    sunObject->transform().SetEulerAngles({look.sunElevation, look.sunAzimuth, 0.0f});
     w.sun = sunObject->AddComponent<Light>(LightType::Directional);
     w.sun->shadows = LightShadows::Soft;
-    w.sun->intensity = 1.05f;
+    w.sun->intensity = 1.05f * look.sunIntensity;
+    w.sun->color = rgba(look.sun);
     RenderSettings::sun = w.sun;
 }
 
@@ -98,8 +109,14 @@ void WorldBuilder::BuildGround(World& w, Engine& engine) const {
     if (!buildMeshes) return;
     TerrainStyle style;
     style.waterLevel = WorldTerrain::kWaterLevel;
-    style.snowHeight = 48.0f;
+    style.snowHeight = look.snowHeight;
     style.seed = static_cast<std::uint32_t>(seed);
+    style.sand = Vec4(look.sand, 1.0f);
+    style.grass = Vec4(look.grass, 1.0f);
+    style.grassHigh = Vec4(look.grassHigh, 1.0f);
+    style.rock = Vec4(look.rock, 1.0f);
+    style.snow = Vec4(look.snow, 1.0f);
+    style.seabed = Vec4(look.seabed, 1.0f);
     TerrainChunk::BuildObjects(engine, t.field(), style, &w.ground->transform());
     for (Transform* chunk : w.ground->transform().children()) {
         chunk->gameObject().SetLayer(WorldLayers::kTerrain);
@@ -116,21 +133,24 @@ void WorldBuilder::BuildWater(World& w, Engine& engine) const {
     w.water = Solid(engine, "Water", &w.root->transform(), {0.0f, top - 1.0f, 0.0f},
                     {t.Size() + 64.0f, 2.0f, t.Size() + 64.0f}, WorldLayers::kWater, "Water");
 
+    if (!buildMeshes) return;
     auto mat = MakeMaterial("Water", ShadingMode::Water);
     mat->transparent = true;
     mat->castShadows = false;
-    GameObject* lake = engine.CreateObject("Lake", &w.water->transform());
-    lake->SetTag("Water");
-    lake->SetLayer(WorldLayers::kWater);
-    lake->transform().SetPosition({0.0f, 0.0f, 0.0f});
-    lake->AddComponent<MeshRenderer>(
-        WaterMesher::Plane({t.lake().center.x, WorldTerrain::kWaterLevel, t.lake().center.z}, t.lake().radius * 2.4f, 24),
-        mat);
-    GameObject* river = engine.CreateObject("River", &w.water->transform());
-    river->SetTag("Water");
-    river->SetLayer(WorldLayers::kWater);
-    river->transform().SetPosition({0.0f, 0.0f, 0.0f});
-    river->AddComponent<MeshRenderer>(WaterMesher::River(t.river(), t.riverWidth() + 6.0f), mat);
+    // One sheet over the lake and the river together, coloured by the depth under it.
+    WaterColors colors;
+    colors.shallow = Vec4(look.waterShallow, 0.62f);
+    colors.deep = Vec4(look.waterDeep, 0.9f);
+    colors.foam = Vec4(glm::mix(look.waterShallow, Vec3(1.0f), 0.75f), 0.9f);
+    int n = 0;
+    for (const MeshPtr& tile : WaterMesher::Surface(t.field(), WorldTerrain::kWaterLevel, 2.0f, 32, colors)) {
+        GameObject* sheet = engine.CreateObject("WaterSurface " + std::to_string(n++), &w.water->transform());
+        sheet->SetTag("Water");
+        sheet->SetLayer(WorldLayers::kWater);
+        sheet->transform().SetPosition({0.0f, 0.0f, 0.0f});
+        auto* r = sheet->AddComponent<MeshRenderer>(tile, mat);
+        r->castShadows = false;
+    }
 }
 
 void WorldBuilder::BuildLava(World& w, Engine& engine) const {
@@ -153,19 +173,37 @@ void WorldBuilder::BuildLava(World& w, Engine& engine) const {
     auto* light = glow->AddComponent<Light>(LightType::Point);
     light->color = {1.0f, 0.45f, 0.15f, 1.0f};
     light->range = c.radius * 1.5f;
-    light->intensity = 1.6f;
+    light->intensity = 1.6f * look.lavaGlow;
     auto* smoke = glow->AddComponent<ParticleSystem>();
     smoke->startLifetime = {2.0f, 3.5f};
     smoke->startSpeed = {0.8f, 1.6f};
     smoke->startSize = {1.0f, 2.2f};
-    smoke->startColor = {0.35f, 0.3f, 0.28f, 0.5f};
-    smoke->endColor = {0.2f, 0.2f, 0.2f, 0.0f};
+    smoke->startColor = {0.45f, 0.38f, 0.34f, 0.45f};
+    smoke->endColor = {0.5f, 0.48f, 0.46f, 0.0f};
     smoke->endSizeMultiplier = 2.5f;
     smoke->rateOverTime = 6.0f;
     smoke->shape = ParticleShape::Sphere;
     smoke->shapeRadius = c.radius * 0.6f;
     smoke->randomSeed = 11;
     glow->transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+
+    // Embers rising off the crust, more of them where the world burns.
+    GameObject* embersObject = engine.CreateObject("LavaEmbers", &w.lava->transform());
+    embersObject->transform().SetLocalPosition({0.0f, 0.4f, 0.0f});
+    embersObject->transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto* embers = embersObject->AddComponent<ParticleSystem>();
+    embers->startLifetime = {1.2f, 2.6f};
+    embers->startSpeed = {1.5f, 3.5f};
+    embers->startSize = {0.12f, 0.28f};
+    embers->startColor = {1.0f, 0.62f, 0.18f, 1.0f};
+    embers->endColor = {1.0f, 0.2f, 0.05f, 0.0f};
+    embers->endSizeMultiplier = 0.4f;
+    embers->rateOverTime = 14.0f * look.lavaGlow;
+    embers->shape = ParticleShape::Cone;
+    embers->shapeAngle = 20.0f;
+    embers->shapeRadius = c.radius * 0.7f;
+    embers->simulationSpace = ParticleSpace::World;
+    embers->randomSeed = 23;
 }
 
 void WorldBuilder::BuildShelter(World& w, Engine& engine) const {
@@ -273,6 +311,116 @@ void WorldBuilder::BuildSpawns(World& w, Engine& engine) const {
         ps->randomSeed = 7u + static_cast<std::uint32_t>(i);
         w.spawns.push_back(s);
     }
+}
+
+void WorldBuilder::BuildClouds(World& w, Engine& engine) const {
+    if (look.clouds > 0) {
+        GameObject* root = engine.CreateObject("Clouds", &w.root->transform());
+        auto mat = MakeMaterial("Cloud");
+        mat->castShadows = false;
+        mat->receiveShadows = false;
+        Pcg32 r(seed * 7919u + 29u);
+        auto between = [&r](float a, float b) { return a + (b - a) * static_cast<float>(r.Below(10001)) / 10000.0f; };
+        const Vec4 colour(look.cloudColor, 1.0f);
+        std::vector<MeshPtr> shapes;
+        for (std::uint32_t i = 0; i < 4; ++i) shapes.push_back(PropMeshes::Cloud(500u + i, 1.0f, colour));
+        const float half = w.terrain->HalfSize();
+        // Clouds below the land lie round it as a sea of cloud; others drift over it.
+        const bool below = look.cloudHeight < 10.0f;
+        for (int i = 0; i < look.clouds; ++i) {
+            Vec3 at;
+            float size;
+            if (below) {
+                const float a = between(0.0f, 2.0f * math::kPi), d = half * between(1.02f, 1.5f);
+                at = {std::cos(a) * d, look.cloudHeight + between(-6.0f, 6.0f), std::sin(a) * d};
+                size = between(90.0f, 160.0f);
+            } else {
+                at = {between(-half, half), look.cloudHeight + between(-12.0f, 18.0f), between(-half, half)};
+                size = between(40.0f, 80.0f);
+            }
+            GameObject* cloud = engine.CreateObject("Cloud " + std::to_string(i), &root->transform());
+            cloud->transform().SetPosition(at);
+            cloud->transform().SetEulerAngles({0.0f, between(0.0f, 360.0f), 0.0f});
+            cloud->transform().SetLocalScale(Vec3(size, size * between(0.7f, 1.0f), size));
+            cloud->AddComponent<MeshRenderer>(shapes[r.Below(static_cast<std::uint32_t>(shapes.size()))], mat);
+            if (!below) cloud->AddComponent<CloudDrift>()->wrapHalfSize = half * 1.2f;
+        }
+    }
+    if (look.weather == WorldWeather::kNone) return;
+    GameObject* weather = engine.CreateObject("Weather", &w.root->transform());
+    weather->AddComponent<WeatherFollower>();
+    auto* ps = weather->AddComponent<ParticleSystem>();
+    ps->simulationSpace = ParticleSpace::World;
+    ps->shape = ParticleShape::Sphere;
+    ps->randomSeed = 31;
+    ps->maxParticles = 400;
+    switch (look.weather) {
+        case WorldWeather::kSnow:
+            ps->shapeRadius = 28.0f;
+            ps->startLifetime = {5.0f, 8.0f};
+            ps->startSpeed = {0.1f, 0.4f};
+            ps->startSize = {0.12f, 0.22f};
+            ps->startColor = {1.0f, 1.0f, 1.0f, 0.95f};
+            ps->endColor = {1.0f, 1.0f, 1.0f, 0.6f};
+            ps->gravityModifier = 0.025f;
+            ps->rateOverTime = 50.0f;
+            break;
+        case WorldWeather::kEmbers:
+            ps->shapeRadius = 26.0f;
+            ps->startLifetime = {2.5f, 4.5f};
+            ps->startSpeed = {0.2f, 0.6f};
+            ps->startSize = {0.08f, 0.16f};
+            ps->startColor = {1.0f, 0.55f, 0.15f, 1.0f};
+            ps->endColor = {0.9f, 0.2f, 0.05f, 0.0f};
+            ps->gravityModifier = -0.03f;
+            ps->rateOverTime = 30.0f;
+            break;
+        case WorldWeather::kFireflies:
+            ps->shapeRadius = 22.0f;
+            ps->startLifetime = {3.0f, 6.0f};
+            ps->startSpeed = {0.1f, 0.3f};
+            ps->startSize = {0.12f, 0.2f};
+            ps->startColor = {1.0f, 0.92f, 0.45f, 1.0f};
+            ps->endColor = {0.7f, 1.0f, 0.4f, 0.0f};
+            ps->rateOverTime = 12.0f;
+            break;
+        default:  // pollen
+            ps->shapeRadius = 20.0f;
+            ps->startLifetime = {4.0f, 7.0f};
+            ps->startSpeed = {0.05f, 0.2f};
+            ps->startSize = {0.06f, 0.1f};
+            ps->startColor = {1.0f, 1.0f, 0.9f, 0.8f};
+            ps->endColor = {1.0f, 1.0f, 0.9f, 0.0f};
+            ps->rateOverTime = 8.0f;
+            break;
+    }
+}
+
+void WorldBuilder::BuildIceEdge(World& w, Engine& engine) const {
+    const WorldTerrain::Circle& lake = w.terrain->lake();
+    GameObject* ice = engine.CreateObject("IceEdge", &w.root->transform());
+    ice->SetLayer(WorldLayers::kWater);
+    // A ring of ice round the shore with a ragged inner rim; the land hides its outer part.
+    MeshBuilder b("Ice");
+    b.SetColorJitter(0.04f, static_cast<std::uint32_t>(seed));
+    Pcg32 r(seed * 131u + 3u);
+    const int n = 48;
+    std::vector<float> inner(n);
+    for (int i = 0; i < n; ++i) inner[i] = lake.radius * (0.86f + 0.1f * static_cast<float>(r.Below(1001)) / 1000.0f);
+    const float y = WorldTerrain::kWaterLevel + 0.06f, outer = lake.radius * 1.4f;
+    const Vec4 colour{0.86f, 0.93f, 0.98f, 1.0f};
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        const float a0 = 2.0f * math::kPi * static_cast<float>(i) / n, a1 = 2.0f * math::kPi * static_cast<float>(j) / n;
+        const Vec3 c{lake.center.x, y, lake.center.z};
+        const Vec3 i0 = c + Vec3(std::cos(a0), 0, std::sin(a0)) * inner[i], i1 = c + Vec3(std::cos(a1), 0, std::sin(a1)) * inner[j];
+        const Vec3 o0 = c + Vec3(std::cos(a0), 0, std::sin(a0)) * outer, o1 = c + Vec3(std::cos(a1), 0, std::sin(a1)) * outer;
+        b.Triangle(i0, o1, o0, colour);
+        b.Triangle(i0, i1, o1, colour);
+    }
+    auto mat = MakeMaterial("Ice");
+    mat->castShadows = false;
+    ice->AddComponent<MeshRenderer>(b.Build(), mat);
 }
 
 void WorldBuilder::BuildCameras(World& w, Engine& engine) const {

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Engine.h"
 #include "game/scenes/SceneryBuilder.h"
+#include "game/scenes/WorldLook.h"
 #include "game/scenes/WorldTerrain.h"
 
 namespace wk {
@@ -41,6 +42,7 @@ public:
     };
 
     std::uint64_t seed = 1;
+    WorldLook look;  // the skin's colours, plants and air
     SceneryBuilder scenery;
     bool buildMeshes = true;  // the ground's drawn chunks; tests of the rules may skip them
 
@@ -55,6 +57,8 @@ private:
     void BuildBoundary(World& w, Engine& engine) const;
     void BuildSpawns(World& w, Engine& engine) const;
     void BuildCameras(World& w, Engine& engine) const;
+    void BuildClouds(World& w, Engine& engine) const;
+    void BuildIceEdge(World& w, Engine& engine) const;
 };
 
 }  // namespace wk

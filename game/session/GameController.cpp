@@ -20,7 +20,6 @@
 #include "game/core/Controller.h"
 #include "game/ui/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"
-#include "game/core/ZrPlayerPrefs.h"
 #include "game/player/EffectsHandler.h"
 #include "game/creatures/EnemyGenerator.h"
 #include "game/player/PlayerSpawnPoint.h"
@@ -216,8 +215,7 @@ void GameController::InitializePlayer() {
     // ladder is part of the scene.
     (void)kBossLadderDelay;
 
-    const int games = ZrPlayerPrefs::GetInt(kOfflineGameStartKey) + 1;
-    ZrPlayerPrefs::SetInt(kOfflineGameStartKey, games);
+    const int games = Controller::AddOfflineGameStart();
     if (games <= kOfflineStartMessageGames) ShowAchNotification(kOfflineStartText, kOfflineStartBlinks);
 }
 

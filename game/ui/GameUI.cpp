@@ -11,7 +11,6 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
-#include "game/core/ZrPlayerPrefs.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
 #include "game/session/GameController.h"
@@ -169,6 +168,7 @@ void GameUI::Update() {
         if (progress->value() >= 1.0f) {
             if (ZrPlayer* p = CurrentPlayer()) p->EatComplete(true, nullptr, nullptr);
             EatButtonReleased();
+            onEatComplete.Raise();
         }
     }
 }
@@ -335,7 +335,7 @@ void GameUI::OnMenuPressed() {
     gameObject().SetActive(false);
     if (inGameMiniMapCanvasObj) inGameMiniMapCanvasObj->SetActive(false);
     if (menuUI) menuUI->OnGameMenuPressed();
-    ZrPlayerPrefs::SetInt(kMenuPressCountKey, ZrPlayerPrefs::GetInt(kMenuPressCountKey) + 1);
+    Controller::AddMenuPress();
     if (GameController* gc = GameController::SharedController()) gc->MenuPressed();
 }
 

@@ -7,6 +7,8 @@
 // that stands still.
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ public:
     static constexpr float kStaminaRunCostPerSecond = 0.1f;
     static constexpr float kEatFillPerSecond = 0.5f;
     static constexpr float kStartVitalLoss = 0.2f;  // thirst and hunger start at 80 %
+
+    // The eat button was held until its ring filled: the meal is complete.
+    Event<> onEatComplete;
 
     static constexpr const char* kMenuPressCountKey = "MenuPressCount";
     static constexpr const char* kLowHealthText = "能量低，请立即狩猎！";

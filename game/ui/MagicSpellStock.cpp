@@ -1,10 +1,7 @@
-// MagicSpellStock: plain stored integers per spell.
+// MagicSpellStock: the spells' stock and unlocks, kept by the progress store.
 #include "game/ui/MagicSpellStock.h"
 
-#include <algorithm>
-#include <limits>
-
-#include "engine/prefs/PreferenceStore.h"
+#include "game/core/Controller.h"
 
 namespace wk {
 
@@ -12,24 +9,12 @@ std::string MagicSpellStock::CountKey(MagicType type) { return std::string(kMagi
 
 std::string MagicSpellStock::UnlockKey(MagicType type) { return std::string(kMagicSpellUnlockKey) + EnumText(type); }
 
-int MagicSpellStock::GetMagicSpellCount(MagicType type) {
-    return std::max(0, PreferenceStore::Current().GetInt(CountKey(type), 0));
-}
+int MagicSpellStock::GetMagicSpellCount(MagicType type) { return Controller::GetMagicSpellCount(type); }
 
-void MagicSpellStock::UpdateMagicSpellCount(MagicType type, int count) {
-    const long long next = static_cast<long long>(GetMagicSpellCount(type)) + count;
-    const int clamped = static_cast<int>(std::clamp<long long>(next, 0, std::numeric_limits<int>::max()));
-    PreferenceStore& store = PreferenceStore::Current();
-    store.SetInt(CountKey(type), clamped);
-    store.Flush();
-}
+void MagicSpellStock::UpdateMagicSpellCount(MagicType type, int count) { Controller::UpdateMagicSpellCount(type, count); }
 
-void MagicSpellStock::Unlock(MagicType type) {
-    PreferenceStore& store = PreferenceStore::Current();
-    store.SetInt(UnlockKey(type), kUnlockMarker);
-    store.Flush();
-}
+void MagicSpellStock::Unlock(MagicType type) { Controller::UnlockMagicSpell(type); }
 
-bool MagicSpellStock::IsUnlocked(MagicType type) { return PreferenceStore::Current().GetInt(UnlockKey(type), 0) != 0; }
+bool MagicSpellStock::IsUnlocked(MagicType type) { return Controller::IsMagicSpellUnlocked(type); }
 
 }  // namespace wk

@@ -1,7 +1,8 @@
 // MagicSpellStock: the stored stock of each magic spell and its early-unlock flag. Plain
 // integers in the preference store (not encoded): "purchasedMagicSpell" and
 // "magicSpellUnlock" followed by the spell's name (kFireball, ...). A stock never goes
-// below 0; every change is flushed at once.
+// below 0; every change is flushed at once. The progress store (Controller) keeps them;
+// this is the spell code's name for them.
 #pragma once
 
 #include <string>

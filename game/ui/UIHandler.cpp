@@ -5,7 +5,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
-#include "game/core/ZrPlayerPrefs.h"
 #include "game/session/GameController.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/MenuUI.h"
@@ -14,7 +13,7 @@ namespace wk {
 
 void UIHandler::OnMiniMapPressed() {
     if (Controller::gameModeType == GameModeType::kOffline) {
-        ZrPlayerPrefs::SetInt(kMapPressCountKey, ZrPlayerPrefs::GetInt(kMapPressCountKey) + 1);
+        Controller::AddMapPress();
     }
     if (GameController* gc = GameController::SharedController()) gc->MapPressed();
     PlayButtonClickSound();

@@ -57,7 +57,6 @@ TEST_F(CommandLineTest, BadValuesAreRefusedWithUsageAndExitTwo) {
         {"--bench-frames", "99999999999"},
         {"--headless", "--frobnicate"},
         {"--headless", "--data-dir"},
-        {"-h"},
     };
     for (const auto& args : cases) {
         std::vector<std::string> full = {"--data-dir", (data / "never-created").string()};

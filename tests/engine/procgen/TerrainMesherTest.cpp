@@ -30,9 +30,10 @@ TEST_F(TerrainMesherTest, SurfaceVerticesSitOnTheSamplesAtEveryLevel) {
                 ASSERT_TRUE(testing::NormalsAreUnit(*m));
                 std::size_t surface = 0;
                 for (std::size_t i = 0; i < m->positions.size(); ++i) {
-                    if (m->normals[i].y < 0.05f) continue;  // skirt
-                    ++surface;
                     const Vec3 p = m->positions[i];
+                    // A skirt's lower edge (skirts are lit as flat ground, so only their depth tells).
+                    if (p.y < field.Sample(p.x, p.z) - 0.5f * style.skirtDepth) continue;
+                    ++surface;
                     ASSERT_NEAR(p.y, field.Sample(p.x, p.z), 1e-4f) << "lod " << lod << " chunk " << cx << "," << cz;
                 }
                 EXPECT_GT(surface, 0u);
@@ -47,11 +48,40 @@ TEST_F(TerrainMesherTest, FullDetailTrianglesFollowTheSampledSurfaceInside) {
     const MeshPtr m = TerrainMesher::BuildChunk(field, style, 1, 1, 0);
     for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
         const Vec3 a = m->positions[m->indices[t]], b = m->positions[m->indices[t + 1]], c = m->positions[m->indices[t + 2]];
-        if (m->normals[m->indices[t]].y < 0.05f) continue;
+        const float sink = 0.5f * style.skirtDepth;
+        if (a.y < field.Sample(a.x, a.z) - sink || b.y < field.Sample(b.x, b.z) - sink || c.y < field.Sample(c.x, c.z) - sink)
+            continue;  // a skirt
         const Vec3 p = a * 0.5f + b * 0.3f + c * 0.2f;
         ASSERT_NEAR(p.y, field.Sample(p.x, p.z), 1e-3f);
         EXPECT_GT(m->normals[m->indices[t]].y, 0.0f) << "surface faces must look up";
     }
+}
+
+TEST_F(TerrainMesherTest, SkirtsWearTheGroundsColourAndLightLikeIt) {
+    // A skirt shows where a coarser neighbour leaves a gap; dark or shaded it reads as a crack.
+    const MeshPtr m = TerrainMesher::BuildChunk(field, style, 1, 1, 0);
+    const float sink = 0.5f * style.skirtDepth;
+    int skirts = 0;
+    for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
+        float lo = 1e9f, hi = -1e9f;
+        bool skirt = false;
+        for (int k = 0; k < 3; ++k) {
+            Vec3 p = m->positions[m->indices[t + k]];
+            if (p.y < field.Sample(p.x, p.z) - sink) {
+                skirt = true;
+                p.y += style.skirtDepth;  // the top edge it hangs from
+            }
+            lo = std::min(lo, p.y);
+            hi = std::max(hi, p.y);
+        }
+        if (!skirt) continue;
+        ++skirts;
+        const std::uint32_t v = m->indices[t];
+        EXPECT_GT(m->normals[v].y, 0.99f);
+        const Vec4 ground = TerrainMesher::ColorFor(style, (lo + hi) * 0.5f, 1.0f);
+        EXPECT_LT(glm::length(Vec3(m->colors[v]) - Vec3(ground)), 0.2f);
+    }
+    EXPECT_GT(skirts, 0);
 }
 
 TEST_F(TerrainMesherTest, ChunksTileTheFieldAndCoarserLevelsHaveFewerTriangles) {

@@ -157,6 +157,25 @@ TEST_F(EnemyLifeTest, EatenBodyLeavesTheSceneAndIsReported) {
     EXPECT_EQ(CreatureCensus::S().eaten, 1);
 }
 
+TEST_F(EnemyLifeTest, AKillWithinReachIsOfferedAsAMealAndTheFullEatRingEatsIt) {
+    Enemy* e = scene.Spawn(deer, {0.0f, 2.0f, 4.0f});
+    scene.Seconds(0.2f);
+    EXPECT_FALSE(scene.player->eatingEnemy);  // alive: no meal
+    e->ApplyDamage(1000, -1);
+    // The animal steps up to the body: its trigger offers the meal.
+    scene.player->transform().SetPosition(e->transform().position() - Vec3{0.0f, 0.0f, 2.0f});
+    scene.Seconds(0.2f);
+    ASSERT_EQ(scene.player->eatingEnemy.get(), e);
+    scene.hunger->DecrementSliderValue(0.5f);
+    const float hungry = scene.hunger->CurrentValue();
+    scene.player->EatComplete(true, nullptr, nullptr);  // what the full eat ring does
+    EXPECT_EQ(e->state, ES::kEnemyEaten);
+    EXPECT_FALSE(e->gameObject().activeSelf());
+    EXPECT_FALSE(scene.player->eatingEnemy);
+    EXPECT_GT(scene.hunger->CurrentValue(), hungry);
+    EXPECT_EQ(CreatureCensus::S().eaten, 1);
+}
+
 TEST_F(EnemyLifeTest, WithoutTheOfflineRelayDamageIsIgnored) {
     Controller::gameModeType = GameModeType::kOnline;
     Enemy* e = scene.Spawn(deer, {20.0f, 5.0f, 0.0f});

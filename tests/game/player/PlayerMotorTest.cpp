@@ -9,6 +9,7 @@
 
 #include "engine/geometry/HeightField.h"
 #include "engine/physics/TerrainCollider.h"
+#include "support/SlopedGround.h"
 #include "tests/game/player/PlayerTestScene.h"
 
 namespace wk {
@@ -60,12 +61,6 @@ std::function<float(float, float)> Bank(float degrees, float top) {
     return [t, top](float, float z) { return std::clamp(z * t, 0.0f, top); };
 }
 
-// One plane rising along +z at `degrees`.
-std::function<float(float, float)> Incline(float degrees) {
-    const float t = std::tan(degrees * math::kDeg2Rad);
-    return [t](float, float z) { return z * t; };
-}
-
 // Double run (24 m/s) from a run-up onto a bank and over its crest onto the plateau:
 // the body follows the ground all the way.
 TEST(PlayerMotorSlope, DoubleRunUpABankAndOverItsCrestStaysOnTheGround) {
@@ -91,12 +86,16 @@ TEST(PlayerMotorSlope, DoubleRunUpABankAndOverItsCrestStaysOnTheGround) {
     }
 }
 
-// A walkable slope holds a standing animal; so does turning on the spot.
+// A walkable slope holds a standing animal.
 TEST(PlayerMotorSlope, StandingOnAWalkableSlopeDoesNotSlide) {
     for (const float degrees : {10.0f, 23.0f, 35.0f, 45.0f}) {
         SCOPED_TRACE(degrees);
-        SlopeScene s(Incline(degrees));
-        s.PlaceAt(0.0f, 10.0f);
+        PlayerTestScene s(AnimalSpec());
+        Object::Destroy(s.ground);
+        const test::SlopedGround hill = test::SlopedGround::Make(s.engine, "Terrain", degrees);
+        s.Step();
+        s.player->transform().SetPosition(Vec3{0.0f, hill.HeightAt(0.0f, 0.0f) + 0.05f, 0.0f});
+        s.Steps(10);
         const Vec3 start = s.player->transform().position();
         s.Seconds(5.0f);
         EXPECT_EQ(s.player->state, PS::kPlayerIdle);
