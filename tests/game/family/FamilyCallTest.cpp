@@ -79,7 +79,7 @@ TEST(FamilyCall, EachMemberRunsToItsOwnSideAndAFifthComesStraight) {
     s.Steps(3);
     fifth->Unlock();
     s.Steps(3);
-    Enemy* wolf = Predator(s, 25.0f);
+    Enemy* wolf = Predator(s, 16.0f);
     ASSERT_EQ(s.player->CallFamilyMembers(), static_cast<int>(HS::kHelpOn));
     const Vec3 sides[] = {-math::kRight, math::kForward, math::kRight, -math::kForward};
     for (int i = 0; i < 4; ++i) {
