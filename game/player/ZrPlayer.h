@@ -66,6 +66,8 @@ public:
     Event<> onOnlineRespawn;
     // A meal was completed (the hunger bar refilled); the kind of what was eaten.
     Event<MealKind> onMealEaten;
+    // The family was called; the answer (a Constants::HelpState).
+    Event<int> onFamilyCall;
 
     // ---- Tuning (template values) ----
     // The species' abilities, model heights, reach and balance numbers are the PlayerTuning
@@ -231,6 +233,7 @@ public:
     void StopFamilyMembersHowl();
     // A Constants::HelpState: 1 nothing to do, 2 help is coming, 0 nobody could help.
     int CallFamilyMembers();
+    int AnswerFamilyCall();  // the call itself, without the news
     void CheckForNearbyEnemies();
     void CheckForEnablingCallButton();
 

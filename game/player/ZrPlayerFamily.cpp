@@ -61,6 +61,12 @@ void ZrPlayer::StopFamilyMembersHowl() {
 }
 
 int ZrPlayer::CallFamilyMembers() {
+    const int answer = AnswerFamilyCall();
+    onFamilyCall.Raise(answer);
+    return answer;
+}
+
+int ZrPlayer::AnswerFamilyCall() {
     using HS = Constants::HelpState;
     if (state == PlayerState::kPlayerDead) return static_cast<int>(HS::kHelpNoEnemy);
     GameObject* target = NearestCallTarget(*this);
