@@ -91,7 +91,8 @@ private:
     // frame — to food when hungry, to family it has not met, home with the mate; it also
     // calls the family when a predator is after the animal.
     bool Family(ZrPlayer& player, GameController& gc);
-    bool Forage(ZrPlayer& player);
+    // farAfield: also walks to mushrooms and distant bodies, not only a kill close by.
+    bool Forage(ZrPlayer& player, bool farAfield);
     Behaviour* ChooseFood(const ZrPlayer& player, float hunger) const;
     bool Meet(ZrPlayer& player);
     bool GoHome(ZrPlayer& player);
@@ -152,6 +153,7 @@ private:
     double nextMeetScan_ = 0.0;
     double nextBirthScan_ = 0.0;
     bool birthUnderWay_ = false;
+    double errandsFrom_ = -1.0;
 };
 
 }  // namespace wk

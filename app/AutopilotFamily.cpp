@@ -38,6 +38,7 @@ constexpr double kForageTimeout = 40.0;
 constexpr double kCallEvery = 10.0;
 constexpr double kHomeTimeout = 120.0;
 constexpr double kHomeRetry = 90.0;
+constexpr double kPlanFirst = 75.0;
 
 const char* AnswerName(int answer) {
     switch (static_cast<Constants::HelpState>(answer)) {
@@ -83,10 +84,14 @@ bool Autopilot::Family(ZrPlayer& p, GameController& gc) {
     }
     family_.cubBorn = Controller::IsCubBorned();
     CallFamily(p, gc);
+    // The first minute belongs to the plan (water, running, biting); errands come after.
+    if (errandsFrom_ < 0.0) errandsFrom_ = now + kPlanFirst;
+    const bool errands = now >= errandsFrom_;
     // A chase in progress or a predator at its heels is the hunt's business.
     if (quarry_) return false;
     if (Enemy* e = ChooseQuarry(p, gc); e && e->canAttack && e->IsProvoked()) return false;
-    if (Forage(p)) return true;
+    if (Forage(p, errands)) return true;
+    if (!errands) return false;
     if (Meet(p)) return true;
     return GoHome(p);
 }
@@ -106,7 +111,7 @@ void Autopilot::CallFamily(ZrPlayer& p, GameController& gc) {
 
 // Scanning the scene for food and family is dear (every object is looked at), so the
 // choice is made twice a second and kept in between.
-bool Autopilot::Forage(ZrPlayer& p) {
+bool Autopilot::Forage(ZrPlayer& p, bool farAfield) {
     GameUI* hud = engine_.FindObjectOfType<GameUI>();
     if (!hud || !hud->hungerSlider) return false;
     const double now = Time::timeAsDouble();
@@ -123,7 +128,7 @@ bool Autopilot::Forage(ZrPlayer& p) {
     if (best && (!best->gameObject().activeInHierarchy() || best->transform().IsChildOf(p.transform()))) best = nullptr;
     if (now >= nextFoodScan_) {
         nextFoodScan_ = now + 0.5;
-        best = ChooseFood(p, hunger);
+        best = ChooseFood(p, farAfield ? hunger : 1.0f);
         food_ = best;
     }
     if (!best) return false;
