@@ -27,6 +27,7 @@ class Button;
 class Enemy;
 class Engine;
 class GameController;
+class GameUI;
 class Joystick;
 class Selectable;
 class WorldTerrain;
@@ -80,6 +81,7 @@ private:
     void ReleaseStick();
     void WatchPlayer(ZrPlayer& player);
     Button* FindButton(std::initializer_list<const char*> names, bool mustBeActive = true) const;
+    GameUI* Hud() const;
     // Hunting: true while it steers this frame instead of the plan.
     bool Hunt(ZrPlayer& player, GameController& gc);
     Enemy* ChooseQuarry(const ZrPlayer& player, GameController& gc) const;
@@ -125,6 +127,8 @@ private:
     int stride_ = 0;
     Vec3 runTarget_{0.0f};
 
+    mutable std::map<std::string, Ref<Button>> buttons_;
+    mutable Ref<GameUI> hud_;
     Ref<Enemy> quarry_;
     double huntStart_ = 0.0;
     double lastHuntEnd_ = -100.0;
@@ -136,6 +140,8 @@ private:
     double unstickUntil_ = -1.0;
     double mealWait_ = -1.0;   // after a kill: until when it waits for the eat button
     double eatUntil_ = -1.0;   // while holding the eat button
+    double fleeUntil_ = -1.0;  // running from a fight it was losing
+    Vec3 fleeFrom_{0.0f};
     float unstickTurn_ = 1.0f;
 
     FamilyTally family_;

@@ -28,6 +28,8 @@
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/session/BootScene.h"
 #include "game/session/GameController.h"
+#include "game/session/SessionStats.h"
+#include "game/ui/SoundSettings.h"
 #include "game/ui/GameUI.h"
 #include "engine/ui/ProgressBar.h"
 
@@ -139,6 +141,11 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
         << ",\"thirst\":" << (hud ? value(hud->thirstSlider) : 0.0f)
         << ",\"stamina\":" << (hud && hud->staminaSlider ? hud->staminaSlider->value() : 0.0f) << "}";
     out << ",\"points\":" << (gc ? gc->collectedCurrency : 0);
+    const SessionStats* stats = SessionStats::Current();
+    out << ",\"survivedSeconds\":" << (stats ? stats->survivedSeconds : 0.0f);
+    out << ",\"kills\":" << (stats ? stats->kills : 0);
+    out << ",\"volumes\":{\"effects\":" << SoundSettings::effectVolume() << ",\"music\":" << SoundSettings::musicVolume()
+        << "}";
     out << ",\"balance\":" << Controller::GetCurrency();
     out << ",\"level\":" << Controller::GetLevel();
     WriteCreatures(out, gc);

@@ -17,9 +17,11 @@
 
 #include "game/creatures/CreaturePopulation.h"
 #include "game/family/FamilyTuning.h"
+#include "game/core/Strings.h"
 #include "game/creatures/CreatureTemplate.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/player/SurpriseTable.h"
+#include "game/scenes/WorldLook.h"
 #include "game/ui/SpellShopTable.h"
 #include "game/world/CraftingRecipes.h"
 
@@ -30,9 +32,11 @@ struct GameData {
     CreaturePopulation populations;  // creatures/pools.toml
     CraftingRecipes crafting;        // crafting/recipes.toml
     SpeciesCatalog::Species playerSpecies;  // player/species.toml
+    StringTable strings;                    // strings/zh.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
     SurpriseTable surprises;         // world/surprises.toml
     FamilyTuning family;             // family/family.toml
+    WorldLook::PerSkin worldLooks{}; // world/looks.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.

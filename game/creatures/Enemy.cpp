@@ -32,6 +32,7 @@
 #include "game/player/RagdollSwitcher.h"
 #include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
+#include "game/session/SessionStats.h"
 #include "game/ui/MiniMapMarker.h"
 #include "game/world/Water.h"
 
@@ -397,8 +398,10 @@ void Enemy::Die(bool shouldPlaySound) {
         if (!GetComponent<Food>()) gameObject().AddComponent<Food>();
         CheckForBossKill();
         CheckForEnemyClanBossKill();
-        if (!isDeadAtStart)
+        if (!isDeadAtStart) {
             if (GameController* gc = GameController::SharedController()) gc->RefillEnergy();
+            SessionStats::CountKill();  // for the game-over panel
+        }
         if (playerMate)
             if (GameController* gc = GameController::SharedController()) gc->ShowMessage(kMateSavedText, 3.0f);
         if (BoxCollider* box = boxCollider()) box->SetIsTrigger(true);

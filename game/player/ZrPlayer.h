@@ -178,6 +178,9 @@ public:
     void UpdateDamageValue();
     void UpdateMaterial(int index);
     void UpdateTatoo(int index);
+    // The player's own sound levels (the running sound keeps runningVolume unless muted).
+    // The effect volume setting is applied on top by the sound mix's effects channel
+    // (SoundSettings), so this is not the place for it.
     void HandleAdjustVolume(float volume);
     void PlayJumpSound();
 
@@ -304,6 +307,7 @@ private:
     Ref<Collider> collider_;
     ScopedConnection attackCompleteConnection_;
     ScopedConnection jumpCompleteConnection_;
+    float jumpCutSeconds_ = 0.0f;  // jumping while the animator plays something else
     ScopedConnection howlCompleteConnection_;
     ScopedConnection eatingEnemyRemovedConnection_;
     ScopedConnection eatingObjectEatenConnection_;

@@ -1,6 +1,8 @@
 // WorldLook: reading the per-skin world looks.
 #include "game/scenes/WorldLook.h"
 
+#include "game/core/GameData.h"
+
 #include <array>
 #include <memory>
 
@@ -122,19 +124,18 @@ WorldLook WorldLook::Read(const DataTable& t) {
     return w;
 }
 
+WorldLook::PerSkin WorldLook::ReadAll(const DataTable& root) {
+    PerSkin out{};
+    for (ReskinGameType s : AllValues<ReskinGameType>()) {
+        const DataTable t = root.GetTable(NameOf(s));
+        if (!t.IsPresent()) root.Error(NameOf(s), "has no world look; the skin plays in the default meadow");
+        out[static_cast<std::size_t>(s)] = Read(t);
+    }
+    return out;
+}
+
 const WorldLook& WorldLook::For(ReskinGameType skin) {
-    static const std::array<WorldLook, 6> looks = [] {
-        std::array<WorldLook, 6> out{};
-        const auto file = DataFile::Load(DataPaths::File(kFile));
-        for (ReskinGameType s : AllValues<ReskinGameType>()) {
-            const DataTable t = file->Root().GetTable(NameOf(s));
-            if (!t.IsPresent()) file->Root().Error(NameOf(s), "has no world look; the skin plays in the default meadow");
-            out[static_cast<std::size_t>(s)] = Read(t);
-        }
-        file->ReportUnread();
-        if (!file->LogErrors()) Log::Error("WorldLook: fix the lines above; the worlds use what was read");
-        return out;
-    }();
+    const PerSkin& looks = GameData::Get().worldLooks;
     const auto i = static_cast<std::size_t>(skin);
     return looks[i < looks.size() ? i : 0];
 }

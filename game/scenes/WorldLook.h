@@ -4,6 +4,8 @@
 // same layout with them. A missing table or key keeps the value below (a green meadow).
 #pragma once
 
+#include <array>
+
 #include <string>
 #include <vector>
 
@@ -65,8 +67,12 @@ struct WorldLook {
     WorldWeather weather = WorldWeather::kNone;
     float lavaGlow = 1.0f;  // brightness of the lava's light and embers
 
-    // The shipped look of a skin (read at first use).
+    using PerSkin = std::array<WorldLook, 6>;
+
+    // The shipped look of a skin (GameData's).
     static const WorldLook& For(ReskinGameType skin);
+    // The whole file: one table per skin, named as the skin.
+    static PerSkin ReadAll(const DataTable& root);
     // One skin's table; bad values are reported against the table and keep their default.
     static WorldLook Read(const DataTable& table);
 };

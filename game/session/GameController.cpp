@@ -216,7 +216,7 @@ void GameController::InitializePlayer() {
     (void)kBossLadderDelay;
 
     const int games = Controller::AddOfflineGameStart();
-    if (games <= kOfflineStartMessageGames) ShowAchNotification(kOfflineStartText, kOfflineStartBlinks);
+    if (games <= kOfflineStartMessageGames) ShowAchNotification(OfflineStartText(), kOfflineStartBlinks);
 }
 
 void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
@@ -266,7 +266,7 @@ void GameController::UpdateData(int val, int /*type*/, int /*extra*/) {
     if (uiController) uiController->UpdateGameplayLevel();
     if (level > prevLevel) {
         prevLevel = level;
-        ShowAchNotification(kLevelUpText, kLevelUpBlinks);
+        ShowAchNotification(LevelUpText(), kLevelUpBlinks);
     }
 }
 
@@ -315,7 +315,7 @@ void GameController::SliderEmpty() {
     // Arena: the clock running out leaves health above 0.
     ZrSlider* health = uiController ? uiController->healthSlider() : nullptr;
     const bool outOfTime = health && health->CurrentValue() > 0.0f;
-    ShowMessage(outOfTime ? kOutOfTimeText : kKnockedOutText, kEndingDelay);
+    ShowMessage(outOfTime ? OutOfTimeText() : KnockedOutText(), kEndingDelay);
     Invoke("ShowBattlesGameOverItems", kEndingDelay, [this] { ShowBattlesGameOverItems(); });
 }
 
@@ -439,7 +439,7 @@ void GameController::AskForHelp() {
     const auto answer = static_cast<Constants::HelpState>(p->CallFamilyMembers());
     if (answer == Constants::HelpState::kHelpNoEnemy || p->state == Constants::PlayerState::kPlayerDead) return;
     if (uiController) {
-        uiController->SetHelpText(answer == Constants::HelpState::kHelpOn ? kHelpOnText : kNoFamilyText);
+        uiController->SetHelpText(answer == Constants::HelpState::kHelpOn ? HelpOnText() : NoFamilyText());
         uiController->ShowHelpText();
     }
     CancelInvoke("RemoveHelpLabel");

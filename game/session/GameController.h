@@ -17,6 +17,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
+#include "game/core/Strings.h"
 #include "game/core/Constants.h"
 #include "game/core/GameEnums.h"
 
@@ -50,12 +51,12 @@ public:
     static GameController* SharedController() { return sharedInstance.get(); }
 
     // Texts of the session's own notices.
-    static constexpr const char* kLevelUpText = "升 级";
-    static constexpr const char* kOfflineStartText = "在离线地图中建立你的魔法和技能";
-    static constexpr const char* kOutOfTimeText = "很遗憾，你的时间用完了";
-    static constexpr const char* kKnockedOutText = "你被击倒了！！";
-    static constexpr const char* kHelpOnText = "Help is on the Way";
-    static constexpr const char* kNoFamilyText = "You don't have any Soliders yet";
+    static const std::string& LevelUpText() { return Strings::Get("session.LevelUp"); }
+    static const std::string& OfflineStartText() { return Strings::Get("session.OfflineStart"); }
+    static const std::string& OutOfTimeText() { return Strings::Get("session.OutOfTime"); }
+    static const std::string& KnockedOutText() { return Strings::Get("session.KnockedOut"); }
+    static const std::string& HelpOnText() { return Strings::Get("session.HelpOn"); }
+    static const std::string& NoFamilyText() { return Strings::Get("session.NoFamily"); }
     static constexpr const char* kOfflineGameStartKey = "OfflineGameStart";
     static constexpr int kArenaWinPoints = 4000;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/Strings.h"
 #include "game/session/ApplicationQuit.h"
 #include "game/session/GameQuit.h"
 #include "game/ui/GameOverUI.h"
@@ -108,7 +109,7 @@ bool BackNavigation::BackInMenu() {
         return true;
     }
     if (TwoButtonPopup* ask = menu->twoButtonPopup.get()) {
-        ask->Init(kQuitQuestion, [] { ApplicationQuit::Quit(); }, nullptr);
+        ask->Init(Strings::Get("quit.Question"), [] { ApplicationQuit::Quit(); }, nullptr);
         return true;
     }
     return false;

@@ -18,8 +18,6 @@ class UIHandler;
 
 class BackNavigation : public Behaviour {
 public:
-    static constexpr const char* kQuitQuestion = "确定要退出吗？";
-
     Ref<UIHandler> uiHandler;
 
     // One step back, as described above. True when something changed.

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
+#include "game/core/Strings.h"
 #include "game/ui/NumberFormat.h"
 #include "game/session/GameController.h"
 #include "game/session/SessionStats.h"
@@ -29,9 +30,9 @@ void GameOverUI::ShowAchievements() {
     const SessionStats* stats = SessionStats::Current();
     const GameController* gc = GameController::SharedController();
     if (Text* t = timeSurvivedText.get())
-        t->SetText("存活时间 " + MinutesSeconds(stats ? stats->survivedSeconds : 0.0f));
-    if (Text* t = pointsEarnedText.get()) t->SetText("获得点数 " + GroupedNumber(gc ? gc->collectedCurrency : 0));
-    if (Text* t = killsText.get()) t->SetText("击杀 " + std::to_string(stats ? stats->kills : 0));
+        t->SetText(Strings::Get("gameOver.TimeSurvived") + " " + MinutesSeconds(stats ? stats->survivedSeconds : 0.0f));
+    if (Text* t = pointsEarnedText.get()) t->SetText(Strings::Get("gameOver.PointsEarned") + " " + GroupedNumber(gc ? gc->collectedCurrency : 0));
+    if (Text* t = killsText.get()) t->SetText(Strings::Get("gameOver.Kills") + " " + std::to_string(stats ? stats->kills : 0));
 }
 
 void GameOverUI::OnRestartPressed() {

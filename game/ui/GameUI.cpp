@@ -87,7 +87,7 @@ void GameUI::SubscribeVitals() {
     };
     if (ZrSlider* health = healthSlider.get()) {
         vitalConnections_.emplace_back(health->SliderEmpty.Subscribe(empty));
-        vitalConnections_.emplace_back(health->SliderLessThan20.Subscribe(warn(kLowHealthText)));
+        vitalConnections_.emplace_back(health->SliderLessThan20.Subscribe(warn(LowHealthText())));
     }
     if (ZrSlider* thirst = thirstSlider.get()) {
         vitalConnections_.emplace_back(thirst->SliderEmpty.Subscribe(empty));
@@ -134,14 +134,14 @@ void GameUI::UpdateGameplayCurrencyText(int collectedCurrency) {
 }
 
 void GameUI::UpdatePointsCollectedUI(int points) {
-    if (Text* label = pointsCollectedUI.get()) label->SetText(kPointsPrefix + std::to_string(points));
+    if (Text* label = pointsCollectedUI.get()) label->SetText(PointsPrefix() + std::to_string(points));
 }
 
 void GameUI::SetupScoreText() {
     Text* label = scoreText.get();
     if (!label) return;
     if (Controller::gameModeType != GameModeType::kOffline) {
-        label->SetText(std::string(kScorePrefix) + "0");
+        label->SetText(std::string(ScorePrefix()) + "0");
         label->gameObject().SetActive(true);
     } else {
         label->gameObject().SetActive(false);

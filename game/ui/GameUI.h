@@ -7,12 +7,12 @@
 // that stands still.
 #pragma once
 
-#include "engine/core/Event.h"
-
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Object.h"
+#include "game/core/Strings.h"
 #include "game/core/GameEnums.h"
 #include "game/ui/BaseUIPanel.h"
 
@@ -41,9 +41,9 @@ public:
     Event<> onEatComplete;
 
     static constexpr const char* kMenuPressCountKey = "MenuPressCount";
-    static constexpr const char* kLowHealthText = "能量低，请立即狩猎！";
-    static constexpr const char* kScorePrefix = "分数: ";
-    static constexpr const char* kPointsPrefix = "冒险点数: ";
+    static const std::string& LowHealthText() { return Strings::Get("hud.LowHealth"); }
+    static const std::string& ScorePrefix() { return Strings::Get("hud.ScorePrefix"); }
+    static const std::string& PointsPrefix() { return Strings::Get("hud.PointsPrefix"); }
 
     // ---- Scene references ----
     Ref<GameObject> inGameMiniMapCanvasObj;

@@ -267,7 +267,7 @@ std::string UIController::GetWinnerPlayerName() const { return scores.empty() ? 
 
 void UIController::UpdateScore(int score) {
     GameUI* hud = Hud(uIHandler);
-    if (hud && hud->scoreText) hud->scoreText->SetText(std::string(GameUI::kScorePrefix) + std::to_string(score));
+    if (hud && hud->scoreText) hud->scoreText->SetText(std::string(GameUI::ScorePrefix()) + std::to_string(score));
 }
 
 void UIController::RefreshScoreboard() {

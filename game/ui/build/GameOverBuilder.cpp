@@ -21,14 +21,14 @@ void BuildGameOver(UiKit& kit, GameObject* canvas, GameUIParts& parts, GameContr
     parts.gameOverUI = over;
     Image* box = kit.Panel("Box", root, kCenter, Vec2{640.0f, 500.0f}, Vec2{0.0f}, kPanelSolid, 28.0f);
     GameObject* b = &box->gameObject();
-    Text* title = kit.Label("Title", b, "游戏结束", 52.0f, kRed, kTopCenter, Vec2{600.0f, 80.0f}, Vec2{0.0f, 28.0f});
+    Text* title = kit.Label("Title", b, Tr("gameOver.Title"), 52.0f, kRed, kTopCenter, Vec2{600.0f, 80.0f}, Vec2{0.0f, 28.0f});
     title->bold = true;
-    Bind(kit.MakeButton("RestartButton", b, "再来一次", kTopCenter, Vec2{400.0f, 80.0f}, Vec2{0.0f, 130.0f}, kGreen,
+    Bind(kit.MakeButton("RestartButton", b, Tr("gameOver.RestartButton"), kTopCenter, Vec2{400.0f, 80.0f}, Vec2{0.0f, 130.0f}, kGreen,
                         32.0f),
          over, &GameOverUI::OnRestartPressed);
-    Bind(kit.MakeButton("MoreGamesButton", b, "更多游戏", kTopLeft, Vec2{250.0f, 64.0f}, Vec2{60.0f, 236.0f}, kBlue),
+    Bind(kit.MakeButton("MoreGamesButton", b, Tr("gameOver.MoreGamesButton"), kTopLeft, Vec2{250.0f, 64.0f}, Vec2{60.0f, 236.0f}, kBlue),
          over, &GameOverUI::OnShowMoreGamesPressed);
-    Bind(kit.MakeButton("ExitButton", b, "主菜单", kTopRight, Vec2{250.0f, 64.0f}, Vec2{-60.0f, 236.0f}, kGrey), over,
+    Bind(kit.MakeButton("ExitButton", b, Tr("gameOver.ExitButton"), kTopRight, Vec2{250.0f, 64.0f}, Vec2{-60.0f, 236.0f}, kGrey), over,
          &GameOverUI::OnExitPressed);
     // This game's achievements, one read-out each, between the buttons and the reset.
     Image* row = kit.Panel("Achievements", b, kTopCenter, Vec2{560.0f, 64.0f}, Vec2{0.0f, 320.0f}, kPanel, 16.0f);
@@ -39,7 +39,7 @@ void BuildGameOver(UiKit& kit, GameObject* canvas, GameUIParts& parts, GameContr
     over->pointsEarnedText =
         kit.Label("PointsEarned", r, "", 22.0f, kGold, kTopCenter, Vec2{190.0f, 64.0f}, Vec2{10.0f, 0.0f});
     over->killsText = kit.Label("Kills", r, "", 22.0f, kSoftWhite, kTopRight, Vec2{140.0f, 64.0f}, Vec2{-10.0f, 0.0f});
-    Button* reset = kit.MakeButton("ResetBossesButton", b, "重置首领", kBottomCenter, Vec2{250.0f, 56.0f},
+    Button* reset = kit.MakeButton("ResetBossesButton", b, Tr("gameOver.ResetBossesButton"), kBottomCenter, Vec2{250.0f, 56.0f},
                                    Vec2{0.0f, -24.0f}, kPurple, 22.0f);
     reset->onClick.Subscribe([ref = Ref<GameOverUI>(over), btn = Ref<GameObject>(&reset->gameObject())] {
         if (GameOverUI* o = ref.get()) o->OnResetBossesPressed(btn.get());

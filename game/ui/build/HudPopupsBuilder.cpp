@@ -40,9 +40,9 @@ void BuildHudPopups(UiKit& kit, GameObject* hud, GameUIParts& parts) {
         auto* ask = box->gameObject().AddComponent<Popup>();
         ask->messageLabel = kit.Label("Message", &box->gameObject(), "", 28.0f, kWhite, kTopCenter,
                                       Vec2{500.0f, 140.0f}, Vec2{0.0f, 20.0f});
-        Button* yes = kit.MakeButton("YesButton", &box->gameObject(), "好的", kBottomCenter, Vec2{180.0f, 64.0f},
+        Button* yes = kit.MakeButton("YesButton", &box->gameObject(), Tr("familyAsk.YesButton"), kBottomCenter, Vec2{180.0f, 64.0f},
                                      Vec2{-110.0f, -24.0f}, kGreen);
-        Button* no = kit.MakeButton("NoButton", &box->gameObject(), "不要", kBottomCenter, Vec2{180.0f, 64.0f},
+        Button* no = kit.MakeButton("NoButton", &box->gameObject(), Tr("familyAsk.NoButton"), kBottomCenter, Vec2{180.0f, 64.0f},
                                     Vec2{110.0f, -24.0f}, kGrey);
         Bind(yes, ask, &Popup::YesButtonClicked);
         Bind(no, ask, &Popup::NoButtonClicked);
@@ -58,10 +58,10 @@ void BuildHudPopups(UiKit& kit, GameObject* hud, GameUIParts& parts) {
         auto* popup = box->gameObject().AddComponent<TwoButtonPopup>();
         popup->messageLabel = kit.Label("Message", &box->gameObject(), "", 28.0f, kWhite, kTopCenter,
                                         Vec2{500.0f, 140.0f}, Vec2{0.0f, 20.0f});
-        Bind(kit.MakeButton("YesButton", &box->gameObject(), "是", kBottomCenter, Vec2{180.0f, 64.0f},
+        Bind(kit.MakeButton("YesButton", &box->gameObject(), Tr("yesNo.YesButton"), kBottomCenter, Vec2{180.0f, 64.0f},
                             Vec2{-110.0f, -24.0f}, kGreen),
              popup, &TwoButtonPopup::YesButtonClicked);
-        Bind(kit.MakeButton("NoButton", &box->gameObject(), "否", kBottomCenter, Vec2{180.0f, 64.0f},
+        Bind(kit.MakeButton("NoButton", &box->gameObject(), Tr("yesNo.NoButton"), kBottomCenter, Vec2{180.0f, 64.0f},
                             Vec2{110.0f, -24.0f}, kGrey),
              popup, &TwoButtonPopup::NoButtonClicked);
         box->gameObject().SetActive(false);
@@ -76,12 +76,12 @@ void BuildHudPopups(UiKit& kit, GameObject* hud, GameUIParts& parts) {
         kit.Stretch(&shade->gameObject());
         Image* box =
             kit.Panel("Box", &shade->gameObject(), kCenter, Vec2{520.0f, 240.0f}, Vec2{0.0f}, kPanelSolid, 24.0f);
-        kit.Label("Question", &box->gameObject(), "确定要退出吗？", 32.0f, kWhite, kTopCenter, Vec2{480.0f, 110.0f},
+        kit.Label("Question", &box->gameObject(), Tr("quit.Question"), 32.0f, kWhite, kTopCenter, Vec2{480.0f, 110.0f},
                   Vec2{0.0f, 20.0f});
-        Bind(kit.MakeButton("YesButton", &box->gameObject(), "是", kBottomCenter, Vec2{180.0f, 64.0f},
+        Bind(kit.MakeButton("YesButton", &box->gameObject(), Tr("quit.YesButton"), kBottomCenter, Vec2{180.0f, 64.0f},
                             Vec2{-110.0f, -24.0f}, kRed),
              quit, &GameQuit::YesPressed);
-        Bind(kit.MakeButton("NoButton", &box->gameObject(), "否", kBottomCenter, Vec2{180.0f, 64.0f},
+        Bind(kit.MakeButton("NoButton", &box->gameObject(), Tr("quit.NoButton"), kBottomCenter, Vec2{180.0f, 64.0f},
                             Vec2{110.0f, -24.0f}, kGreen),
              quit, &GameQuit::NoPressed);
         shade->gameObject().SetActive(false);

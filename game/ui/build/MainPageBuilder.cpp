@@ -26,25 +26,25 @@ void BuildMainPage(MenuBuildContext& ctx, GameObject* page) {
     // Player card, left.
     Image* card = kit.Panel("PlayerCard", page, kTopLeft, Vec2{330.0f, 300.0f}, Vec2{40.0f, 140.0f}, kPanel, 22.0f);
     GameObject* c = &card->gameObject();
-    kit.Label("NameCaption", c, "名字", 22.0f, kSoftWhite, kTopLeft, Vec2{290.0f, 30.0f}, Vec2{20.0f, 16.0f},
+    kit.Label("NameCaption", c, Tr("mainPage.NameCaption"), 22.0f, kSoftWhite, kTopLeft, Vec2{290.0f, 30.0f}, Vec2{20.0f, 16.0f},
               TextAlignment::MiddleLeft);
     GameObject* nameObj = kit.Place(kit.Node("NameField", c), kTopLeft, Vec2{290.0f, 52.0f}, Vec2{20.0f, 50.0f});
     auto* nameBg = nameObj->AddComponent<Image>(kSoftWhite);
     nameBg->cornerRadius = 12.0f;
     auto* field = nameObj->AddComponent<InputField>();
     field->SetCharacterLimit(12);
-    field->placeholder = "输入你的名字";
+    field->placeholder = Tr("mainPage.NamePlaceholder");
     field->fontSize = 24.0f;
     main->nameTextField = field;
-    kit.Label("LevelCaption", c, "等级", 22.0f, kSoftWhite, kTopLeft, Vec2{140.0f, 30.0f}, Vec2{20.0f, 126.0f},
+    kit.Label("LevelCaption", c, Tr("mainPage.LevelCaption"), 22.0f, kSoftWhite, kTopLeft, Vec2{140.0f, 30.0f}, Vec2{20.0f, 126.0f},
               TextAlignment::MiddleLeft);
     main->levelText = kit.Label("LevelText", c, "1", 40.0f, kGold, kTopLeft, Vec2{140.0f, 50.0f}, Vec2{20.0f, 156.0f},
                                 TextAlignment::MiddleLeft);
-    kit.Label("PointsCaption", c, "冒险点数", 22.0f, kSoftWhite, kTopLeft, Vec2{160.0f, 30.0f}, Vec2{150.0f, 126.0f},
+    kit.Label("PointsCaption", c, Tr("mainPage.PointsCaption"), 22.0f, kSoftWhite, kTopLeft, Vec2{160.0f, 30.0f}, Vec2{150.0f, 126.0f},
               TextAlignment::MiddleLeft);
     main->totalAdventurePointsText = kit.Label("PointsText", c, "0", 32.0f, kGold, kTopLeft, Vec2{170.0f, 50.0f},
                                                Vec2{150.0f, 156.0f}, TextAlignment::MiddleLeft);
-    Button* editor = kit.MakeButton("EditorButton", c, "角色编辑", kBottomCenter, Vec2{290.0f, 60.0f},
+    Button* editor = kit.MakeButton("EditorButton", c, Tr("mainPage.EditorButton"), kBottomCenter, Vec2{290.0f, 60.0f},
                                     Vec2{0.0f, -20.0f}, kPurple, 24.0f);
     Bind(editor, main, &MainPageUI::OnEditorPressed);
 
@@ -52,26 +52,26 @@ void BuildMainPage(MenuBuildContext& ctx, GameObject* page) {
     GameObject* mainItems =
         kit.Place(kit.Node("MainItems", page), kTopLeft, Vec2{780.0f, 420.0f}, Vec2{420.0f, 140.0f});
     main->mainItemsObj = mainItems;
-    Bind(kit.MakeButton("OfflineButton", mainItems, "开放世界", kTopLeft, Vec2{370.0f, 110.0f}, Vec2{0.0f, 0.0f},
+    Bind(kit.MakeButton("OfflineButton", mainItems, Tr("mainPage.OfflineButton"), kTopLeft, Vec2{370.0f, 110.0f}, Vec2{0.0f, 0.0f},
                         kGreen, 34.0f),
          main, &MainPageUI::OnOfflineGamePressed);
-    Bind(kit.MakeButton("BattleButton", mainItems, "竞技场", kTopLeft, Vec2{370.0f, 110.0f}, Vec2{390.0f, 0.0f},
+    Bind(kit.MakeButton("BattleButton", mainItems, Tr("mainPage.BattleButton"), kTopLeft, Vec2{370.0f, 110.0f}, Vec2{390.0f, 0.0f},
                         kOrange, 34.0f),
          main, &MainPageUI::OnBattlePressed);
-    Bind(kit.MakeButton("OnlineButton", mainItems, "在线", kTopLeft, Vec2{240.0f, 70.0f}, Vec2{0.0f, 130.0f}, kTeal),
+    Bind(kit.MakeButton("OnlineButton", mainItems, Tr("mainPage.OnlineButton"), kTopLeft, Vec2{240.0f, 70.0f}, Vec2{0.0f, 130.0f}, kTeal),
          main, &MainPageUI::OnOnlineGamePressed);
-    Bind(kit.MakeButton("MagicButton", mainItems, "魔法", kTopLeft, Vec2{240.0f, 70.0f}, Vec2{260.0f, 130.0f}, kPurple),
+    Bind(kit.MakeButton("MagicButton", mainItems, Tr("mainPage.MagicButton"), kTopLeft, Vec2{240.0f, 70.0f}, Vec2{260.0f, 130.0f}, kPurple),
          main, &MainPageUI::OnMagicPressed);
-    Bind(kit.MakeButton("GetPointsButton", mainItems, "获取点数", kTopLeft, Vec2{240.0f, 70.0f}, Vec2{520.0f, 130.0f},
+    Bind(kit.MakeButton("GetPointsButton", mainItems, Tr("mainPage.GetPointsButton"), kTopLeft, Vec2{240.0f, 70.0f}, Vec2{520.0f, 130.0f},
                         kAmber),
          main, &MainPageUI::OnGetPointsPressed);
-    Bind(kit.MakeButton("MoreGamesButton", mainItems, "更多游戏", kTopLeft, Vec2{240.0f, 70.0f}, Vec2{0.0f, 220.0f},
+    Bind(kit.MakeButton("MoreGamesButton", mainItems, Tr("mainPage.MoreGamesButton"), kTopLeft, Vec2{240.0f, 70.0f}, Vec2{0.0f, 220.0f},
                         kBlue),
          main, &MainPageUI::OnMoreGamesPressed);
-    Bind(kit.MakeButton("DoublePointsButton", mainItems, "双倍积分", kTopLeft, Vec2{240.0f, 70.0f},
+    Bind(kit.MakeButton("DoublePointsButton", mainItems, Tr("mainPage.DoublePointsButton"), kTopLeft, Vec2{240.0f, 70.0f},
                         Vec2{520.0f, 220.0f}, kLime),
          main, &MainPageUI::On2XPressed);
-    Bind(kit.MakeButton("RestartButton", mainItems, "重新开始", kTopLeft, Vec2{240.0f, 70.0f}, Vec2{260.0f, 220.0f},
+    Bind(kit.MakeButton("RestartButton", mainItems, Tr("mainPage.RestartButton"), kTopLeft, Vec2{240.0f, 70.0f}, Vec2{260.0f, 220.0f},
                         kGrey),
          main, &MainPageUI::OnRestartPressed);
 
@@ -79,23 +79,23 @@ void BuildMainPage(MenuBuildContext& ctx, GameObject* page) {
     GameObject* offline =
         kit.Place(kit.Node("OfflineItems", page), kTopLeft, Vec2{780.0f, 420.0f}, Vec2{420.0f, 140.0f});
     main->offlineItemsObj = offline;
-    kit.Label("Caption", offline, "开放世界", 34.0f, kWhite, kTopCenter, Vec2{700.0f, 60.0f}, Vec2{0.0f, 0.0f});
-    parts.startOfflineButton = kit.MakeButton("StartOfflineButton", offline, "开始游戏", kTopCenter,
+    kit.Label("Caption", offline, Tr("mainPage.offlineCaption"), 34.0f, kWhite, kTopCenter, Vec2{700.0f, 60.0f}, Vec2{0.0f, 0.0f});
+    parts.startOfflineButton = kit.MakeButton("StartOfflineButton", offline, Tr("mainPage.StartOfflineButton"), kTopCenter,
                                               Vec2{420.0f, 120.0f}, Vec2{0.0f, 90.0f}, kGreen, 40.0f);
     Bind(parts.startOfflineButton, main, &MainPageUI::OnStartOfflineGamePressed);
-    Bind(kit.MakeButton("BackButton", offline, "返回", kTopCenter, Vec2{240.0f, 70.0f}, Vec2{0.0f, 240.0f}, kGrey),
+    Bind(kit.MakeButton("BackButton", offline, Tr("mainPage.offlineBackButton"), kTopCenter, Vec2{240.0f, 70.0f}, Vec2{0.0f, 240.0f}, kGrey),
          main, &MainPageUI::OnOfflineBackPressed);
     offline->SetActive(false);
 
     // The arena submenu, with the level grid of the arena feature.
     GameObject* battle = kit.Place(kit.Node("BattleItems", page), kTopLeft, Vec2{780.0f, 420.0f}, Vec2{420.0f, 140.0f});
     main->battleItemsObj = battle;
-    kit.Label("Caption", battle, "竞技场", 34.0f, kWhite, kTopCenter, Vec2{700.0f, 60.0f}, Vec2{0.0f, 0.0f});
+    kit.Label("Caption", battle, Tr("mainPage.battleCaption"), 34.0f, kWhite, kTopCenter, Vec2{700.0f, 60.0f}, Vec2{0.0f, 0.0f});
     BuildArenaGrid(ctx, battle);
-    parts.startBattlesButton = kit.MakeButton("StartBattlesButton", battle, "开始竞技", kTopCenter, Vec2{360.0f, 90.0f},
+    parts.startBattlesButton = kit.MakeButton("StartBattlesButton", battle, Tr("mainPage.StartBattlesButton"), kTopCenter, Vec2{360.0f, 90.0f},
                                               Vec2{-140.0f, 240.0f}, kOrange, 34.0f);
     Bind(parts.startBattlesButton, main, &MainPageUI::OnStartBattlesGamePressed);
-    Bind(kit.MakeButton("BackButton", battle, "返回", kTopCenter, Vec2{240.0f, 90.0f}, Vec2{200.0f, 240.0f}, kGrey),
+    Bind(kit.MakeButton("BackButton", battle, Tr("mainPage.battleBackButton"), kTopCenter, Vec2{240.0f, 90.0f}, Vec2{200.0f, 240.0f}, kGrey),
          main, &MainPageUI::OnBattlesBackPressed);
     battle->SetActive(false);
 }

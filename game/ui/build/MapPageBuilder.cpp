@@ -11,7 +11,7 @@ using namespace uikit;
 
 GameObject* BuildMapPage(MenuBuildContext& ctx, GameObject* pages) {
     UiKit& kit = ctx.kit;
-    GameObject* page = EmptyPage(kit, pages, "page_map", "地图");
+    GameObject* page = EmptyPage(kit, pages, "page_map", Tr("pages.page_map"));
     Image* fullMap = kit.Panel("FullMiniMap", page, kCenter, Vec2{900.0f, 460.0f}, Vec2{0.0f, 30.0f},
                                Vec4{0.0f, 0.0f, 0.0f, 0.35f}, 20.0f);
     fullMap->gameObject().SetActive(false);

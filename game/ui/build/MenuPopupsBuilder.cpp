@@ -19,7 +19,7 @@ Popup* BuildPopup(UiKit& kit, GameObject* parent) {
     auto* popup = box->gameObject().AddComponent<Popup>();
     popup->messageLabel = kit.Label("Message", &box->gameObject(), "", 30.0f, kWhite, kTopCenter, Vec2{540.0f, 170.0f},
                                     Vec2{0.0f, 24.0f});
-    popup->button = kit.MakeButton("OkButton", &box->gameObject(), "确定", kBottomCenter, Vec2{220.0f, 70.0f},
+    popup->button = kit.MakeButton("OkButton", &box->gameObject(), Tr("menuPopups.OkButton"), kBottomCenter, Vec2{220.0f, 70.0f},
                                    Vec2{0.0f, -26.0f}, kGreen, 28.0f);
     Bind(popup->button.get(), popup, &Popup::OkButtonClicked);
     box->gameObject().SetActive(false);
@@ -31,10 +31,10 @@ TwoButtonPopup* BuildTwoButtonPopup(UiKit& kit, GameObject* parent) {
     auto* popup = box->gameObject().AddComponent<TwoButtonPopup>();
     popup->messageLabel = kit.Label("Message", &box->gameObject(), "", 30.0f, kWhite, kTopCenter, Vec2{540.0f, 170.0f},
                                     Vec2{0.0f, 24.0f});
-    Bind(kit.MakeButton("YesButton", &box->gameObject(), "是", kBottomCenter, Vec2{200.0f, 70.0f},
+    Bind(kit.MakeButton("YesButton", &box->gameObject(), Tr("menuPopups.YesButton"), kBottomCenter, Vec2{200.0f, 70.0f},
                         Vec2{-120.0f, -26.0f}, kGreen),
          popup, &TwoButtonPopup::YesButtonClicked);
-    Bind(kit.MakeButton("NoButton", &box->gameObject(), "否", kBottomCenter, Vec2{200.0f, 70.0f}, Vec2{120.0f, -26.0f},
+    Bind(kit.MakeButton("NoButton", &box->gameObject(), Tr("menuPopups.NoButton"), kBottomCenter, Vec2{200.0f, 70.0f}, Vec2{120.0f, -26.0f},
                         kGrey),
          popup, &TwoButtonPopup::NoButtonClicked);
     box->gameObject().SetActive(false);
@@ -57,8 +57,8 @@ GameObject* ComingSoonPage(MenuBuildContext& ctx, GameObject* parent, const std:
 
 void AddComingSoon(MenuBuildContext& ctx, GameObject* page) {
     UiKit& kit = ctx.kit;
-    kit.Label("ComingSoon", page, "即将推出", 30.0f, kSoftWhite, kCenter, Vec2{600.0f, 60.0f}, Vec2{0.0f, -20.0f});
-    Bind(kit.MakeButton("PageCloseButton", page, "关闭", kCenter, Vec2{220.0f, 70.0f}, Vec2{0.0f, 80.0f}, kGrey, 26.0f),
+    kit.Label("ComingSoon", page, Tr("menuPopups.ComingSoon"), 30.0f, kSoftWhite, kCenter, Vec2{600.0f, 60.0f}, Vec2{0.0f, -20.0f});
+    Bind(kit.MakeButton("PageCloseButton", page, Tr("menuPopups.PageCloseButton"), kCenter, Vec2{220.0f, 70.0f}, Vec2{0.0f, 80.0f}, kGrey, 26.0f),
          ctx.menu, &MenuUI::ClosePage);
 }
 

@@ -4,7 +4,7 @@
 namespace wk {
 
 GameObject* BuildMoreGamesPage(MenuBuildContext& ctx, GameObject* pages) {
-    return ComingSoonPage(ctx, pages, "page_moregames", "更多游戏");
+    return ComingSoonPage(ctx, pages, "page_moregames", Tr("pages.page_moregames"));
 }
 
 }  // namespace wk

@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/Strings.h"
 #include "game/ui/ButtonHold.h"
 
 namespace wk {
@@ -82,6 +83,9 @@ public:
 private:
     Engine& engine_;
 };
+
+// A player-facing text by its key in the strings table ("hud.JumpButton").
+inline const std::string& Tr(std::string_view key) { return Strings::Get(key); }
 
 template <typename T>
 void Bind(Button* button, T* target, void (T::*fn)()) {

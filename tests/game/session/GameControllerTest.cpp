@@ -289,7 +289,7 @@ TEST_F(GameControllerTest, OfflineGameStartCountsGamesAndTheStartMessageShowsInT
         StartOfflineGame();
         scene.Run(0.1f);
         EXPECT_EQ(ZrPlayerPrefs::GetInt(GameController::kOfflineGameStartKey), c.gamesBefore + 1);
-        const bool shown = MessageShown() && MessageText() == GameController::kOfflineStartText;
+        const bool shown = MessageShown() && MessageText() == GameController::OfflineStartText();
         EXPECT_EQ(shown, c.shows) << "after " << c.gamesBefore << " games";
     }
 }
