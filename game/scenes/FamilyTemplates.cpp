@@ -101,7 +101,9 @@ GameObject* BuildParent(Engine& engine, const SpeciesInfo& s) {
     CreatureRig* rig = AddBody(engine, *root, s);
     // Parents are grown: a little larger than the player's kind at its start.
     root->transform().SetLocalScale(Vec3{1.15f});
-    AddNoticeVolume(engine, *root);
+    // A parent has no body of its own, so its volume sits on its root (a child's would
+    // report only to the child).
+    root->AddComponent<SphereCollider>(FamilyTemplates::kNoticeRadius)->SetIsTrigger(true);
     auto* parent = root->AddComponent<Parent>();
     parent->model = &rig->gameObject();
     for (int i = 0; i < rig->partCount(); ++i)
