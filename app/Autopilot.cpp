@@ -77,6 +77,8 @@ const char* Autopilot::PhaseName(Phase p) {
         case Phase::kToLava: return "toLava";
         case Phase::kOnLava: return "onLava";
         case Phase::kFly: return "fly";
+        case Phase::kShop: return "shop";
+        case Phase::kHunt: return "hunt";
         case Phase::kDone: return "done";
     }
     return "?";
@@ -213,6 +215,7 @@ void Autopilot::BeforeFrame() {
     ZrPlayer* p = player_.get();
     GameUI* hud = Hud();
     const bool alive = p && p->state != PlayerState::kPlayerDead;
+    if (RetryAfterGameOver()) return;
 
     switch (phase_) {
         case Phase::kMenu: {
@@ -322,7 +325,7 @@ void Autopilot::BeforeFrame() {
         }
         case Phase::kFly: {
             if (!p->canHighFly) {
-                Enter(Phase::kToWater);
+                Enter(Phase::kShop);
                 return;
             }
             // Fly in a wide circle: keep running and turn gently.
@@ -335,10 +338,12 @@ void Autopilot::BeforeFrame() {
             if (flyPressed_ && t > kFlyTime * 0.7f && p->isHighFlying) Press("land", fly);
             if (t > kFlyTime) {
                 flyPressed_ = false;
-                Enter(Phase::kToWater);
+                Enter(Phase::kShop);
             }
             return;
         }
+        case Phase::kShop: Shop(); return;
+        case Phase::kHunt: HuntForProgress(); return;
         default:
             return;
     }
@@ -411,7 +416,9 @@ bool Autopilot::Hunt(ZrPlayer& p, GameController& gc) {
         Enemy* candidate = ChooseQuarry(p, gc);
         // A predator at its heels is fought at once; prey waits for the rest and the thirst.
         const bool threat = candidate && candidate->canAttack && candidate->IsProvoked();
-        if (!candidate || (!threat && (thirsty || now - lastHuntEnd_ < kHuntRest))) return false;
+        // Water first: the first thing an animal does after waking is drink.
+        const bool drunk = actions_.count("drinks") > 0;
+        if (!candidate || (!threat && (thirsty || !drunk || now - lastHuntEnd_ < kHuntRest))) return false;
         quarry_ = candidate;
         q = candidate;
         huntStart_ = now;

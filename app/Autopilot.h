@@ -35,7 +35,7 @@ class ZrPlayer;
 
 class Autopilot {
 public:
-    enum class Phase { kMenu, kOpening, kToWater, kDrink, kRun, kBite, kToLava, kOnLava, kFly, kDone };
+    enum class Phase { kMenu, kOpening, kToWater, kDrink, kRun, kBite, kToLava, kOnLava, kFly, kShop, kHunt, kDone };
 
     explicit Autopilot(Engine& engine);
     ~Autopilot();
@@ -103,6 +103,15 @@ private:
     void MeasureStuck(const ZrPlayer& player);
     float PhaseTime() const;
 
+    // Progression (AutopilotHunt.cpp): the menu's upgrades and spell shop, hunting the
+    // world's creatures and, once strong enough, the bosses, with spells in a boss fight;
+    // the game-over panel's retry.
+    void Shop();
+    void HuntForProgress();
+    bool RetryAfterGameOver();
+    void CastInFight(const Vec3& target, float distance, bool boss);
+    bool Tap(const char* control, const char* name);
+
     Engine& engine_;
     const WorldTerrain* terrain_ = nullptr;  // owned below
     std::unique_ptr<WorldTerrain> ownedTerrain_;
@@ -160,6 +169,14 @@ private:
     double nextBirthScan_ = 0.0;
     bool birthUnderWay_ = false;
     double errandsFrom_ = -1.0;
+
+    // Progression.
+    int shopStep_ = 0;
+    double lastShop_ = -1e9;
+    double lastTarget_ = 0.0;
+    double lastCast_ = 0.0;
+    Ref<Behaviour> target_;  // the creature being hunted
+    bool targetIsBoss_ = false;
 };
 
 }  // namespace wk

@@ -13,6 +13,7 @@
 
 #include "app/Autopilot.h"
 #include "app/LaunchOptions.h"
+#include "app/ProgressionReport.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -158,6 +159,8 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
             << ",\"clippedFraction\":" << std::setprecision(5)
             << static_cast<double>(c.clipped) / n << std::setprecision(3) << "}";
     }
+    out << ",\"progression\":";
+    WriteProgressionReport(out);
     if (pilot) {
         out << ",\"phase\":" << Quoted(Autopilot::PhaseName(pilot->phase()));
         out << ",\"autopilotLongestStuckSeconds\":" << pilot->longestStuckSeconds();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/creatures/BossLadderData.h"
 #include "game/creatures/CreaturePopulation.h"
 #include "game/family/FamilyTuning.h"
 #include "game/core/Strings.h"
@@ -32,6 +33,7 @@ struct GameData {
     CreaturePopulation populations;  // creatures/pools.toml
     CraftingRecipes crafting;        // crafting/recipes.toml
     SpeciesCatalog::Species playerSpecies;  // player/species.toml
+    BossLadderData bosses;           // bosses/ladder.toml
     StringTable strings;                    // strings/zh.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
     SurpriseTable surprises;         // world/surprises.toml

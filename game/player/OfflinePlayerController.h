@@ -28,6 +28,8 @@ public:
     // The damage each spell's cast is given (bite damage D, stamina points S).
     static int LighteningCastDamage(int biteDamage, int staminaPoints);
     static int InvincibleSeconds(int staminaPoints);
+    // Spells cast in this process, by MagicType number (the headless report).
+    static inline int spellsCast[8] = {};
 
 protected:
     void Start() override;

@@ -21,6 +21,20 @@ void OfflinePlayerController::ListenToSpells(ZrPlayer& p, PlayerActions& a) {
     // Casts. The actions live on the same object as this bridge, so they outlive it.
     auto actions = [this]() { return playerActions.get(); };
     auto bite = [this]() { return player ? player->damageValue : 0; };
+    for (MagicType type : AllValues<MagicType>()) {
+        Event<>* cast = nullptr;
+        switch (type) {
+            case MagicType::kFireball: cast = &p.onMagicFireball; break;
+            case MagicType::kLightening: cast = &p.onMagicLightening; break;
+            case MagicType::kIceBall: cast = &p.onMagicFrostBall; break;
+            case MagicType::kInvincibility: cast = &p.onMagicInvincible; break;
+            case MagicType::kHealth: cast = &p.onMagicHealth; break;
+            case MagicType::kPlasma: cast = &p.onMagicPlasma; break;
+            case MagicType::kPoison: cast = &p.onMagicPoison; break;
+            case MagicType::kSuper: cast = &p.onMagicSuper; break;
+        }
+        Listen(*cast, [type] { ++spellsCast[static_cast<int>(type)]; });
+    }
     Listen(p.onMagicFireball, [=] {
         if (PlayerActions* x = actions()) x->MagicFireBall(bite());
     });

@@ -2,12 +2,13 @@
 #include "game/player/SpellTargets.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/creatures/Enemy.h"
 
 namespace wk::SpellTargets {
 
 bool IsCreature(const GameObject& object) {
-    return object.layer() == WorldLayers::kEnemy || object.layer() == WorldLayers::kOnlineEnemy;
+    const Enemy* enemy = object.GetComponentInParent<Enemy>();
+    return enemy && !enemy->IsDead();
 }
 
 }  // namespace wk::SpellTargets

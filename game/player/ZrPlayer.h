@@ -97,7 +97,8 @@ public:
     std::vector<Ref<FamilyMember>> familyMembers;    // filled by the family code
     Ref<Cub> cub;
     MaterialPtr invincibilityMat;
-    MaterialPtr normalMat;
+    MaterialPtr normalMat;                // the first body part's own material
+    std::vector<MaterialPtr> normalMats;  // every body part's, while invincible
     bool isControllable = true;
     Ref<GameObject> breathFireObj;
     std::string plasmaEffectPrefab;

@@ -31,10 +31,16 @@ void ZrPlayer::MakeInvincible(float seconds) {
     isInvincible = true;
     CancelInvoke("TurnOffInvincibility");
     Invoke("TurnOffInvincibility", seconds, [this] { TurnOffInvincibility(); });
+    // The whole body wears the invincibility look (the model is built of parts; each part
+    // keeps its own material to come back to, and a second cast keeps the first ones).
     if (MeshRenderer* r = FirstRenderer(*this); r && invincibilityMat) {
-        // A second cast keeps the body's own material to come back to.
         if (r->material() != invincibilityMat) normalMat = r->material();
+        if (normalMats.empty())
+            for (const Ref<MeshRenderer>& part : myRenderer)
+                normalMats.push_back(part ? part->material() : nullptr);
         r->SetMaterial(invincibilityMat);
+        for (const Ref<MeshRenderer>& part : myRenderer)
+            if (MeshRenderer* m = part.get()) m->SetMaterial(invincibilityMat);
     }
     ShowShimmer(*this, true);
 }
@@ -44,6 +50,10 @@ void ZrPlayer::TurnOffInvincibility() {
     CancelInvoke("TurnOffInvincibility");
     if (MeshRenderer* r = FirstRenderer(*this); r && normalMat && r->material() == invincibilityMat)
         r->SetMaterial(normalMat);
+    for (std::size_t i = 0; i < normalMats.size() && i < myRenderer.size(); ++i)
+        if (MeshRenderer* m = myRenderer[i].get(); m && normalMats[i] && m->material() == invincibilityMat)
+            m->SetMaterial(normalMats[i]);
+    normalMats.clear();
     ShowShimmer(*this, false);
 }
 

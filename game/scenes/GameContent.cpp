@@ -13,6 +13,7 @@
 #include "game/core/GameData.h"
 #include "engine/ui/UISystem.h"
 #include "game/player/PlayerRig.h"
+#include "game/scenes/BossTemplates.h"
 #include "game/scenes/CreatureTemplates.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/GameSounds.h"
@@ -29,6 +30,7 @@ void RegisterGameContent() {
     RegisterPlayerSounds();
     PlayerTemplates::Register();
     CreatureTemplates::Register();
+    BossTemplates::Register();
     RegisterBootScene();
     GamePlayScene::Register();
 }

@@ -17,6 +17,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/core/GameData.h"
+#include "game/creatures/BossAndClanController.h"
 #include "game/player/EffectsHandler.h"
 #include "game/player/SpellVisuals.h"
 #include "game/player/SurpriseObject.h"
@@ -142,6 +144,76 @@ void BuildSurprises(Engine& engine, const WorldBuilder::World& world, GameContro
     controller.surpriseObjectController = placer;
 }
 
+// An anchor at a landmark, facing `facing`: the ladder fans its creatures out behind it.
+GameObject* Anchor(Engine& engine, GameObject* parent, const std::string& name, const Vec3& at, const Vec3& facing) {
+    GameObject* o = engine.CreateObject(name, &parent->transform());
+    o->transform().SetPosition(at);
+    const Vec3 flat = math::Flat(facing);
+    if (glm::length(flat) > 1e-3f) o->transform().SetRotation(math::LookRotation(math::Normalized(flat)));
+    return o;
+}
+
+void BuildBossLadder(Engine& engine, const WorldBuilder::World& world, GameController& controller) {
+    if (!world.terrain) return;
+    const WorldTerrain& t = *world.terrain;
+    const BossLadderData& data = GameData::Get().bosses;
+    GameObject* root = engine.CreateObject("BossLadder", world.root ? &world.root->transform() : nullptr);
+    GameObject* holder = engine.CreateObject("BossAndClanController", &root->transform());
+    auto* ladder = holder->AddComponent<BossAndClanController>();
+
+    auto convert = [](const std::vector<BossLadderEntry>& in) {
+        std::vector<BossEnemyData> out;
+        for (const BossLadderEntry& e : in) out.push_back(BossEnemyData{e.creature, e.helper, e.maxHelpers, e.bossType});
+        return out;
+    };
+    ladder->normalBossesData = convert(data.normal);
+    ladder->clanBossesData = convert(data.clans);
+    ladder->superBossesData = convert(data.super);
+    for (const WaterPackEntry& w : data.water) ladder->waterEnemiesData.push_back(WaterEnemyData{w.creature, w.maxCount});
+    for (const ClanFamilyEntry& f : data.family)
+        ladder->myClanData.push_back(MyClanData{f.familyNumber, Vec4{f.tint, 1.0f}, f.shouldBeNear});
+    ladder->familyMemberPrefab = "Family/ClanMember";
+
+    const Vec3 centre = t.Ground(0.0f, 0.0f);
+    auto landmark = [&](const std::string& name) -> std::pair<Vec3, Vec3> {
+        if (name == "lava") {
+            const Vec3 out = math::Normalized(math::Flat(centre - t.lava().center));
+            const Vec3 at = t.lava().center + out * (t.lava().radius + 14.0f);
+            return {t.Ground(at.x, at.z), -out};  // facing the lava: its creatures stand clear of it
+        }
+        if (name == "cave") {
+            const Vec3 out = math::Normalized(math::Flat(centre - t.shelter().center));
+            const Vec3 at = t.shelter().center + out * (t.shelter().radius + 8.0f);
+            return {t.Ground(at.x, at.z), -out};
+        }
+        if (name == "lake") return {t.lake().center, Vec3{0.0f, 0.0f, 1.0f}};
+        if (name == "river") {
+            const auto& river = t.river();
+            const Vec3 mid = river.empty() ? t.lake().center : river[river.size() / 2];
+            return {mid, Vec3{0.0f, 0.0f, 1.0f}};
+        }
+        // The ridge: the highest open ground, away from the rim.
+        Vec3 best = centre;
+        const float half = t.HalfSize() * 0.75f;
+        for (float x = -half; x <= half; x += 16.0f)
+            for (float z = -half; z <= half; z += 16.0f)
+                if (t.Height(x, z) > best.y && t.Flatness(x, z) > 0.8f && !t.InLava(x, z)) best = t.Ground(x, z);
+        return {best, math::Flat(best - centre)};  // facing outwards: its creatures come down towards the middle
+    };
+
+    GameObject* spawns = engine.CreateObject("BossSpawnPoints", &root->transform());
+    for (const std::string& name : data.spawnPoints) {
+        const auto [at, facing] = landmark(name);
+        Anchor(engine, spawns, "Spawn_" + name, at, facing);
+    }
+    ladder->spawnPointsParent = spawns;
+    for (const std::string& name : data.waterPoints) {
+        const auto [at, facing] = landmark(name);
+        ladder->waterPoints.emplace_back(Anchor(engine, root, "WaterPoint_" + name, at, facing));
+    }
+    controller.bossAndClanController = ladder;
+}
+
 }  // namespace
 
 std::vector<Vec3> ProgressionContent::SurpriseSpots(const WorldTerrain& terrain, int count) {
@@ -167,6 +239,7 @@ void ProgressionContent::Build(Engine& engine, const WorldBuilder::World& world,
     GameObject* effects = engine.CreateObject("SceneEffects");
     effects->AddComponent<EffectsHandler>();
     BuildSurprises(engine, world, controller);
+    BuildBossLadder(engine, world, controller);
 }
 
 }  // namespace wk

@@ -20,6 +20,8 @@
 #include "game/core/Controller.h"
 #include "game/ui/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"
+#include "game/core/ZrPlayerPrefs.h"
+#include "game/creatures/BossAndClanController.h"
 #include "game/player/EffectsHandler.h"
 #include "game/creatures/EnemyGenerator.h"
 #include "game/player/PlayerSpawnPoint.h"
@@ -211,9 +213,7 @@ void GameController::InitializePlayer() {
         return;
     }
     InitializeItems(newPlayer, false);
-    // The boss ladder places its first level 0.4 s after the player arrives, once the
-    // ladder is part of the scene.
-    (void)kBossLadderDelay;
+    Invoke("SetBossAndClanController", kBossLadderDelay, [this] { SetBossAndClanController(); });
 
     const int games = Controller::AddOfflineGameStart();
     if (games <= kOfflineStartMessageGames) ShowAchNotification(OfflineStartText(), kOfflineStartBlinks);
@@ -254,6 +254,13 @@ void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
         // No chat service is connected to this game.
         uiController->SetupChatItems(false);
     }
+}
+
+void GameController::SetBossAndClanController() {
+    if (Controller::gameModeType != GameModeType::kOffline || Controller::isBattlesMode) return;
+    BossAndClanController* ladder = bossAndClanController.get();
+    ZrPlayer* p = player.get();
+    if (ladder && p) ladder->Init(&p->transform());
 }
 
 void GameController::UpdateData(int val, int /*type*/, int /*extra*/) {

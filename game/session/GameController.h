@@ -80,6 +80,7 @@ public:
     Ref<Behaviour> arrow;  // the HUD's guide arrow; hidden with the message label
     Ref<FadeInFadeOut> fadeInfadeOut;
     Ref<SurpriseObjectController> surpriseObjectController;  // optional
+    Ref<BossAndClanController> bossAndClanController;        // the open world's boss ladder
 
     // ---- Run-time state ----
     Constants::GameState state = Constants::GameState::kGameStateNotStarted;
@@ -122,6 +123,8 @@ public:
     void CheckToAutoStartGame();
     void InitializePlayer();
     void InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame);
+    // Starts the boss ladder with the player, in the offline world outside the arena.
+    void SetBossAndClanController();
     void UpdateData(int val, int type = 0, int extra = 0);
     void Handle_OnPurchaseComplete(bool success, std::string_view productId, std::string_view error);
     void CheckForReward(std::string_view productId);

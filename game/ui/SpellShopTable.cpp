@@ -50,7 +50,17 @@ std::vector<SpellShopEntry> SpellShopTable::Read(DataFile& file) {
     return out;
 }
 
-const std::vector<SpellShopEntry>& SpellShopTable::Entries() { return GameData::Get().spellShop; }
+const std::vector<SpellShopEntry>& SpellShopTable::Entries() {
+    const std::vector<SpellShopEntry>& shipped = GameData::Get().spellShop;
+    if (!shipped.empty()) return shipped;
+    // A data folder without the file (or with a broken one): every spell at its default.
+    static const std::vector<SpellShopEntry> defaults = [] {
+        std::vector<SpellShopEntry> d;
+        for (MagicType type : AllValues<MagicType>()) d.push_back(SpellShopEntry{type, EnumText(type), 0, 1000, 1});
+        return d;
+    }();
+    return defaults;
+}
 
 const SpellShopEntry& SpellShopTable::Get(MagicType type) {
     const auto& all = Entries();

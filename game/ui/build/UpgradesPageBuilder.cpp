@@ -21,7 +21,7 @@ GameObject* BuildUpgradesPage(MenuBuildContext& ctx, GameObject* pages) {
     upgrades->menuUI = ctx.menu;
     upgrades->gameUI = ctx.parts.gameUI;
 
-    Image* wallet = kit.Panel("Wallet", page, kTopRight, Vec2{300.0f, 70.0f}, Vec2{-40.0f, 40.0f}, kPanel, 18.0f);
+    Image* wallet = kit.Panel("Wallet", page, kTopLeft, Vec2{300.0f, 70.0f}, Vec2{40.0f, 40.0f}, kPanel, 18.0f);
     kit.Label("Caption", &wallet->gameObject(), "冒险点数", 20.0f, kSoftWhite, kTopLeft, Vec2{110.0f, 70.0f},
               Vec2{14.0f, 0.0f}, TextAlignment::MiddleLeft);
     upgrades->adventurePointsText = kit.Label("PointsText", &wallet->gameObject(), "0", 30.0f, kGold, kTopRight,

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Controller.h"
+#include "game/creatures/Enemy.h"
 #include "game/player/MagicBall.h"
 #include "game/player/ShootParticleEffect.h"
 #include "game/scenes/WorldLayers.h"
@@ -36,6 +37,7 @@ struct SpellScene : PlayerTestScene {
         GameObject* o = engine.CreateObject("Creature");
         o->SetLayer(WorldLayers::kEnemy);
         o->transform().SetPosition(at);
+        o->AddComponent<Enemy>();  // what a spell looks for on what it touches
         return o->AddComponent<BoxCollider>(size);
     }
     void Press(MagicType type) {

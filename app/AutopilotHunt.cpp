@@ -1,0 +1,267 @@
+// Autopilot, progression: between rounds of its plan the pilot opens the menu and spends
+// its points as a player saving for a boss would (attack first, then strength and
+// stamina, then a heal, an invincibility and a fire ball to carry), then hunts: the
+// nearest living creature, bitten until it falls, and once the animal is strong enough
+// the bosses, fought with its spells. After a game over it presses retry.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/Autopilot.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/Controller.h"
+#include "game/creatures/Enemy.h"
+#include "game/creatures/EnemyBoss.h"
+#include "game/player/ZrPlayer.h"
+#include "game/player/SurpriseObject.h"
+#include "game/player/ZrSlider.h"
+#include "game/scenes/WorldTerrain.h"
+#include "game/session/GameController.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/MagicSpellStock.h"
+#include "game/ui/SpellShopTable.h"
+#include "game/ui/UIController.h"
+
+namespace wk {
+namespace {
+
+using PlayerState = Constants::PlayerState;
+
+constexpr float kHuntTime = 240.0f;      // seconds of hunting between rounds of the plan
+constexpr double kShopEvery = 45.0;      // seconds between visits to the shop
+constexpr float kBiteReach = 1.0f;       // metres beyond the bite radius at which it bites
+constexpr float kSightRange = 260.0f;
+// The bite at which the pilot takes on a boss (a few attack upgrades in).
+constexpr int kBossReadyAttack = 94;
+
+bool Grounded(const ZrPlayer& p) {
+    return p.state == PlayerState::kPlayerIdle || p.state == PlayerState::kPlayerWalking ||
+           p.state == PlayerState::kPlayerRunning;
+}
+
+bool IsBoss(const Enemy& e) { return e.GetComponent<EnemyBoss>() != nullptr; }
+
+}  // namespace
+
+bool Autopilot::Tap(const char* control, const char* name) {
+    if (Button* b = FindButton({name})) return Press(control, b);
+    for (const auto& o : engine_.objects()) {
+        if (!o->IsAlive() || o->name() != name || !o->activeInHierarchy()) continue;
+        if (auto* t = o->GetComponent<Toggle>()) return Press(control, t);
+    }
+    return false;
+}
+
+bool Autopilot::RetryAfterGameOver() {
+    // The game-over panel's retry (the main page has a restart button of the same name).
+    Button* retry = nullptr;
+    for (const auto& o : engine_.objects()) {
+        if (!o->IsAlive() || o->name() != "RestartButton" || !o->activeInHierarchy()) continue;
+        for (Transform* t = o->transform().parent(); t; t = t->parent())
+            if (t->gameObject().name() == "GameOver") retry = o->GetComponent<Button>();
+    }
+    if (!retry) return false;
+    if (Time::timeAsDouble() - lastAction_ < 1.0) return true;
+    lastAction_ = Time::timeAsDouble();
+    ReleaseStick();
+    Let(held_.get());
+    if (Press("retry", retry)) {
+        player_.reset();
+        target_.reset();
+        Enter(Phase::kOpening);
+    }
+    return true;
+}
+
+void Autopilot::Shop() {
+    ReleaseStick();
+    const double now = Time::timeAsDouble();
+    if (now - lastAction_ < 0.35) return;
+    lastAction_ = now;
+    auto price = [](int p) { return Controller::GetCurrency() >= p; };
+    switch (shopStep_) {
+        case 0:
+            if (now - lastShop_ < kShopEvery || !Tap("menu", "MenuButton")) {
+                Enter(Phase::kHunt);
+                return;
+            }
+            lastShop_ = now;
+            ++shopStep_;
+            return;
+        case 1:
+            Tap("upgradesTab", "Tab_1");
+            ++shopStep_;
+            return;
+        case 2:
+            // A heal and a fire ball come first once affordable: they are cheap next to the
+            // later upgrades and carry the animal through a fight.
+            for (MagicType type : {MagicType::kHealth, MagicType::kFireball}) {
+                const SpellShopEntry& e = SpellShopTable::Get(type);
+                if (MagicSpellStock::GetMagicSpellCount(type) == 0 && Controller::GetLevel() >= e.unlockLevel &&
+                    price(e.price) && Controller::GetAttackUpgradePrice() > 2 * e.price) {
+                    Tap("craftingTab", "Tab_3");
+                    shopStep_ = 3;
+                    return;
+                }
+            }
+            // One purchase a step, the attack first while it can still grow.
+            if (Controller::GetAttackPoints() < 10 && price(Controller::GetAttackUpgradePrice()) &&
+                Tap("upgradeAttack", "UpgradeAttackButton"))
+                return;
+            if (Controller::GetStrengthPoints() < 10 && price(Controller::GetStrengthUpgradePrice()) &&
+                Controller::GetStrengthUpgradePrice() <= Controller::GetAttackUpgradePrice() &&
+                Tap("upgradeStrength", "UpgradeStrengthButton"))
+                return;
+            if (Controller::GetStaminaPoints() < 10 && price(Controller::GetStaminaUpgradePrice()) &&
+                Controller::GetStaminaUpgradePrice() <= Controller::GetAttackUpgradePrice() / 2 &&
+                Tap("upgradeStamina", "UpgradeStaminaButton"))
+                return;
+            Tap("craftingTab", "Tab_3");
+            ++shopStep_;
+            return;
+        case 3: {
+            // A few spells to carry into a boss fight, with what is left.
+            for (MagicType type : {MagicType::kHealth, MagicType::kInvincibility, MagicType::kFireball,
+                                   MagicType::kLightening}) {
+                const SpellShopEntry& e = SpellShopTable::Get(type);
+                if (MagicSpellStock::GetMagicSpellCount(type) >= 2 || Controller::GetLevel() < e.unlockLevel ||
+                    !price(e.price))
+                    continue;
+                if (Tap("buySpell", ("BuySpell_" + EnumText(type)).c_str())) return;
+            }
+            ++shopStep_;
+            return;
+        }
+        default:
+            Tap("closeMenu", "CloseButton");
+            shopStep_ = 0;
+            Enter(Phase::kHunt);
+            return;
+    }
+}
+
+void Autopilot::CastInFight(const Vec3& /*target*/, float distance, bool boss) {
+    ZrPlayer* p = player_.get();
+    GameController* gc = GameController::SharedController();
+    if (!p || !gc) return;
+    const double now = Time::timeAsDouble();
+    if (now - lastCast_ < 1.2) return;
+    ZrSlider* health = gc->uiController ? gc->uiController->healthSlider() : nullptr;
+    const float healthShare = health && health->maxValue > 0.0f ? health->CurrentValue() / health->maxValue : 1.0f;
+    auto cast = [&](const char* name) {
+        if (Press("spell", FindButton({name}))) {
+            lastCast_ = now;
+            return true;
+        }
+        return false;
+    };
+    if (healthShare < 0.35f && cast("HealthButton")) return;
+    if (!boss) return;
+    if (distance < 12.0f && !p->isInvincible && cast("InvincibilityButton")) return;
+    if (distance > 6.0f && distance < 16.0f && (cast("FireballButton") || cast("IceBallButton"))) return;
+    if (distance < 14.0f) cast("LighteningButton");
+}
+
+void Autopilot::HuntForProgress() {
+    ZrPlayer* p = player_.get();
+    if (!p) return;
+    const double now = Time::timeAsDouble();
+    if (PhaseTime() > kHuntTime) {
+        // The plan's round (water, runs, lava, flight) was shown once; from here on the
+        // pilot hunts and shops.
+        target_.reset();
+        Enter(Phase::kShop);
+        return;
+    }
+    if (now - lastShop_ > kShopEvery && Grounded(*p) && !target_) {
+        Enter(Phase::kShop);
+        return;
+    }
+    const Vec3 pos = p->transform().position();
+    auto* current = dynamic_cast<Enemy*>(target_.get());
+    if (current && current->IsDead()) {
+        current = nullptr;
+        target_.reset();
+    }
+    if (!current || now - lastTarget_ > 3.0) {
+        lastTarget_ = now;
+        const bool ready = Controller::GetAttack() >= kBossReadyAttack;
+        Enemy* best = nullptr;
+        float bestScore = std::numeric_limits<float>::max();
+        for (Enemy* e : engine_.FindObjectsOfType<Enemy>()) {
+            if (e->IsDead() || e->IsFree() || e->onWaterOnly || !e->gameObject().activeInHierarchy()) continue;
+            const float d = glm::length(math::Flat(e->transform().position() - pos));
+            if (d > kSightRange) continue;
+            const bool boss = IsBoss(*e);
+            if (boss && !ready) continue;
+            // Bosses first once ready; otherwise the nearest.
+            float score = d - (boss ? 400.0f : 0.0f);
+            if (!ready && d < 60.0f)
+                for (Enemy* other : engine_.FindObjectsOfType<Enemy>())
+                    if (IsBoss(*other) && !other->IsDead() &&
+                        glm::length(math::Flat(other->transform().position() - e->transform().position())) < 40.0f)
+                        score += 1000.0f;  // not into a boss's reach before the animal is ready
+            if (score < bestScore) {
+                bestScore = score;
+                best = e;
+            }
+        }
+        target_ = best;
+        targetIsBoss_ = best && IsBoss(*best);
+        current = best;
+    }
+    // A surprise close by is worth the detour when no creature is near.
+    if (!current || glm::length(math::Flat(current->transform().position() - pos)) > 40.0f) {
+        SurpriseObject* nearest = nullptr;
+        float best = 90.0f;
+        for (SurpriseObject* s : engine_.FindObjectsOfType<SurpriseObject>()) {
+            if (s->isCollected || !s->data) continue;
+            const float d = glm::length(math::Flat(s->transform().position() - pos));
+            if (d < best) {
+                best = d;
+                nearest = s;
+            }
+        }
+        if (nearest) {
+            if (held_) Let(held_.get());
+            SteerTowards(nearest->transform().position(), 1.0f);
+            return;
+        }
+    }
+    if (!current) {
+        // Nothing in sight: roam towards the middle and around.
+        SteerTowards(terrain_->spawnSites().front() + Vec3{std::sin(static_cast<float>(now) * 0.05f) * 150.0f, 0.0f,
+                                                           std::cos(static_cast<float>(now) * 0.05f) * 150.0f},
+                     1.0f);
+        return;
+    }
+    const Vec3 at = current->transform().position();
+    const float d = glm::length(math::Flat(at - pos));
+    CastInFight(at, d, targetIsBoss_);
+    if (d > p->attackRadius + kBiteReach) {
+        SteerTowards(at, 1.0f);
+        // Dash after a runner; walk in on a boss so the animal arrives with its stamina.
+        Button* dash = FindButton({"DoubleRunButton"});
+        if (d > 14.0f && !targetIsBoss_) {
+            if (!held_) Hold("doubleRun", dash);
+        } else if (held_ && held_.get() == dash) {
+            Let(held_.get());
+        }
+        return;
+    }
+    if (held_) Let(held_.get());
+    // In reach: face it and bite.
+    SteerTowards(at, 0.05f);
+    if (now - lastAction_ > 0.65 && Grounded(*p)) {
+        if (Press("bite", FindButton({"AttackButton"}))) lastAction_ = now;
+    }
+    if (GameUI* hud = engine_.FindObjectOfType<GameUI>())
+        if (hud->eatButton && hud->eatButton->gameObject().activeInHierarchy() && hud->hungerSlider &&
+            hud->hungerSlider->CurrentValue() < 0.6f)
+            Hold("eat", hud->eatButton.get());
+}
+
+}  // namespace wk

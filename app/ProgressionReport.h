@@ -1,0 +1,12 @@
+// ProgressionReport: the headless report's "progression" object: when each boss of the
+// ladder fell (game seconds), the ladder's state, the upgrades and spells bought, the
+// spells cast by kind and the surprises taken.
+#pragma once
+
+#include <ostream>
+
+namespace wk {
+
+void WriteProgressionReport(std::ostream& out);
+
+}  // namespace wk

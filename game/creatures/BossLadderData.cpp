@@ -1,0 +1,103 @@
+// BossLadderData: reading the ladder's file.
+#include "game/creatures/BossLadderData.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/data/DataFile.h"
+
+namespace wk {
+namespace {
+
+bool IsLandmark(const std::string& name) {
+    return std::any_of(std::begin(BossLadderData::kLandmarks), std::end(BossLadderData::kLandmarks),
+                       [&](const char* l) { return name == l; });
+}
+
+}  // namespace
+
+void BossLadderData::Read(const DataTable& root, const CreatureRoster& species) {
+    // The giants first: the entries name them.
+    const DataTable creatures = root.GetTable("creatures");
+    for (const std::string& name : creatures.Keys()) {
+        const DataTable t = creatures.GetTable(name);
+        giants.Add(CreatureRoster::ReadOne(t, name));
+        const DataTable look = t.GetTable("boss");
+        if (look.IsPresent()) {
+            BossLook l;
+            l.glow = look.GetVec3("glow", l.glow);
+            l.crown = look.GetVec3("crown", l.crown);
+            l.roarPitch = look.GetFloat("roarPitch", l.roarPitch);
+            if (l.roarPitch <= 0.0f) {
+                look.Error("roarPitch", "must be above 0");
+                l.roarPitch = 70.0f;
+            }
+            looks[name] = l;
+        }
+    }
+    auto path = [&](const DataTable& t, const char* key, bool mustBeGiant) -> std::string {
+        const std::string name = t.GetString(key);
+        if (giants.Find(name)) return GiantPath(name);
+        if (!mustBeGiant && species.Find(name)) return "Creatures/" + name;
+        t.Error(key, "\"" + name + "\" is not " + (mustBeGiant ? "a giant of [creatures]" : "a giant or a species"));
+        return {};
+    };
+
+    const DataTable ladder = root.GetTable("ladder");
+    auto level = [&](const char* key, std::vector<BossLadderEntry>& out) {
+        for (const DataTable& e : ladder.GetTables(key)) {
+            BossLadderEntry entry;
+            const std::string boss = e.GetString("boss");
+            const std::optional<BossType> type = TryParse<BossType>(boss);
+            if (!type) {
+                e.Error("boss", "\"" + boss + "\" is not a boss (Carnotaurus ... stripeClan)");
+                continue;
+            }
+            entry.bossType = *type;
+            entry.creature = path(e, "creature", true);
+            entry.helper = e.Has("helper") ? path(e, "helper", false) : std::string();
+            entry.maxHelpers = e.GetInt("helpers", 0);
+            if (entry.maxHelpers < 0 || entry.maxHelpers > kMaxHelpers) {
+                e.Error("helpers", "must be 0 to 5");
+                entry.maxHelpers = std::clamp(entry.maxHelpers, 0, kMaxHelpers);
+            }
+            if (entry.helper.empty()) entry.maxHelpers = 0;
+            if (!entry.creature.empty()) out.push_back(entry);
+        }
+    };
+    level("normal", normal);
+    level("clans", clans);
+    level("super", super);
+
+    for (const DataTable& e : ladder.GetTables("water")) {
+        WaterPackEntry w;
+        w.creature = path(e, "creature", false);
+        w.maxCount = e.GetInt("count", 1);
+        if (w.maxCount < 1 || w.maxCount > kMaxWaterCount) {
+            e.Error("count", "must be 1 to 6");
+            w.maxCount = std::clamp(w.maxCount, 1, kMaxWaterCount);
+        }
+        if (!w.creature.empty()) water.push_back(w);
+    }
+    for (const DataTable& e : ladder.GetTables("family")) {
+        ClanFamilyEntry f;
+        f.familyNumber = e.GetInt("number", 0);
+        f.shouldBeNear = e.GetBool("near", false);
+        f.tint = e.GetVec3("tint", f.tint);
+        family.push_back(f);
+    }
+
+    const DataTable spawns = root.GetTable("spawns");
+    spawnPoints = spawns.GetStrings("points");
+    waterPoints = spawns.GetStrings("water_points");
+    for (const std::string& p : spawnPoints)
+        if (!IsLandmark(p)) spawns.Error("points", "\"" + p + "\" is not a landmark (ridge, lava, cave, lake, river)");
+    for (const std::string& p : waterPoints)
+        if (p != "lake" && p != "river") spawns.Error("water_points", "\"" + p + "\" is not a water point (lake, river)");
+    const std::size_t needed = std::max({normal.size(), clans.size(), super.size()});
+    if (spawnPoints.size() < needed)
+        spawns.Error("points", "a level has " + std::to_string(needed) + " entries but only " +
+                                   std::to_string(spawnPoints.size()) + " landmarks are given");
+}
+
+}  // namespace wk
