@@ -10,6 +10,7 @@
 #include "game/creatures/EnemyEatTransform.h"
 #include "game/player/Food.h"
 #include "game/world/Mushroom.h"
+#include "game/world/Respawner.h"
 
 namespace wk::test {
 namespace {
@@ -210,6 +211,52 @@ TEST(CreatureMeals, AHeldOrCarriedBodyIsLockedAgainstOtherEaters) {
     EXPECT_TRUE(eat->CanBeEaten()) << "set down, it is food for anyone again";
     EXPECT_NEAR(deer->transform().position().y, 0.1f, 0.15f) << "a dropped body lies just above the ground";
     EXPECT_EQ(s.player->eatingEnemy.get(), deer) << "and offered again to the one standing at it";
+}
+
+}  // namespace
+}  // namespace wk::test
+
+
+namespace wk::test {
+namespace {
+
+TEST(FoodSpots, AnEatenMushroomGrowsBackAtItsSpotAfterItsTime) {
+    FamilyTestScene s;
+    GameObject* spot = s.engine.CreateObject("Spot");
+    auto* respawner = spot->AddComponent<Respawner>();
+    respawner->replace = FamilyTemplates::kBonusMushroom;
+    respawner->delay = 10.0f;
+    respawner->replaceHidden = true;
+    const Vec3 at = s.Ahead(1.5f);
+    respawner->target = Resources::Instantiate(FamilyTemplates::kBonusMushroom, at, math::kIdentity);
+    s.Steps(3);
+    ASSERT_TRUE(FamilyTestScene::Shown(s.eat));
+    s.HoldEat(2.2f);
+    EXPECT_FALSE(respawner->target) << "eaten";
+    s.Seconds(9.0f);
+    EXPECT_EQ(respawner->replaced(), 0) << "not under the animal's nose at once";
+    EXPECT_FALSE(FamilyTestScene::Shown(s.eat));
+    s.Seconds(1.5f);
+    ASSERT_EQ(respawner->replaced(), 1);
+    ASSERT_TRUE(respawner->target);
+    EXPECT_LT(math::Distance(respawner->target->transform().position(), at), 0.01f) << "at the same spot";
+    s.Steps(3);
+    EXPECT_TRUE(FamilyTestScene::Shown(s.eat)) << "and it is food again";
+}
+
+TEST(FoodSpots, HiddenFoodIsReplacedOnlyWhenAskedTo) {
+    FamilyTestScene s;
+    GameObject* food = s.Place(FamilyTemplates::kMushroom, s.Ahead(30.0f));
+    auto* respawner = s.engine.CreateObject("Spot")->AddComponent<Respawner>();
+    respawner->replace = FamilyTemplates::kMushroom;
+    respawner->target = food;
+    s.Steps(2);
+    food->SetActive(false);
+    s.Steps(3);
+    EXPECT_EQ(respawner->replaced(), 0) << "a hidden object still exists";
+    respawner->replaceHidden = true;
+    s.Steps(3);
+    EXPECT_EQ(respawner->replaced(), 1);
 }
 
 }  // namespace
