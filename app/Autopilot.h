@@ -38,6 +38,10 @@ public:
     enum class Phase { kMenu, kOpening, kToWater, kDrink, kRun, kBite, kToLava, kOnLava, kFly, kShop, kHunt, kDone };
 
     explicit Autopilot(Engine& engine);
+
+    // After the opening, stand at this place ("cave", "lava", "lake") or take to the sky
+    // ("fly"), for screenshots of it; empty plays the whole plan.
+    std::string visit;
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
@@ -80,6 +84,7 @@ private:
     void SteerTowards(const Vec3& target, float speed);
     void ReleaseStick();
     void WatchPlayer(ZrPlayer& player);
+    void GoToVisit(ZrPlayer& player);
     Button* FindButton(std::initializer_list<const char*> names, bool mustBeActive = true) const;
     GameUI* Hud() const;
     // Hunting: true while it steers this frame instead of the plan.

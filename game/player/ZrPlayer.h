@@ -118,6 +118,10 @@ public:
     // ---- Run-time state ----
     PlayerState state = PlayerState::kPlayerIdle;
     Vec2 movingVec{0.0f};  // x = turn input, y = forward speed
+    // The stick's last report, kept even while steering is locked (the opening flight), so
+    // a stick already held when control is handed over steers at once: the stick reports
+    // only its changes.
+    Vec2 heldMoveInput{0.0f};
     Vec3 startingPos{0.0f};
     Vec3 startingAngles{0.0f};
     bool isCameraRotationComplete = false;
