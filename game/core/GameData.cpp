@@ -21,12 +21,16 @@ const std::vector<Source>& Sources() {
         {"creatures/species.toml", [](DataFile& f, GameData& d) { d.creatures.Read(f.Root()); }},
         {"creatures/pools.toml",
          [](DataFile& f, GameData& d) { d.populations.Read(f.Root(), d.creatures); }},
+        {ArenaLevels::kFile, [](DataFile& f, GameData& d) { d.arena = ArenaLevels::Read(f.Root(), &d.creatures); }},
+        {CollectiblePlan::kFile,
+         [](DataFile& f, GameData& d) { d.collectibles = CollectiblePlan::Read(f.Root(), &d.creatures); }},
         {Strings::kFile, [](DataFile& f, GameData& d) { d.strings = StringTable::Read(f.Root()); }},
         {SpeciesCatalog::kFile, [](DataFile& f, GameData& d) { d.playerSpecies = SpeciesCatalog::Read(f.Root()); }},
         {CraftingRecipes::kFile, [](DataFile& f, GameData& d) { d.crafting = CraftingRecipes::Read(f.Root()); }},
         {BossLadderData::kFile, [](DataFile& f, GameData& d) { d.bosses.Read(f.Root(), d.creatures); }},
         {SpellShopTable::kFile, [](DataFile& f, GameData& d) { d.spellShop = SpellShopTable::Read(f); }},
         {SurpriseTable::kFile, [](DataFile& f, GameData& d) { d.surprises = SurpriseTable::Read(f); }},
+        {FamilyTuning::kFile, [](DataFile& f, GameData& d) { FamilyTuning::Read(f.Root(), d.family); }},
         {WorldLook::kFile, [](DataFile& f, GameData& d) { d.worldLooks = WorldLook::ReadAll(f.Root()); }},
     };
     return kSources;

@@ -17,12 +17,15 @@
 
 #include "game/creatures/BossLadderData.h"
 #include "game/creatures/CreaturePopulation.h"
+#include "game/family/FamilyTuning.h"
 #include "game/core/Strings.h"
 #include "game/creatures/CreatureTemplate.h"
+#include "game/creatures/WaveGroup.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/player/SurpriseTable.h"
 #include "game/scenes/WorldLook.h"
 #include "game/ui/SpellShopTable.h"
+#include "game/world/CollectiblePlan.h"
 #include "game/world/CraftingRecipes.h"
 
 namespace wk {
@@ -30,12 +33,15 @@ namespace wk {
 struct GameData {
     CreatureRoster creatures;        // creatures/species.toml
     CreaturePopulation populations;  // creatures/pools.toml
+    ArenaLevels arena;               // arena/waves.toml
+    CollectiblePlan collectibles;    // world/collectibles.toml
     CraftingRecipes crafting;        // crafting/recipes.toml
     SpeciesCatalog::Species playerSpecies;  // player/species.toml
     BossLadderData bosses;           // bosses/ladder.toml
     StringTable strings;                    // strings/zh.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
     SurpriseTable surprises;         // world/surprises.toml
+    FamilyTuning family;             // family/family.toml
     WorldLook::PerSkin worldLooks{}; // world/looks.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
