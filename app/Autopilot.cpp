@@ -186,6 +186,7 @@ void Autopilot::WatchPlayer(ZrPlayer& player) {
     connections_.emplace_back(player.onHighSpeedStart.Subscribe([this] { Count("doubleRuns"); }));
     connections_.emplace_back(player.onStartHighFly.Subscribe([this] { Count("flyRequests"); }));
     connections_.emplace_back(player.onDeath.Subscribe([this](int) { Count("deaths"); }));
+    WatchFamily(player);
     hasLast_ = false;
 }
 
@@ -232,6 +233,7 @@ void Autopilot::BeforeFrame() {
     const Vec3 pos = p->transform().position();
     if (Eat()) return;
     if (Unstick(*p)) return;
+    if (Family(*p, *gc)) return;
     if (Hunt(*p, *gc)) return;
     switch (phase_) {
         case Phase::kToWater: {

@@ -144,12 +144,6 @@ void ZrPlayer::CameraRotationComplete() {
     if (heldMoveInput != Vec2{0.0f}) Move(heldMoveInput);
 }
 
-void ZrPlayer::MovePlayerToHomePosition() {
-    transform().SetPosition(startingPos);
-    transform().SetEulerAngles(startingAngles);
-    // Family members are placed in front of the player by the family code when it is present.
-}
-
 // ---- Action entry points ----
 
 void ZrPlayer::Jump() {
