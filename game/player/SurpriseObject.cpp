@@ -17,6 +17,7 @@
 #include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
 #include "game/ui/MagicSpellStock.h"
+#include "game/ui/MiniMapMarker.h"
 #include "game/ui/UIController.h"
 
 namespace wk {
@@ -39,6 +40,12 @@ std::string SurpriseObject::NotificationText(const SurpriseData& s) {
 void SurpriseObject::Init(const SurpriseData& surprise) {
     data = surprise;
     isCollected = false;
+    // A gold dot on the map until it is taken.
+    if (!GetComponent<MiniMapMarker>()) {
+        auto* marker = gameObject().AddComponent<MiniMapMarker>();
+        marker->color = Vec4{1.0f, 0.82f, 0.3f, 1.0f};
+        marker->size = 8.0f;
+    }
     RaycastHit hit;
     if (Physics::Raycast(transform().position(), -math::kUp, hit, Physics::kInfinity, Physics::kAllLayers) &&
         hit.collider && hit.collider->gameObject().CompareTag("Terrain")) {
@@ -67,6 +74,7 @@ void SurpriseObject::OnTriggerEnter(Collider& other) {
 bool SurpriseObject::Collect() {
     if (isCollected || !data) return false;
     isCollected = true;
+    if (auto* marker = GetComponent<MiniMapMarker>()) Object::Destroy(marker);
     if (GameObject* glow = glowEffect.get()) engine().Destroy(glow);
     if (auto* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
     if (GameObject* burst = pickupEffect.get()) {
