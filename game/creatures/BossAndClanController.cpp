@@ -123,7 +123,9 @@ void BossAndClanController::GiantBossKill_OnKilledGiant(GiantBossKill* kill) {
 void BossAndClanController::PlaceFamilyMembers(Transform* playerTransform) {
     if (myClanData.empty()) return;
     if (familyMemberPrefab.empty() || !Resources::HasTemplate(familyMemberPrefab)) {
-        Log::Info("BossAndClanController: the game has no family member template yet; the clan's members wait");
+        static bool told = false;  // once per process, not at every session
+        if (!told) Log::Info("BossAndClanController: the game has no family member template yet; the clan's members wait");
+        told = true;
         return;
     }
     Transform* anchors = spawnPointsParent ? &spawnPointsParent->transform() : nullptr;
