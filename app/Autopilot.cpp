@@ -16,6 +16,7 @@
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/WorldTerrain.h"
 #include "game/session/GameController.h"
+#include "engine/ui/ProgressBar.h"
 #include "game/player/ZrSlider.h"
 #include "game/ui/GameUI.h"
 
@@ -37,11 +38,15 @@ constexpr float kFlyTime = 14.0f;
 // Hunting: what it chases, how long it keeps at one creature, when it bites.
 constexpr float kSightRange = 90.0f;
 constexpr float kThreatRange = 14.0f;
-constexpr float kHuntTimeout = 25.0f;
+constexpr float kHuntTimeout = 20.0f;
+constexpr float kGainTime = 8.0f;      // a chase that has not closed in by then is given up
 constexpr float kHuntRest = 4.0f;     // between hunts the plan goes on
 constexpr float kBiteReach = 5.5f;    // the bite's radius, measured from the body's centre
 constexpr double kBiteEvery = 0.45;
 constexpr float kThirstyBelow = 0.3f; // a thirsty animal drinks before it hunts
+constexpr int kBigQuarryHealth = 150; // bigger predators it fights only when they attack
+constexpr float kFleeBelow = 0.3f;    // health fraction at which it runs from a fight
+constexpr float kFleeTime = 12.0f;
 
 // Names the HUD builder gives its controls.
 constexpr const char* kStartNames[] = {"StartOfflineButton", "StartOfflineGameButton", "OfflineStartButton"};
@@ -88,15 +93,31 @@ void Autopilot::Enter(Phase p) {
     lastAction_ = phaseStart_;
 }
 
+// The world holds thousands of objects (the creature pool among them), so a control
+// found once is remembered by its name; a search runs again only when it is gone.
 Button* Autopilot::FindButton(std::initializer_list<const char*> names, bool mustBeActive) const {
     for (const char* name : names) {
+        if (auto it = buttons_.find(name); it != buttons_.end()) {
+            if (Button* b = it->second.get()) {
+                if (!mustBeActive || b->gameObject().activeInHierarchy()) return b;
+                continue;
+            }
+        }
         for (const auto& o : engine_.objects()) {
             if (!o->IsAlive() || o->name() != name) continue;
-            if (mustBeActive && !o->activeInHierarchy()) continue;
-            if (auto* b = o->GetComponent<Button>()) return b;
+            if (auto* b = o->GetComponent<Button>()) {
+                buttons_[name] = b;
+                if (mustBeActive && !o->activeInHierarchy()) continue;
+                return b;
+            }
         }
     }
     return nullptr;
+}
+
+GameUI* Autopilot::Hud() const {
+    if (!hud_) hud_ = engine_.FindObjectOfType<GameUI>();
+    return hud_.get();
 }
 
 bool Autopilot::Press(const char* control, Selectable* widget) {
@@ -191,7 +212,7 @@ void Autopilot::BeforeFrame() {
     if (!joystick_) joystick_ = gc->joystick.get();
     if (!player_ && gc->player) WatchPlayer(*gc->player.get());
     ZrPlayer* p = player_.get();
-    GameUI* hud = engine_.FindObjectOfType<GameUI>();
+    GameUI* hud = Hud();
     const bool alive = p && p->state != PlayerState::kPlayerDead;
     if (RetryAfterGameOver()) return;
 
@@ -208,7 +229,14 @@ void Autopilot::BeforeFrame() {
             return;
         }
         case Phase::kOpening:
-            if (p && p->isCameraRotationComplete && gc->CanInteract()) Enter(Phase::kToWater);
+            if (p && p->isCameraRotationComplete && gc->CanInteract()) {
+                if (visit.empty()) {
+                    Enter(Phase::kToWater);
+                } else {
+                    GoToVisit(*p);
+                    Enter(visit == "fly" ? Phase::kFly : Phase::kDone);
+                }
+            }
             return;
         default:
             break;
@@ -326,6 +354,28 @@ void Autopilot::BeforeFrame() {
     }
 }
 
+void Autopilot::GoToVisit(ZrPlayer& p) {
+    Vec3 at = p.transform().position(), toward = at + math::kForward;
+    if (visit == "cave") {
+        const WorldTerrain::Circle& c = terrain_->shelter();
+        at = c.center + Vec3(-14.0f, 0.0f, 4.0f);
+        toward = c.center + Vec3(20.0f, 0.0f, 0.0f);
+    } else if (visit == "lava") {
+        const WorldTerrain::Circle& c = terrain_->lava();
+        at = c.center + Vec3(0.0f, 0.0f, -c.radius * 0.45f);
+        toward = c.center;
+    } else if (visit == "lake") {
+        const WorldTerrain::Circle& c = terrain_->lake();
+        at = c.center + Vec3(0.0f, 0.0f, -c.radius * 0.7f);
+        toward = c.center;
+    } else {
+        return;  // flying starts from where the opening ended
+    }
+    at.y = std::max(terrain_->Height(at.x, at.z), WorldTerrain::kWaterLevel) + 0.5f;
+    p.transform().SetPosition(at);
+    p.transform().SetForward(math::Flat(toward - at));
+}
+
 Enemy* Autopilot::ChooseQuarry(const ZrPlayer& player, GameController& gc) const {
     EnemyGenerator* generator = gc.enemyGenerator.get();
     if (!generator) return nullptr;
@@ -341,7 +391,8 @@ Enemy* Autopilot::ChooseQuarry(const ZrPlayer& player, GameController& gc) const
             threat = e;
             threatDistance = d;
         }
-        if (e->IsVisible() && d < seenDistance) {
+        // Of its own accord it hunts what it can bring down: prey and the smaller predators.
+        if (e->IsVisible() && d < seenDistance && (!e->canAttack || e->maxHealth <= kBigQuarryHealth)) {
             seen = e;
             seenDistance = d;
         }
@@ -355,23 +406,46 @@ bool Autopilot::Hunt(ZrPlayer& p, GameController& gc) {
         return false;
     const double now = Time::timeAsDouble();
     Enemy* q = quarry_.get();
-    if (q && (q->IsDead() || !q->gameObject().activeInHierarchy() || now - huntStart_ > kHuntTimeout)) {
+    const bool outrun = q && now - huntStart_ > kGainTime &&
+                        glm::length(math::Flat(q->transform().position() - p.transform().position())) > 15.0f &&
+                        !(q->canAttack && q->IsProvoked());
+    if (q && (q->IsDead() || !q->gameObject().activeInHierarchy() || now - huntStart_ > kHuntTimeout || outrun)) {
         if (q->IsDead()) {
             Count("kills");
             mealWait_ = now + 0.6;
+        } else {
+            Count(now - huntStart_ > kHuntTimeout || outrun ? "huntsTimedOut" : "huntsLost");
         }
         quarry_.reset();
         q = nullptr;
         lastHuntEnd_ = now;
         Let(held_.get());
     }
-    GameUI* hud = engine_.FindObjectOfType<GameUI>();
+    GameUI* hud = Hud();
     const bool thirsty = hud && hud->thirstSlider && hud->thirstSlider->CurrentValue() < kThirstyBelow;
+    // Losing a fight: run for it, away from the creature, and hunt again later.
+    ZrSlider* health = hud ? hud->healthSlider.get() : nullptr;
+    const bool weak = health && health->CurrentValue() < kFleeBelow * health->maxValue;
+    if (now < fleeUntil_ || (weak && q && q->canAttack && !q->IsDead())) {
+        if (now >= fleeUntil_) {
+            fleeUntil_ = now + kFleeTime;
+            fleeFrom_ = q->transform().position();
+            quarry_.reset();
+            lastHuntEnd_ = now;
+            Count("retreats");
+        }
+        const Vec3 pos = p.transform().position();
+        SteerTowards(pos + math::Normalized(math::Flat(pos - fleeFrom_)) * 50.0f, 1.0f);
+        if (!held_) Hold("doubleRun", FindButton({"DoubleRunButton", "RunButton", "DoubleRun"}));
+        return true;
+    }
     if (!q) {
         Enemy* candidate = ChooseQuarry(p, gc);
         // A predator at its heels is fought at once; prey waits for the rest and the thirst.
         const bool threat = candidate && candidate->canAttack && candidate->IsProvoked();
-        if (!candidate || (!threat && (thirsty || now - lastHuntEnd_ < kHuntRest))) return false;
+        // Water first: the first thing an animal does after waking is drink.
+        const bool drunk = actions_.count("drinks") > 0;
+        if (!candidate || (!threat && (thirsty || !drunk || now - lastHuntEnd_ < kHuntRest))) return false;
         quarry_ = candidate;
         q = candidate;
         huntStart_ = now;
@@ -394,7 +468,7 @@ bool Autopilot::Hunt(ZrPlayer& p, GameController& gc) {
 
 bool Autopilot::Eat() {
     const double now = Time::timeAsDouble();
-    GameUI* hud = engine_.FindObjectOfType<GameUI>();
+    GameUI* hud = Hud();
     Button* eat = hud ? hud->eatButton.get() : nullptr;
     if (now < eatUntil_) {
         ReleaseStick();

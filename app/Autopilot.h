@@ -27,6 +27,7 @@ class Button;
 class Enemy;
 class Engine;
 class GameController;
+class GameUI;
 class Joystick;
 class Selectable;
 class WorldTerrain;
@@ -37,6 +38,10 @@ public:
     enum class Phase { kMenu, kOpening, kToWater, kDrink, kRun, kBite, kToLava, kOnLava, kFly, kShop, kHunt, kDone };
 
     explicit Autopilot(Engine& engine);
+
+    // After the opening, stand at this place ("cave", "lava", "lake") or take to the sky
+    // ("fly"), for screenshots of it; empty plays the whole plan.
+    std::string visit;
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
@@ -66,7 +71,9 @@ private:
     void SteerTowards(const Vec3& target, float speed);
     void ReleaseStick();
     void WatchPlayer(ZrPlayer& player);
+    void GoToVisit(ZrPlayer& player);
     Button* FindButton(std::initializer_list<const char*> names, bool mustBeActive = true) const;
+    GameUI* Hud() const;
     // Hunting: true while it steers this frame instead of the plan.
     bool Hunt(ZrPlayer& player, GameController& gc);
     Enemy* ChooseQuarry(const ZrPlayer& player, GameController& gc) const;
@@ -110,6 +117,8 @@ private:
     int stride_ = 0;
     Vec3 runTarget_{0.0f};
 
+    mutable std::map<std::string, Ref<Button>> buttons_;
+    mutable Ref<GameUI> hud_;
     Ref<Enemy> quarry_;
     double huntStart_ = 0.0;
     double lastHuntEnd_ = -100.0;
@@ -121,6 +130,8 @@ private:
     double unstickUntil_ = -1.0;
     double mealWait_ = -1.0;   // after a kill: until when it waits for the eat button
     double eatUntil_ = -1.0;   // while holding the eat button
+    double fleeUntil_ = -1.0;  // running from a fight it was losing
+    Vec3 fleeFrom_{0.0f};
     float unstickTurn_ = 1.0f;
     // Progression.
     int shopStep_ = 0;

@@ -3,6 +3,9 @@
 // where the headless runner calls it around Step.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "app/Autopilot.h"
 #include "engine/scene/EngineSystem.h"
 
@@ -10,7 +13,7 @@ namespace wk {
 
 class AutopilotSystem final : public EngineSystem {
 public:
-    explicit AutopilotSystem(Engine& engine) : pilot_(engine) {}
+    explicit AutopilotSystem(Engine& engine, std::string visit = {}) : pilot_(engine) { pilot_.visit = std::move(visit); }
     void BeginFrame() override { pilot_.BeforeFrame(); }
     void EndFrame() override { pilot_.AfterFrame(); }
 

@@ -1,8 +1,7 @@
 #include "app/ClickScript.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/ArenaPilot.h"
 #include "app/Autopilot.h"
 #include "app/LaunchOptions.h"
 #include "app/ProgressionReport.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Controller.h"
+#include "game/creatures/BattleButton.h"
 #include "game/creatures/CreatureCensus.h"
 #include "game/creatures/Enemy.h"
 #include "game/creatures/EnemyGenerator.h"
@@ -103,7 +105,8 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     const ReskinGameType skin = GamePlayScene::skin;
 
     constexpr float kFrame = 1.0f / 60.0f;
-    const double seconds = options.seconds > 0.0 ? options.seconds : 60.0;
+    // An arena level ends by itself within its 150 s clock and the opening turn.
+    const double seconds = options.seconds > 0.0 ? options.seconds : (options.arenaLevel > 0 ? 200.0 : 60.0);
     const long long frames = static_cast<long long>(seconds * 60.0 + 0.5);
 
     Engine engine(options.seed);
@@ -113,11 +116,20 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     engine.LoadSceneNow(kBootSceneName);
 
     std::unique_ptr<Autopilot> pilot;
-    if (options.autoplay) pilot = std::make_unique<Autopilot>(engine);
+    std::unique_ptr<ArenaPilot> arena;
+    if (options.autoplay && options.arenaLevel > 0) {
+        arena = std::make_unique<ArenaPilot>(engine, options.arenaLevel);
+    } else if (options.autoplay) {
+        pilot = std::make_unique<Autopilot>(engine);
+    }
     for (long long i = 0; i < frames; ++i) {
         if (pilot) pilot->BeforeFrame();
+        if (arena) arena->BeforeFrame();
         engine.Step(kFrame);
         if (pilot) pilot->AfterFrame();
+        if (arena) arena->AfterFrame();
+        // The level's end is the run's end (the session then goes back to the menu).
+        if (arena && arena->Finished()) break;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
@@ -168,6 +180,14 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
         Tally(out, pilot->actions());
         out << ",\"presses\":";
         Tally(out, pilot->presses());
+    }
+    if (arena) {
+        out << ",\"arena\":{\"level\":" << arena->level() << ",\"result\":" << Quoted(arena->result())
+            << ",\"timeLeft\":" << arena->timeLeft() << ",\"kills\":" << arena->kills()
+            << ",\"toKill\":" << arena->totalToKill() << ",\"bites\":" << arena->bites()
+            << ",\"endedAt\":" << arena->endedAt() << ",\"lowestHealth\":" << arena->lowestHealth() << ",\"stars\":" << BattleButton::GetStars(arena->level())
+            << ",\"strength\":" << Controller::GetStrength() << ",\"attack\":" << Controller::GetAttack()
+            << ",\"stamina\":" << Controller::GetStamina() << "}";
     }
     out << "}\n";
     return 0;

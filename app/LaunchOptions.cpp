@@ -17,7 +17,8 @@ constexpr int64_t kMaxBenchFrames = 1000000;
 
 void LaunchOptions::PrintUsage(std::ostream& out) {
     out << "usage: wildkin [--data-dir DIR] [--headless] [--seconds N] [--seed N] [--skin NAME] [--autoplay]\n"
-           "               [--screenshot FILE.png] [--fps] [--quality 0|1|2] [--bench-frames N [--empty]]\n"
+           "               [--arena N] [--screenshot FILE.png] [--fps] [--quality 0|1|2] [--bench-frames N [--empty]]\n"
+           "               [--visit cave|lava|lake|fly]  (with --autoplay: go there after the opening)\n"
            "               [--click WIDGET@SECONDS | --click key:NAME@SECONDS ...]\n"
            "       wildkin prefs [--data-dir DIR] COMMAND   (wildkin prefs --help for the commands)\n";
 }
@@ -59,6 +60,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
         } else if (a == "--skin") {
             if (!value(v)) return fail("--skin needs a skin name");
             o.skin = v;
+        } else if (a == "--visit") {
+            if (!value(v) || (v != "cave" && v != "lava" && v != "lake" && v != "fly"))
+                return fail("--visit takes cave, lava, lake or fly");
+            o.visit = v;
         } else if (a == "--screenshot") {
             if (!value(v)) return fail("--screenshot needs a file name");
             o.screenshot = v;
@@ -66,6 +71,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
             const auto quality = value(v) ? wk::ParseSignedArgument(v, 0, 2) : std::nullopt;
             if (!quality) return fail("--quality takes 0 (high), 1 (medium) or 2 (low)");
             o.quality = static_cast<int>(*quality);
+        } else if (a == "--arena") {
+            const auto level = value(v) ? wk::ParseSignedArgument(v, 1, 12) : std::nullopt;
+            if (!level) return fail("--arena takes a level from 1 to 12");
+            o.arenaLevel = static_cast<int>(*level);
         } else if (a == "--bench-frames") {
             const auto frames = value(v) ? wk::ParseSignedArgument(v, 1, kMaxBenchFrames) : std::nullopt;
             if (!frames) return fail("--bench-frames takes a number of frames from 1 to 1000000");

@@ -14,7 +14,9 @@ struct LaunchOptions {
     std::uint64_t seed = 1;   // --seed N
     std::string skin;         // --skin NAME
     bool autoplay = false;    // --autoplay: the autopilot plays
+    int arenaLevel = 0;       // --arena N: play arena level N (1..12) instead of the open world
     std::string screenshot;   // --screenshot FILE.png
+    std::string visit;        // --visit PLACE: with --autoplay, after the opening stand at the cave, lava or lake, or fly
     bool fps = false;         // --fps: frame-time overlay
     int quality = -1;         // --quality 0|1|2 (-1: the stored one)
     int benchFrames = 0;      // --bench-frames N

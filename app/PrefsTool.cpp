@@ -31,6 +31,8 @@ constexpr const char* kUsage =
     "  set-long KEY N       store the 64-bit integer N under KEY (encoded form)\n"
     "  get-string KEY       the text stored under KEY as it is\n"
     "  set-string KEY TEXT  store TEXT under KEY as it is\n"
+    "  get-plain-int KEY    the integer stored under KEY as it is (arena stars, spell stock)\n"
+    "  set-plain-int KEY N  store the 32-bit integer N under KEY as it is\n"
     "  reset                delete every stored entry\n"
     "The data folder defaults to $XDG_DATA_HOME/wildkin, else ~/.local/share/wildkin.\n"
     "In dump output a backslash, tab, newline or carriage return inside a key or value\n"
@@ -43,7 +45,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"dump", 0},    {"get-int", 1},    {"set-int", 2},    {"get-long", 1},
-    {"set-long", 2}, {"get-string", 1}, {"set-string", 2}, {"reset", 0},
+    {"set-long", 2}, {"get-string", 1}, {"set-string", 2}, {"get-plain-int", 1}, {"set-plain-int", 2}, {"reset", 0},
 };
 
 int Usage(std::ostream& err, std::string_view problem) {
@@ -100,6 +102,14 @@ int Run(std::string_view verb, const std::vector<std::string>& args, std::ostrea
     } else if (verb == "set-string") {
         ZrPlayerPrefs::SetString(args[0], args[1]);
         if (ZrPlayerPrefs::GetString(args[0]) != args[1]) return notSaved(args[0]);
+    } else if (verb == "get-plain-int") {
+        out << PreferenceStore::Current().GetInt(std::string(args[0]), 0) << '\n';
+    } else if (verb == "set-plain-int") {
+        const int32_t value = *ParseInteger<int32_t>(args[1]);
+        PreferenceStore& store = PreferenceStore::Current();
+        store.SetInt(std::string(args[0]), value);
+        store.Flush();
+        if (store.GetInt(std::string(args[0]), value + 1) != value) return notSaved(args[0]);
     } else if (verb == "reset") {
         ZrPlayerPrefs::Reset();
         if (!PreferenceStore::Current().Entries().empty()) return notSaved("every key");
@@ -149,7 +159,7 @@ int RunPrefsTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
                               (command->arguments == 1 ? "" : "s") + ", got " + std::to_string(args.size()));
     }
     // Arguments are checked before the store is opened, so a typo never creates a folder.
-    if (verb == "set-int" && !ParseInteger<int32_t>(args[1])) {
+    if ((verb == "set-int" || verb == "set-plain-int") && !ParseInteger<int32_t>(args[1])) {
         return Usage(err, "N must be an integer from -2147483648 to 2147483647: " + args[1]);
     }
     if (verb == "set-long" && !ParseInteger<int64_t>(args[1])) {

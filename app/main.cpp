@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ArenaPilot.h"
 #include "app/AutopilotSystem.h"
 #include "app/ClickScript.h"
 #include "app/HeadlessRunner.h"
@@ -53,7 +54,10 @@ int RunWindowed(const LaunchOptions& options) {
     // machine without a display gets the window's one line and nothing else.
     return wk::App(app).Run(engine, [&options](wk::Engine& e) {
         wk::AddGameSystems(e, false);
-        if (options.autoplay) e.AddSystem(std::make_unique<wk::AutopilotSystem>(e));
+        if (options.autoplay && options.arenaLevel > 0)
+            e.AddSystem(std::make_unique<wk::ArenaPilotSystem>(e, options.arenaLevel));
+        else if (options.autoplay)
+            e.AddSystem(std::make_unique<wk::AutopilotSystem>(e, options.visit));
         if (auto script = MakeClickScript(options)) e.AddSystem(std::move(script));
         e.LoadSceneNow(wk::kBootSceneName);
     });

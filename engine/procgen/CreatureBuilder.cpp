@@ -66,7 +66,13 @@ MeshPtr HeadMesh(const CreatureShape& s, float detail) {
         b.SetColor(MeshBuilder::Shade(s.bodyColor, 0.85f));
         for (int side : {-1, 1}) b.Prism({side * hs * 0.28f, hs * 0.3f, -hs * 0.05f}, s.earSize * 0.45f, 0.0f, s.earSize, 4);
     }
-    if (s.hornLength > 0.0f) {
+    if (s.hornLength > 0.0f && s.noseHorn) {
+        // A rhino's: one thick horn on the end of the snout and a smaller one behind it.
+        b.SetColor(s.hornColor);
+        const float tip = hs * (0.5f + s.snoutLength);
+        b.Limb({0, hs * 0.02f, tip - hs * 0.12f}, {0, hs * 0.02f + s.hornLength, tip + s.hornLength * 0.2f}, hs * 0.24f, 0.0f, 6);
+        b.Limb({0, hs * 0.12f, tip - hs * 0.55f}, {0, hs * 0.12f + s.hornLength * 0.45f, tip - hs * 0.45f}, hs * 0.15f, 0.0f, 5);
+    } else if (s.hornLength > 0.0f) {
         b.SetColor(s.hornColor);
         for (int side : {-1, 1}) {
             b.Limb({side * hs * 0.22f, hs * 0.32f, hs * 0.1f},
@@ -97,6 +103,31 @@ MeshPtr JawMesh(const CreatureShape& s, float detail) {
     return b.Build();
 }
 
+// A leg in two tapering segments with the joint between them: a front leg nearly straight,
+// a hind leg with its hock bent back; it ends in a rounded paw or a hoof.
+MeshPtr JointedLeg(const CreatureShape& s, float length, bool front, float detail) {
+    MeshBuilder b("Leg");
+    b.SetDetail(detail);
+    const float t = s.legThickness;
+    const Vec4 coat = s.plan == BodyPlan::Flier ? s.hornColor : MeshBuilder::Shade(s.bodyColor, 0.9f);
+    const float footH = std::min(t * 0.7f, length * 0.12f);
+    const Vec3 joint(0, -length * (front ? 0.5f : 0.45f), front ? -length * 0.03f : -length * 0.14f);
+    const Vec3 ankle(0, -length + footH, front ? length * 0.02f : 0.0f);
+    b.SetColor(coat);
+    b.Limb({0, t * 0.3f, 0}, joint, t * (front ? 1.25f : 1.5f), t * 0.8f, 6);  // a thick upper leg
+    b.Ellipsoid(joint, Vec3(t * 0.82f), 2, 6);
+    b.SetColor(MeshBuilder::Shade(coat, 0.95f));
+    b.Limb(joint, ankle, t * 0.78f, t * 0.55f, 6);
+    if (s.hooves) {
+        b.SetColor(MeshBuilder::Shade(s.accentColor, 0.7f));
+        b.Prism({0, -length, ankle.z}, t * 0.78f, t * 0.6f, footH + t * 0.1f, 6);
+    } else {
+        b.SetColor(s.accentColor);
+        b.Ellipsoid({0, -length + footH * 0.55f, ankle.z + t * 0.3f}, Vec3(t * 0.72f, footH * 0.6f, t * 1.0f), 2, 6);
+    }
+    return b.Build();
+}
+
 MeshPtr StraightLeg(const CreatureShape& s, float length, float detail) {
     MeshBuilder b("Leg");
     b.SetDetail(detail);
@@ -104,7 +135,35 @@ MeshPtr StraightLeg(const CreatureShape& s, float length, float detail) {
     b.SetColor(s.plan == BodyPlan::Flier ? s.hornColor : MeshBuilder::Shade(s.bodyColor, 0.9f));
     b.Limb({0, 0, 0}, {0, -length + t * 0.6f, 0}, t, t * 0.7f, 6);
     b.SetColor(s.accentColor);
-    b.Box({0, -length + t * 0.3f, t * 0.35f}, Vec3(t * 0.95f, t * 0.3f, t * 1.3f));
+    // Talons: three hooked toes forward, one back.
+    for (float a : {-0.5f, 0.0f, 0.5f})
+        b.Limb({0, -length + t * 0.5f, 0}, {std::sin(a) * t * 1.6f, -length, std::cos(a) * t * 1.6f}, t * 0.3f, t * 0.1f, 4);
+    b.Limb({0, -length + t * 0.5f, 0}, {0, -length, -t * 1.0f}, t * 0.28f, t * 0.1f, 4);
+    return b.Build();
+}
+
+// A wing of feathers: a covert arm along the leading edge and long primaries fanning out
+// from it, darker toward the tips.
+MeshPtr FeatheredWing(const CreatureShape& s, int side, float detail) {
+    MeshBuilder b("Wing");
+    b.SetDetail(detail);
+    const float half = s.wingSpan * 0.5f, L = s.bodyLength;
+    const float sd = static_cast<float>(side);
+    b.SetColor(MeshBuilder::Shade(s.bodyColor, 0.95f));
+    b.Limb({0, 0, L * 0.05f}, {sd * half * 0.55f, L * 0.04f, L * 0.02f}, L * 0.09f, L * 0.05f, 5);
+    b.Ellipsoid({sd * half * 0.28f, -0.01f, -L * 0.08f}, Vec3(half * 0.3f, 0.035f, L * 0.2f), 2, 6);
+    const int feathers = 6;
+    for (int i = 0; i < feathers; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(feathers - 1);
+        const Vec3 root(sd * half * (0.25f + 0.35f * f), 0.0f, L * 0.02f - f * L * 0.02f);
+        const float len = half * (0.45f + 0.25f * f) * (i == feathers - 1 ? 0.9f : 1.0f);
+        const float a = (0.25f + 1.1f * (1.0f - f)) * 0.5f;  // inner feathers sweep back, outer ones out
+        const Vec3 tip = root + Vec3(sd * std::sin(1.5708f - a) * len * f, -0.02f, -std::cos(1.5708f - a) * len * (1.0f - f * 0.6f) - L * 0.1f);
+        b.SetColor(glm::mix(MeshBuilder::Shade(s.bodyColor, 0.85f), s.accentColor, f * 0.8f));
+        b.Ellipsoid((root + tip) * 0.5f, Vec3(std::max(std::abs(tip.x - root.x) * 0.5f, L * 0.06f), 0.018f,
+                                             std::max(std::abs(tip.z - root.z) * 0.5f, L * 0.07f)),
+                    2, 5);
+    }
     return b.Build();
 }
 
@@ -142,8 +201,22 @@ MeshPtr TailMesh(const CreatureShape& s, float detail) {
         b.Box({0, 0, -s.tailLength * 0.5f}, Vec3(s.bodyWidth * 0.3f, 0.02f, s.tailLength * 0.5f));
         return b.Build();
     }
+    if (s.flatTail) {
+        // Broad and flat, thick at the root: a rudder for swimming.
+        const float tt = s.tailThickness;
+        b.Limb({0, 0, 0}, {0, -s.tailLength * 0.1f, -s.tailLength * 0.35f}, tt * 1.2f, tt, 6);
+        b.Ellipsoid({0, -s.tailLength * 0.14f, -s.tailLength * 0.62f}, Vec3(tt * 1.6f, tt * 0.45f, s.tailLength * 0.4f), 3, 6);
+        return b.Build();
+    }
     const Vec3 end = s.plan == BodyPlan::Swimmer ? Vec3(0, 0, -s.tailLength) : Vec3(0, 0.35f, -0.94f) * s.tailLength;
     b.Limb({0, 0, 0}, end, s.tailThickness, s.tailThickness * 0.4f, 6);
+    if (s.bushyTail > 0.0f) {
+        // A brush of fur along the tail with a pale tip.
+        const float r = s.tailThickness * (1.0f + 1.6f * s.bushyTail);
+        b.Ellipsoid(end * 0.6f, Vec3(r, r, s.tailLength * 0.36f), 3, 6);
+        b.SetColor(s.bellyColor);
+        b.Ellipsoid(end * 0.93f, Vec3(r * 0.7f, r * 0.7f, s.tailLength * 0.12f), 2, 6);
+    }
     if (s.plan == BodyPlan::Swimmer && s.finSize > 0.0f) {
         b.SetColor(s.accentColor);
         b.Box(end + Vec3(0, 0, -s.finSize * 0.25f), Vec3(0.025f, s.finSize * 0.7f, s.finSize * 0.3f));
@@ -180,6 +253,16 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
     } else if (s.plan == BodyPlan::Quadruped) {
         body.SetColor(s.bellyColor);
         body.Ellipsoid({0, -H * 0.12f, 0}, Vec3(W * 0.42f, H * 0.4f, L * 0.42f), 4, 8);
+        // Shoulders and haunches give the barrel its shape.
+        body.SetColor(s.bodyColor);
+        body.Ellipsoid({0, H * 0.05f, L * 0.3f}, Vec3(W * 0.52f, H * 0.5f, L * 0.2f), 3, 8);
+        body.Ellipsoid({0, H * 0.02f, -L * 0.32f}, Vec3(W * 0.5f, H * 0.46f, L * 0.18f), 3, 8);
+        if (s.hump > 0.0f) body.Ellipsoid({0, H * 0.4f, L * 0.22f}, Vec3(W * 0.4f, s.hump + H * 0.12f, L * 0.2f), 3, 8);
+        if (s.ruff > 0.0f) {
+            body.SetColor(glm::mix(s.bodyColor, s.bellyColor, 0.45f));
+            body.Ellipsoid({0, H * 0.2f, L * 0.42f}, Vec3(W * 0.5f + s.ruff * 0.6f, H * 0.45f + s.ruff * 0.5f, s.ruff + L * 0.06f),
+                           3, 8);
+        }
     }
     const int bodyIdx = c.Add("Body", PartRole::Body, -1, {0, hip, 0}, body.Build());
 
@@ -234,7 +317,7 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
             } else {
                 const float z = L * (0.32f - 0.64f * p / static_cast<float>(pairs - 1));
                 rest = {side * W * 0.3f, -H * 0.2f, z};
-                mesh = StraightLeg(s, s.legLength, detail);
+                mesh = JointedLeg(s, s.legLength, p == 0, detail);
                 phase = ((p + (side > 0 ? 1 : 0)) % 2) * 0.5f;  // diagonal pairs move together
             }
             c.Add("Leg" + std::to_string(p) + SideName(side), PartRole::Leg, bodyIdx, rest, mesh, side, p, phase);
@@ -244,15 +327,8 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
     // Wings and fins.
     if (s.wingSpan > 0.0f) {
         for (int side : {-1, 1}) {
-            MeshBuilder w("Wing");
-            w.SetDetail(detail);
-            w.SetColor(MeshBuilder::Shade(s.bodyColor, 0.9f));
-            const float half = s.wingSpan * 0.5f;
-            w.Box({side * half * 0.3f, 0, 0}, Vec3(half * 0.3f, 0.025f, L * 0.3f));
-            w.SetColor(MeshBuilder::Shade(s.bodyColor, 0.75f));
-            w.Box({side * half * 0.8f, 0, -L * 0.08f}, Vec3(half * 0.2f, 0.02f, L * 0.22f));
             c.Add(std::string("Wing") + SideName(side), PartRole::Wing, bodyIdx, {side * W * 0.42f, H * 0.18f, L * 0.05f},
-                  w.Build(), side);
+                  FeatheredWing(s, side, detail), side);
         }
     }
     if (s.plan == BodyPlan::Swimmer && s.finSize > 0.0f) {

@@ -44,6 +44,12 @@ struct CreatureShape {
     float stingerLength = 0.0f;  // a raised tail with a sting
     float antennaLength = 0.0f;
     float finSize = 0.0f;        // swimmers: side fins and tail fin
+    bool hooves = false;         // hooves instead of paws
+    float hump = 0.0f;           // height of a hump over the shoulders (bears)
+    float ruff = 0.0f;           // size of a mane of fur round the neck (wolves)
+    bool noseHorn = false;       // the horn (hornLength) stands on the snout, as a rhino's
+    float bushyTail = 0.0f;      // 0 a thin tail; 1 a thick brush of fur
+    bool flatTail = false;       // a broad, flat swimmer's tail (otters)
     Vec4 bodyColor{0.55f, 0.52f, 0.48f, 1.0f};
     Vec4 bellyColor{0.80f, 0.77f, 0.70f, 1.0f};
     Vec4 accentColor{0.35f, 0.32f, 0.30f, 1.0f};  // legs, feet, claws

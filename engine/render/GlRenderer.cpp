@@ -826,10 +826,9 @@ void GlRenderer::Render() {
     if (scaled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.sceneFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        // At exactly half size each scene pixel covers two by two window pixels: copied
-        // without filtering they stay even and sharp, and the copy costs less than a filtered one.
-        const bool doubled = sw * 2 == d.width && sh * 2 == d.height;
-        glBlitFramebuffer(0, 0, sw, sh, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, doubled ? GL_NEAREST : GL_LINEAR);
+        // Filtered, even at exactly half size: unfiltered, each scene pixel shows as a hard
+        // two-by-two block.
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glViewport(0, 0, d.width, d.height);

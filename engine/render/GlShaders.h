@@ -48,6 +48,8 @@ out vec4 vPattern;
 out float vFog;
 out vec3 vWorld;
 out float vSpec;
+out float vRipple;  // water: drifting ripples that darken and lighten the surface
+out float vGlint;   // water: the sun caught on the ripples' crests
 void main() {
     mat4 model = mat4(aM0, aM1, aM2, aM3);
     vec4 world = model * vec4(aPos, 1.0);
@@ -75,6 +77,12 @@ void main() {
     vec3 toCam = uCamPos - world.xyz;
     float dist = length(toCam);
     vSpec = uMode == 2 ? pow(max(dot(reflect(-uSunDir, n), toCam / dist), 0.0), 40.0) : 0.0;
+    // Worked out per vertex (the surface is a fine grid), so the water's pixels stay cheap.
+    vRipple = uMode == 2 ? sin(world.x * 0.8 + uTime * 1.2 + sin(world.z * 0.5 + uTime * 0.7) * 1.6) *
+                           sin(world.z * 0.9 - uTime * 1.0 + sin(world.x * 0.4) * 1.2) : 0.0;
+    float crest = max(vRipple, 0.0);
+    crest *= crest;
+    vGlint = crest * crest * crest * 0.14;
     float f = 0.0;
     if (uFog.w > 2.5) { float k = uFog.z * dist; f = 1.0 - exp(-k * k); }
     else if (uFog.w > 1.5) f = 1.0 - exp(-uFog.z * dist);
@@ -93,6 +101,8 @@ in vec4 vPattern;
 in float vFog;
 in vec3 vWorld;
 in float vSpec;
+in float vRipple;
+in float vGlint;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadowMode;
 uniform vec2 uShadowTexel;
@@ -142,15 +152,7 @@ void main() {
         c = mix(crust, vec3(1.0, 0.8, 0.3), vein) * pulse + uEmission * (0.45 + 0.8 * vein);
     } else {
         c = albedo * (vAmbient + vSun * (0.35 + 0.65 * Shadow())) + uEmission;
-        if (uMode == 2) {
-            // Water: drifting ripples darken and lighten the surface and catch the sun.
-            float rip = sin(vWorld.x * 0.8 + uTime * 1.2 + sin(vWorld.z * 0.5 + uTime * 0.7) * 1.6) *
-                        sin(vWorld.z * 0.9 - uTime * 1.0 + sin(vWorld.x * 0.4) * 1.2);
-            c *= 0.93 + 0.09 * rip;
-            float glint = max(rip, 0.0);
-            glint *= glint;
-            c += uSunColor * (vSpec * 0.8 + glint * glint * glint * 0.14);
-        }
+        if (uMode == 2) c = c * (0.93 + 0.09 * vRipple) + uSunColor * (vSpec * 0.8 + vGlint);
     }
     fragColor = vec4(mix(c, uFogColor, vFog), a);
 }

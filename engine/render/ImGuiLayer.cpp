@@ -27,6 +27,10 @@ namespace wk {
 namespace {
 
 constexpr float kFontPixels = 28.0f;  // atlas size; other sizes are scaled from it
+// Titles and big numbers come from a second, larger atlas font so they stay crisp instead
+// of being blown up from the small one. It holds ASCII and the characters big texts use.
+constexpr float kBigFontPixels = 84.0f;
+constexpr float kBigTextFrom = 40.0f;  // pixels
 
 ImU32 Col(const Vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 ImVec2 V(const Vec2& v) { return {v.x, v.y}; }
@@ -61,6 +65,23 @@ struct ImGuiLayer::Impl {
     std::set<ImWchar> extraGlyphs;
     std::set<ImWchar> asked;
     ImVector<ImWchar> ranges;  // must outlive the atlas build
+    ImFont* bigFont = nullptr;
+    std::set<ImWchar> bigGlyphs;  // characters seen in big texts
+    ImVector<ImWchar> bigRanges;
+
+    ImFont* AddBigFont() {
+        ImGuiIO& io = ImGui::GetIO();
+        ImFontGlyphRangesBuilder builder;
+        builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
+        for (ImWchar c : bigGlyphs) builder.AddChar(c);
+        bigRanges.clear();
+        builder.BuildRanges(&bigRanges);
+        ImFontConfig cfg;
+        cfg.FontNo = fontFile.index;
+        cfg.OversampleH = 1;
+        cfg.OversampleV = 1;
+        return io.Fonts->AddFontFromFileTTF(fontFile.file.c_str(), kBigFontPixels, &cfg, bigRanges.Data);
+    }
 
     ImFont* AddChineseFont() {
         ImGuiIO& io = ImGui::GetIO();
@@ -82,9 +103,11 @@ struct ImGuiLayer::Impl {
         bool missing = false;
         for (const UiDrawCommand& c : commands) {
             if (c.text.empty()) continue;
+            const bool big = c.fontSize >= kBigTextFrom;
             for (char32_t cp : Utf8::Decode(c.text)) {
                 if (cp < 0x80 || cp > 0xFFFF) continue;  // ImWchar is 16-bit in this build
                 const auto w = static_cast<ImWchar>(cp);
+                if (big && bigGlyphs.insert(w).second) missing = true;
                 if (font->FindGlyphNoFallback(w) || !asked.insert(w).second) continue;
                 extraGlyphs.insert(w);
                 missing = true;
@@ -94,6 +117,7 @@ struct ImGuiLayer::Impl {
         ImGuiIO& io = ImGui::GetIO();
         io.Fonts->Clear();
         font = AddChineseFont();
+        bigFont = AddBigFont();
         io.Fonts->Build();
         ImGui_ImplOpenGL3_DestroyFontsTexture();
         ImGui_ImplOpenGL3_CreateFontsTexture();
@@ -103,7 +127,10 @@ struct ImGuiLayer::Impl {
         initialised = true;
         ImGuiIO& io = ImGui::GetIO();
         fontFile = FontLocator::FindChineseFont();
-        if (!fontFile.file.empty()) font = AddChineseFont();
+        if (!fontFile.file.empty()) {
+            font = AddChineseFont();
+            bigFont = AddBigFont();
+        }
         if (!font) {
             Log::Warning("ImGuiLayer: no font with Chinese glyphs found through fontconfig; install fonts-wqy-microhei");
             font = io.Fonts->AddFontDefault();
@@ -114,11 +141,25 @@ struct ImGuiLayer::Impl {
 
     void DrawText(ImDrawList* dl, const UiDrawCommand& c) {
         const float size = std::max(c.fontSize, 1.0f);
+        ImFont* f = (size >= kBigTextFrom && bigFont) ? bigFont : font;
         const float wrap = c.wrap ? c.rect.width : 0.0f;
-        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, c.text.c_str());
+        const ImVec2 extent = f->CalcTextSizeA(size, FLT_MAX, wrap, c.text.c_str());
         const ImVec2 pos(c.rect.x + (c.rect.width - extent.x) * c.align.x, c.rect.y + (c.rect.height - extent.y) * c.align.y);
         const ImVec4 clip(c.clip.x, c.clip.y, c.clip.xMax(), c.clip.yMax());
-        dl->AddText(font, size, pos, Col(c.color), c.text.c_str(), nullptr, wrap, &clip);
+        // Bold: the strokes drawn twice, a little apart.
+        const float boldShift = c.bold ? std::max(1.0f, size * 0.035f) : 0.0f;
+        auto draw = [&](ImVec2 at, ImU32 colour) {
+            dl->AddText(f, size, at, colour, c.text.c_str(), nullptr, wrap, &clip);
+            if (boldShift > 0.0f) dl->AddText(f, size, ImVec2(at.x + boldShift, at.y), colour, c.text.c_str(), nullptr, wrap, &clip);
+        };
+        if (c.outline && c.outlineWidth > 0.0f) {
+            const float w = c.outlineWidth;
+            const ImU32 edge = Col(c.outlineColor);
+            // Four diagonal copies ring the glyphs well enough at half the cost of eight.
+            for (const ImVec2 d : {ImVec2(-w, -w), ImVec2(w, -w), ImVec2(-w, w), ImVec2(w, w)})
+                draw(ImVec2(pos.x + d.x, pos.y + d.y), edge);
+        }
+        draw(pos, Col(c.color));
     }
 
     void DrawUi(ImDrawList* dl, const std::vector<UiDrawCommand>& commands) {

@@ -106,7 +106,14 @@ std::vector<UiDrawCommand> UiDrawList::Build(UISystem& ui) {
         if (auto* img = dynamic_cast<Image*>(w)) {
             DrawImage(e, *img, scale);
         } else if (auto* text = dynamic_cast<Text*>(w)) {
-            if (!text->text().empty()) e.Label(r, text->text(), text->fontSize * scale, text->color, text->alignmentPivot(), text->wrap);
+            if (!text->text().empty()) {
+                e.Label(r, text->text(), text->fontSize * scale, text->color, text->alignmentPivot(), text->wrap);
+                UiDrawCommand& c = out.back();
+                c.bold = text->bold;
+                c.outline = text->outline;
+                c.outlineColor = text->outlineColor;
+                c.outlineWidth = text->outlineWidth * scale;
+            }
         } else if (auto* bar = dynamic_cast<ProgressBar*>(w)) {
             if (!bar->fillImage()) {
                 const float round = bar->cornerRadius * scale;

@@ -34,6 +34,10 @@ struct UiDrawCommand {
     float fontSize = 0.0f;   // pixels
     Vec2 align{0.5f};        // 0 left/top, 0.5 centre, 1 right/bottom
     bool wrap = false;
+    bool bold = false;
+    bool outline = false;
+    Vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth = 1.0f;  // pixels
     const Widget* widget = nullptr;
 };
 

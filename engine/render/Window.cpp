@@ -39,7 +39,8 @@ Key KeyOf(SDL_Keycode k) {
         case SDLK_RCTRL: return Key::Ctrl;
         case SDLK_LALT:
         case SDLK_RALT: return Key::Alt;
-        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;  // a phone's Back key
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Enter;
         case SDLK_BACKSPACE: return Key::Backspace;

@@ -19,10 +19,12 @@
 #include "game/creatures/CreaturePopulation.h"
 #include "game/core/Strings.h"
 #include "game/creatures/CreatureTemplate.h"
+#include "game/creatures/WaveGroup.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/player/SurpriseTable.h"
 #include "game/scenes/WorldLook.h"
 #include "game/ui/SpellShopTable.h"
+#include "game/world/CollectiblePlan.h"
 #include "game/world/CraftingRecipes.h"
 
 namespace wk {
@@ -30,6 +32,8 @@ namespace wk {
 struct GameData {
     CreatureRoster creatures;        // creatures/species.toml
     CreaturePopulation populations;  // creatures/pools.toml
+    ArenaLevels arena;               // arena/waves.toml
+    CollectiblePlan collectibles;    // world/collectibles.toml
     CraftingRecipes crafting;        // crafting/recipes.toml
     SpeciesCatalog::Species playerSpecies;  // player/species.toml
     BossLadderData bosses;           // bosses/ladder.toml

@@ -71,6 +71,12 @@ CreatureShape ReadShape(const DataTable& t) {
     s.stingerLength = NotNegative(t, "stingerLength", s.stingerLength);
     s.antennaLength = NotNegative(t, "antennaLength", s.antennaLength);
     s.finSize = NotNegative(t, "finSize", s.finSize);
+    s.hooves = t.GetBool("hooves", s.hooves);
+    s.hump = NotNegative(t, "hump", s.hump);
+    s.ruff = NotNegative(t, "ruff", s.ruff);
+    s.noseHorn = t.GetBool("noseHorn", s.noseHorn);
+    s.bushyTail = NotNegative(t, "bushyTail", s.bushyTail);
+    s.flatTail = t.GetBool("flatTail", s.flatTail);
     s.bodyColor = Colour(t, "bodyColor", s.bodyColor);
     s.bellyColor = Colour(t, "bellyColor", s.bellyColor);
     s.accentColor = Colour(t, "accentColor", s.accentColor);

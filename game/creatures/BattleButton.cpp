@@ -4,6 +4,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace wk {
@@ -26,6 +27,10 @@ void BattleButton::Init(int levelNumber, std::function<void(int)> onClick) {
         });
     }
     UpdateStars();
+}
+
+void BattleButton::ShowLocked(bool locked) {
+    if (Image* image = GetComponent<Image>()) image->color = locked ? lockedColor : openColor;
 }
 
 void BattleButton::UpdateStars() {

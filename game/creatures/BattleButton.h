@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
 
@@ -27,6 +28,9 @@ public:
 
     Ref<Text> levelText;
     std::vector<StarGroup> stars;
+    // Looks of the button's image while the level can be started and while it is locked.
+    Vec4 openColor{0.95f, 0.55f, 0.18f, 1.0f};
+    Vec4 lockedColor{0.40f, 0.44f, 0.50f, 1.0f};
 
     static std::string StarsKey(int levelNumber) { return battleModeKey + std::to_string(levelNumber); }
     // Stored stars of the level (0 when none).
@@ -37,6 +41,8 @@ public:
     // Shows the level, hooks the click to `onClick(level)` and shows its stars.
     void Init(int levelNumber, std::function<void(int)> onClick);
     void UpdateStars();
+    // Greys the button out while the level is locked (a press still explains why).
+    void ShowLocked(bool locked);
 
 private:
     int levelNumber_ = 0;

@@ -14,16 +14,17 @@ namespace wk {
 
 class BattleButton;
 class MenuUI;
-class Transform;
+class GameObject;
 
 class BattleItems : public Behaviour {
 public:
     static constexpr int kLevelCount = 12;
-    static constexpr const char* kLockedText = "Clear previous level to unlock this one.";
+    // "Clear previous level to unlock this one."
+    static const std::string& LockedText();
 
     // Template path of the level button (a BattleButton on its root).
     std::string battleButtonPrefab;
-    Ref<Transform> buttonsParentTransform;
+    Ref<GameObject> buttonsParentTransform;  // the grid parent
     Ref<MenuUI> menuUI;  // its popup tells about locked levels
     // Grid of the buttons under the parent: columns, cell size and gap (UI units).
     int columns = 6;

@@ -28,7 +28,10 @@ public:
     static constexpr float waveTime = 10.0f;
     static constexpr float kStartingMessageSeconds = 4.0f;
     static constexpr float kIncomingMessageSeconds = 3.0f;
-    static constexpr const char* kIncomingText = "Enemy Incoming";
+    static constexpr float kProvokeDelay = 0.1f;  // after the dropped creatures' start-up
+    // "Enemy Incoming" and the first word of the starting message, "Kill".
+    static const std::string& IncomingText();
+    static const std::string& KillText();
     static constexpr const char* kMusicClip = "Sounds/Battle-Arena-Music1";
 
     struct EnemyCollection {
@@ -88,6 +91,13 @@ protected:
 
 private:
     Enemy* SpawnCreature(const std::string& templatePath, const Vec3& direction);
+    // A creature that leaves without being killed (it found no ground to land on) can
+    // never be killed: it no longer counts toward the target, so the level stays winnable.
+    void OnEnemyRemoved(Enemy* enemy);
+    // Sets the wave just dropped on the player. A dropped creature lands and wakes in its
+    // own start-up (it is hand-placed), which leaves it calm; so the chase is ordered
+    // right after that.
+    void ProvokeWave();
     void Finish();
 
     bool running_ = false;
@@ -95,6 +105,8 @@ private:
     bool lost_ = false;
     bool subscribedToCamera_ = false;
     std::vector<ScopedConnection> enemyConnections_;
+    std::vector<const Enemy*> killed_;
+    std::vector<Ref<Enemy>> toProvoke_;
     ScopedConnection cameraConnection_;
 };
 

@@ -31,7 +31,9 @@ void EnemyGenerator::Init() {
     if (GameObject* pool = enemyPool.get()) pool->transform().SetParent(nullptr, true);
     CalculateMaxEnemies();
     totalEnemies = 0;
-    enemyList.clear();
+    // A new list for the pool; the hand-placed creatures that listed themselves when the
+    // scene started stay on it, or the player's provoked-creature queries would miss them.
+    std::erase_if(enemyList, [](const Ref<Enemy>& r) { return !r || !r->isColliderTriggerEnemy; });
     GenerateAllEnemies();
     isInWater = false;
     SetEnemyPlacementInterval(kPlacementInterval);

@@ -311,7 +311,7 @@ void Enemy::OnCollisionEnter(const Collision& collision) {
     if (!o) return;
     if (o->CompareTag("BoundaryCollider")) {
         ++CreatureCensus::S().lost;
-        Die(false);
+            Die(false);
         Remove(false);
         return;
     }

@@ -1,10 +1,10 @@
 // WaveGroup: reading and checking the arena's levels.
 #include "game/creatures/WaveGroup.h"
 
-#include <memory>
+#include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
+#include "game/creatures/CreatureTemplate.h"
 
 namespace wk {
 
@@ -20,16 +20,28 @@ int WaveGroup::CreatureCount() const {
     return n;
 }
 
-ArenaLevels ArenaLevels::Read(const DataTable& root) {
+ArenaLevels ArenaLevels::Read(const DataTable& root, const CreatureRoster* roster) {
     ArenaLevels levels;
     const std::vector<DataTable> tables = root.GetTables("level");
     for (const DataTable& level : tables) {
         WaveGroup group;
+        for (const auto& [key, scale] : {std::pair{"health", &group.healthScale}, std::pair{"damage", &group.damageScale}}) {
+            *scale = level.GetFloat(key, 1.0f);
+            if (*scale < 0.1f || *scale > kMaxScale) {
+                level.Error(key, "a scale from 0.1 to 10 is needed");
+                *scale = 1.0f;
+            }
+        }
         for (const DataTable& wave : level.GetTables("wave")) {
             WaveData data;
             bool ok = true;
             for (const std::string& creature : wave.Keys()) {
                 const int count = wave.GetInt(creature, 0);
+                if (roster && !roster->Find(creature)) {
+                    wave.Error(creature, "is no species of the creature roster");
+                    ok = false;
+                    continue;
+                }
                 if (count < 1) {
                     wave.Error(creature, "a count of at least 1 is needed");
                     ok = false;
@@ -41,7 +53,7 @@ ArenaLevels ArenaLevels::Read(const DataTable& root) {
                 wave.Error("", "a wave needs at least one creature");
                 ok = false;
             } else if (data.CreatureCount() > WaveData::kMaxCreatures) {
-                wave.Error(data.enemyDatas.back().enemyTemplate,
+                wave.Error(data.enemyDatas.back().species,
                            "the wave holds " + std::to_string(data.CreatureCount()) + " creatures; at most " +
                                std::to_string(WaveData::kMaxCreatures) + " fit around the player");
                 ok = false;
@@ -55,17 +67,6 @@ ArenaLevels ArenaLevels::Read(const DataTable& root) {
         root.Error("level", "the arena has " + std::to_string(kLevelCount) + " levels; the file gives " +
                                 std::to_string(levels.waveGroups.size()));
     return levels;
-}
-
-const ArenaLevels& ArenaLevels::Shipped() {
-    static const ArenaLevels shipped = [] {
-        const auto file = DataFile::Load(DataPaths::File(kFile));
-        ArenaLevels levels = Read(file->Root());
-        file->ReportUnread();
-        if (!file->LogErrors()) Log::Error("ArenaLevels: fix the lines above; levels missing from the file stay empty");
-        return levels;
-    }();
-    return shipped;
 }
 
 }  // namespace wk

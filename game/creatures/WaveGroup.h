@@ -9,11 +9,13 @@
 
 namespace wk {
 
+class CreatureRoster;
 class DataTable;
 
 struct WaveEnemy {
-    std::string enemyTemplate;  // template path of the creature, e.g. "Creatures/Wolf"
+    std::string species;  // roster key, e.g. "Wolf"; the template is "Creatures/<species>"
     int maxCount = 1;
+    std::string TemplatePath() const { return "Creatures/" + species; }
 };
 
 struct WaveData {
@@ -24,6 +26,10 @@ struct WaveData {
 
 struct WaveGroup {
     std::vector<WaveData> waves;
+    // The level's creatures are this much tougher and harder-biting than the same
+    // species in the open world (their roster health and bite, times these).
+    float healthScale = 1.0f;
+    float damageScale = 1.0f;
     int CreatureCount() const;
 };
 
@@ -33,13 +39,14 @@ struct ArenaLevels {
 
     std::vector<WaveGroup> waveGroups;  // level n is waveGroups[n - 1]
 
-    // Reads [[level]] tables, each with [[level.wave]] entries holding `creatures`
-    // (template paths) and `counts`. Records as errors of the file: a wave above six
-    // creatures, counts that do not match the creatures, a count below 1, an empty
-    // level; the offending wave is left out.
-    static ArenaLevels Read(const DataTable& root);
-    // The shipped levels, loaded on first use; a damaged file is logged line by line.
-    static const ArenaLevels& Shipped();
+    static constexpr float kMaxScale = 10.0f;
+
+    // Reads [[level]] tables, each with optional `health` and `damage` scales (0.1 to
+    // 10, default 1) and [[level.wave]] tables of species = count.
+    // Records as errors of the file: a wave above six creatures, a count below 1, an
+    // empty wave or level, a level count other than twelve; the offending wave is left
+    // out. Given the roster, a species that is not in it is an error as well.
+    static ArenaLevels Read(const DataTable& root, const CreatureRoster* roster = nullptr);
 };
 
 }  // namespace wk

@@ -172,6 +172,9 @@ public:
     void UpdateDamageValue();
     void UpdateMaterial(int index);
     void UpdateTatoo(int index);
+    // The player's own sound levels (the running sound keeps runningVolume unless muted).
+    // The effect volume setting is applied on top by the sound mix's effects channel
+    // (SoundSettings), so this is not the place for it.
     void HandleAdjustVolume(float volume);
     void PlayJumpSound();
 

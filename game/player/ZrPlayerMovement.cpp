@@ -2,33 +2,17 @@
 // step and the per-frame turning (toward an attacker, along the slope).
 #include "game/player/ZrPlayer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/Resources.h"
-#include "engine/ui/Text.h"
-#include "game/core/Controller.h"
-#include "game/player/CameraLookAt.h"
 #include "game/player/PlayerAnimatorNames.h"
 #include "game/player/PlayerModel.h"
-#include "game/player/PlayerSpawnPoint.h"
 #include "game/player/PoseMath.h"
-#include "game/player/RagdollSwitcher.h"
-#include "game/session/GameController.h"
 #include "game/ui/UIController.h"
-#include "game/world/LavaBurn.h"
 #include "game/world/Water.h"
 #include "game/player/ZrPlayerShared.h"
 

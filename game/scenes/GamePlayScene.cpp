@@ -17,12 +17,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
+#include "game/core/GameData.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/player/PlayerRig.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/creatures/EnemyGenerator.h"
+#include "game/scenes/ArenaBuilder.h"
+#include "game/scenes/CollectiblesBuilder.h"
 #include "game/scenes/CreatureWorldBuilder.h"
 #include "game/scenes/FollowCameraRig.h"
 #include "game/scenes/ProgressionContent.h"
@@ -116,6 +119,13 @@ void GamePlayScene::Build(Engine& engine) {
         point->fireObj = s.fire;
         controller->spawnPoints.push_back(point);
     }
+    // The quest items of the open world (woken by the menu when a game starts) and the
+    // arena beside it.
+    const CollectiblesBuilder::Built items =
+        CollectiblesBuilder::Build(engine, *world.terrain, &world.root->transform(), GameData::Get().collectibles);
+    controller->magicItemsParent = items.root;
+    ArenaBuilder::Build(engine);
+
     controller->shadowsLight = world.sun;
     controller->cutSceneCamera = world.cutSceneCamera;
     ApplySkin(species, *controller);

@@ -31,6 +31,10 @@ std::vector<Recipe> Recipes() {
         {"Sounds/UI-Click", Named(Synth::Click(), "UI-Click")},
         {"Sounds/Game-Music", Named(Synth::MusicLoop(3, 92.0f, 4), "Game-Music")},
         {"Sounds/Battle-Arena-Music1", Named(Synth::MusicLoop(7, 128.0f, 4), "Battle-Arena-Music1")},
+        {"Sounds/Battle-Enemies-Incoming", Named(Synth::Roar(140.0f), "Battle-Enemies-Incoming")},
+        {"Sounds/Battle-Out-Of-Time", Named(Synth::Thud(), "Battle-Out-Of-Time")},
+        {"Sounds/Battle-You-Won", Named(Synth::Chime(660.0f), "Battle-You-Won")},
+        {"Sounds/Battle-You-Lost", Named(Synth::Roar(60.0f), "Battle-You-Lost")},
     };
 }
 

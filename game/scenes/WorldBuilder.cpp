@@ -21,6 +21,7 @@
 #include "engine/procgen/WaterMesher.h"
 #include "game/scenes/WorldLayers.h"
 #include "game/world/CloudDrift.h"
+#include "game/world/FireFlicker.h"
 #include "game/world/WeatherFollower.h"
 
 namespace wk {
@@ -48,6 +49,63 @@ GameObject* Trigger(Engine& engine, const std::string& name, Transform* parent, 
     GameObject* go = Solid(engine, name, parent, center, size, WorldLayers::kTriggers, tag);
     go->GetComponent<BoxCollider>()->SetIsTrigger(true);
     return go;
+}
+
+// The shelter's inside: stalactites under the slab, a darker floor of packed earth and
+// stone that follows the ground, and glowing mushrooms with a faint cold light.
+void DressCave(Engine& engine, const WorldTerrain& t, Transform* parent, const WorldTerrain::Circle& c, float roofHeight,
+               const Vec3& roofSize) {
+    Pcg32 r(static_cast<std::uint32_t>(c.center.x * 13.0f + c.center.z * 7.0f) + 5u);
+    auto between = [&r](float a, float b) { return a + (b - a) * static_cast<float>(r.Below(10001)) / 10000.0f; };
+
+    MeshBuilder drips("Stalactites");
+    drips.SetColorJitter(0.07f, 9);
+    drips.SetColor({0.40f, 0.37f, 0.35f, 1.0f});
+    for (int i = 0; i < 28; ++i) {
+        const float x = between(-roofSize.x * 0.45f, roofSize.x * 0.45f), z = between(-roofSize.z * 0.45f, roofSize.z * 0.45f);
+        const float len = between(0.8f, 3.2f), rad = len * between(0.12f, 0.2f);
+        drips.Prism({x, roofHeight - len, z}, 0.0f, rad, len + 0.1f, 5);  // a cone hanging point down
+    }
+    GameObject* dripObject = engine.CreateObject("Stalactites", parent);
+    dripObject->transform().SetPosition(c.center);
+    dripObject->AddComponent<MeshRenderer>(drips.Build(), MakeMaterial("CaveStone"));
+
+    MeshBuilder floor("CaveFloor");
+    floor.SetColorJitter(0.05f, 4);
+    const Vec4 earth{0.30f, 0.27f, 0.24f, 1.0f};
+    const float hx = roofSize.x * 0.5f + 2.0f, hz = roofSize.z * 0.5f + 2.0f, step = 2.0f;
+    auto ground = [&](float x, float z) { return Vec3(x, t.Height(c.center.x + x, c.center.z + z) - c.center.y + 0.06f, z); };
+    for (float z = -hz; z < hz - 1e-3f; z += step)
+        for (float x = -hx; x < hx - 1e-3f; x += step) {
+            // Lighter toward the open sides, where daylight reaches in.
+            const float edge = std::max(std::abs(x) / hx, std::abs(z) / hz);
+            floor.SetColor(glm::mix(earth, Vec4(0.42f, 0.40f, 0.34f, 1.0f), edge * edge));
+            floor.Quad(ground(x, z), ground(x, z + step), ground(x + step, z + step), ground(x + step, z));
+        }
+    GameObject* floorObject = engine.CreateObject("CaveFloor", parent);
+    floorObject->transform().SetPosition(c.center);
+    auto floorMat = MakeMaterial("CaveFloor");
+    floorMat->castShadows = false;
+    floorObject->AddComponent<MeshRenderer>(floor.Build(), floorMat);
+
+    auto glow = MakeMaterial("GlowMushroom");
+    glow->emission = {0.15f, 0.55f, 0.6f};
+    glow->castShadows = false;
+    const MeshPtr shroom = PropMeshes::Mushroom(3);
+    for (int i = 0; i < 10; ++i) {
+        const float side = (i % 2 == 0) ? 1.0f : -1.0f;
+        const float x = side * between(roofSize.x * 0.25f, roofSize.x * 0.45f), z = between(-roofSize.z * 0.4f, roofSize.z * 0.4f);
+        GameObject* m = engine.CreateObject("GlowMushroom", parent);
+        m->transform().SetPosition(Vec3(c.center.x + x, t.Height(c.center.x + x, c.center.z + z), c.center.z + z));
+        m->transform().SetLocalScale(Vec3(between(1.2f, 2.2f)));
+        m->AddComponent<MeshRenderer>(shroom, glow);
+    }
+    GameObject* lightObject = engine.CreateObject("CaveGlow", parent);
+    lightObject->transform().SetPosition(c.center + Vec3(0.0f, 3.0f, 0.0f));
+    auto* light = lightObject->AddComponent<Light>(LightType::Point);
+    light->color = {0.35f, 0.8f, 0.85f, 1.0f};
+    light->range = 20.0f;
+    light->intensity = 0.9f;
 }
 
 }  // namespace
@@ -143,7 +201,9 @@ void WorldBuilder::BuildWater(World& w, Engine& engine) const {
     colors.deep = Vec4(look.waterDeep, 0.9f);
     colors.foam = Vec4(glm::mix(look.waterShallow, Vec3(1.0f), 0.75f), 0.9f);
     int n = 0;
-    for (const MeshPtr& tile : WaterMesher::Surface(t.field(), WorldTerrain::kWaterLevel, 2.0f, 32, colors)) {
+    // Squares as large as the terrain's cells (finer ones cost more than they show) in
+    // 64 m tiles the renderer culls.
+    for (const MeshPtr& tile : WaterMesher::Surface(t.field(), WorldTerrain::kWaterLevel, WorldTerrain::kSpacing, 16, colors)) {
         GameObject* sheet = engine.CreateObject("WaterSurface " + std::to_string(n++), &w.water->transform());
         sheet->SetTag("Water");
         sheet->SetLayer(WorldLayers::kWater);
@@ -224,6 +284,9 @@ void WorldBuilder::BuildShelter(World& w, Engine& engine) const {
     w.shelterRoof->AddComponent<MeshRenderer>(slab.Build(), MakeMaterial("Stone"));
 
     const MeshPtr pillarMesh = PropMeshes::Rock(static_cast<std::uint32_t>(seed) + 41u, 1.0f);
+    // Each pillar reaches from a little under the ground into the slab, so the roof rests on it.
+    const float pillarTall = roofHeight + 2.5f;
+    const float pillarScaleY = pillarTall / std::max(pillarMesh->bounds.max().y, 0.1f);
     const float px = roofSize.x * 0.5f - 3.0f, pz = roofSize.z * 0.5f - 3.0f;
     int n = 0;
     for (float sx : {-1.0f, 1.0f}) {
@@ -231,12 +294,13 @@ void WorldBuilder::BuildShelter(World& w, Engine& engine) const {
             const Vec3 at = c.center + Vec3(sx * px, roofHeight * 0.5f, sz * pz);
             GameObject* pillar = Solid(engine, "ShelterPillar " + std::to_string(n++), p, at,
                                        {5.0f, roofHeight + 2.0f, 5.0f}, WorldLayers::kProps);
-            GameObject* look = engine.CreateObject("Rock", &pillar->transform());
-            look->transform().SetLocalPosition({0.0f, -roofHeight * 0.5f - 1.0f, 0.0f});
-            look->transform().SetLocalScale({3.2f, roofHeight * 0.75f, 3.2f});
-            look->AddComponent<MeshRenderer>(pillarMesh, MakeMaterial("Stone"));
+            GameObject* rock = engine.CreateObject("Rock", &pillar->transform());
+            rock->transform().SetLocalPosition({0.0f, -roofHeight * 0.5f - 1.0f, 0.0f});
+            rock->transform().SetLocalScale({3.2f, pillarScaleY, 3.2f});
+            rock->AddComponent<MeshRenderer>(pillarMesh, MakeMaterial("Stone"));
         }
     }
+    if (buildMeshes) DressCave(engine, *w.terrain, p, c, roofHeight, roofSize);
     // Inside the shelter counts as a cave; stepping out on any side leaves it.
     Trigger(engine, "CaveEnter", p, c.center + Vec3(0.0f, 6.0f, 0.0f), {roofSize.x - 8.0f, 12.0f, roofSize.z - 8.0f},
             "CaveEnter");
@@ -309,6 +373,23 @@ void WorldBuilder::BuildSpawns(World& w, Engine& engine) const {
         ps->rateOverTime = 24.0f;
         ps->shapeRadius = 0.3f;
         ps->randomSeed = 7u + static_cast<std::uint32_t>(i);
+        s.fire->AddComponent<FireFlicker>()->phase = 1.7f * static_cast<float>(i);
+        // Smoke rising off the fire in soft puffs that widen and fade.
+        GameObject* smokeObject = engine.CreateObject("Smoke", &s.fire->transform());  // shown with the flame
+        smokeObject->transform().SetLocalPosition({0.0f, 1.1f, 0.0f});
+        smokeObject->transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+        auto* smoke = smokeObject->AddComponent<ParticleSystem>();
+        smoke->startLifetime = {2.5f, 4.0f};
+        smoke->startSpeed = {0.7f, 1.2f};
+        smoke->startSize = {0.5f, 0.9f};
+        smoke->startColor = {0.55f, 0.52f, 0.5f, 0.35f};
+        smoke->endColor = {0.7f, 0.7f, 0.7f, 0.0f};
+        smoke->endSizeMultiplier = 4.0f;
+        smoke->rateOverTime = 5.0f;
+        smoke->shapeAngle = 8.0f;
+        smoke->shapeRadius = 0.2f;
+        smoke->simulationSpace = ParticleSpace::World;
+        smoke->randomSeed = 51u + static_cast<std::uint32_t>(i);
         w.spawns.push_back(s);
     }
 }

@@ -47,7 +47,8 @@ GameObject* Picture(Engine& engine, GameObject* parent, const SplashLook& look) 
     GameObject* pic = Node(engine, look.name, parent);
     pic->GetComponent<RectTransform>()->Stretch();
     pic->AddComponent<Image>(look.sky)->SetRaycastTarget(false);
-    Shape(engine, "Sun", pic, Vec2{0.72f, 0.28f}, Vec2{150.0f}, Vec2{0.0f}, look.sun, 75.0f);
+    // The sun stands clear of the title, up in the corner of the sky.
+    Shape(engine, "Sun", pic, Vec2{0.86f, 0.17f}, Vec2{130.0f}, Vec2{0.0f}, look.sun, 65.0f);
     // Overlapping wide rounded shapes read as rolling hills.
     Shape(engine, "FarHillA", pic, Vec2{0.2f, 1.0f}, Vec2{900.0f, 420.0f}, Vec2{0.0f, 150.0f}, look.farHills, 210.0f);
     Shape(engine, "FarHillB", pic, Vec2{0.85f, 1.0f}, Vec2{1000.0f, 380.0f}, Vec2{0.0f, 160.0f}, look.farHills, 190.0f);

@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
+#include "game/creatures/BattlesController.h"
 #include "game/ui/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
@@ -166,9 +167,11 @@ void GameController::CheckToAutoStartGame() {
             }
             break;
         case RestartType::kBattles:
-            // The arena restarts at its last level once the arena is part of the scene;
-            // until then the menu shows, as for kNone.
-            Log::Info("GameController: no arena in this scene; the menu shows instead");
+            if (auto* battles = engine().FindObjectOfType<BattlesController>()) {
+                battles->Init(BattlesController::lastLevelNumber);
+            } else {
+                Log::Info("GameController: no arena in this scene; the menu shows instead");
+            }
             break;
         case RestartType::kOffline:
             Controller::isBattlesMode = false;
@@ -322,7 +325,10 @@ void GameController::SliderEmpty() {
     // Arena: the clock running out leaves health above 0.
     ZrSlider* health = uiController ? uiController->healthSlider() : nullptr;
     const bool outOfTime = health && health->CurrentValue() > 0.0f;
+    auto* battles = engine().FindObjectOfType<BattlesController>();
+    if (battles) battles->GameOver();
     ShowMessage(outOfTime ? OutOfTimeText() : KnockedOutText(), kEndingDelay);
+    if (battles) outOfTime ? battles->PlayOutOfTimeSound() : battles->PlayLostSound();
     Invoke("ShowBattlesGameOverItems", kEndingDelay, [this] { ShowBattlesGameOverItems(); });
 }
 

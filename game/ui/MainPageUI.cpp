@@ -8,6 +8,7 @@
 
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "game/ui/MenuUI.h"
 #include "game/ui/Popup.h"
 #include "game/ui/TwoButtonPopup.h"
+#include "game/world/ShowItems.h"
 
 namespace wk {
 
@@ -97,6 +99,7 @@ void MainPageUI::OnStartBattlesGamePressed() {
 
 void MainPageUI::OnOnlineGamePressed() {
     PlayButtonClickSound();
+    if (auto* items = engine().FindObjectOfType<ShowItems>()) items->Show();
     // Only the mode flag: no match service is connected, and starting a game sets the
     // mode back to offline.
     Controller::gameModeType = GameModeType::kOnline;

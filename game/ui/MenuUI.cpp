@@ -1,6 +1,7 @@
 // MenuUI: the menu overlay's operations and starting a game.
 #include "game/ui/MenuUI.h"
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/ui/Popup.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/UpgradesUI.h"
+#include "game/world/ShowItems.h"
 
 namespace wk {
 
@@ -102,6 +104,9 @@ void MenuUI::PlayOfflineGame() {
     if (settingsUI) settingsUI->SetValues();
     if (hud) hud->UpdateUI();
     if (hud && hud->inGameMiniMapCanvasObj) hud->inGameMiniMapCanvasObj->SetActive(true);
+
+    // 4. The world's quest items wake up.
+    if (auto* items = engine().FindObjectOfType<ShowItems>()) items->Show();
 
     // 5. The player of this skin and, outside the arena, the creature population; the
     // ambushes join here once they are part of the world.

@@ -3,20 +3,23 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
+#include "game/core/Strings.h"
 
 namespace wk {
 
 std::string Chest::ColorWord(ChestType type) {
     switch (type) {
-        case ChestType::kRed: return "Red";
-        case ChestType::kBlue: return "Blue";
-        case ChestType::kWood: return "Wood";
-        case ChestType::kGreen: return "Green";
+        case ChestType::kRed: return Strings::Get("collectibles.ChestRed");
+        case ChestType::kBlue: return Strings::Get("collectibles.ChestBlue");
+        case ChestType::kWood: return Strings::Get("collectibles.ChestWood");
+        case ChestType::kGreen: return Strings::Get("collectibles.ChestGreen");
     }
     return {};
 }
 
-std::string Chest::CollectedText(ChestType type) { return ColorWord(type) + " Chest" + " Collected!"; }
+std::string Chest::CollectedText(ChestType type) {
+    return ColorWord(type) + Strings::Get("collectibles.ChestWord") + Strings::Get("collectibles.ChestCollected");
+}
 
 void Chest::Show() {
     gameObject().SetActive(true);

@@ -3,11 +3,9 @@
 
 #include "game/core/GameData.h"
 
-#include <memory>
 #include <set>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
 
 namespace wk {

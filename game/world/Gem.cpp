@@ -3,20 +3,23 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
+#include "game/core/Strings.h"
 
 namespace wk {
 
 std::string Gem::ColorWord(GemType type) {
     switch (type) {
-        case GemType::kRed: return "红色";
-        case GemType::kBlue: return "蓝色";
-        case GemType::kPink: return "紫色";
-        case GemType::kGreen: return "绿色";
+        case GemType::kRed: return Strings::Get("collectibles.GemRed");
+        case GemType::kBlue: return Strings::Get("collectibles.GemBlue");
+        case GemType::kPink: return Strings::Get("collectibles.GemPink");
+        case GemType::kGreen: return Strings::Get("collectibles.GemGreen");
     }
     return {};
 }
 
-std::string Gem::CollectedText(GemType type) { return ColorWord(type) + " 宝石" + " 收集!"; }
+std::string Gem::CollectedText(GemType type) {
+    return ColorWord(type) + Strings::Get("collectibles.GemWord") + Strings::Get("collectibles.GemCollected");
+}
 
 void Gem::Show() {
     gameObject().SetActive(true);

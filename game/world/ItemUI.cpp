@@ -5,8 +5,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/Controller.h"
+#include "game/core/Strings.h"
 
 namespace wk {
+
+const std::string& ItemUI::CollectedText() { return Strings::Get("crafting.Collected"); }
+const std::string& ItemUI::NotFoundText() { return Strings::Get("crafting.NotFound"); }
+const std::string& ItemUI::CraftedText() { return Strings::Get("crafting.Crafted"); }
+const std::string& ItemUI::NotCraftedText() { return Strings::Get("crafting.NotCrafted"); }
 
 void ItemUI::UpdateState() {
     const bool owned = IsOwned();

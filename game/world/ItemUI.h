@@ -5,6 +5,8 @@
 // the page never holds a copy of what the player owns.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
 #include "game/core/GameEnums.h"
@@ -16,10 +18,11 @@ class Toggle;
 
 class ItemUI : public Behaviour {
 public:
-    static constexpr const char* kCollectedText = "已收集";
-    static constexpr const char* kNotFoundText = "未找到";
-    static constexpr const char* kCraftedText = "已制作";
-    static constexpr const char* kNotCraftedText = "未制作";
+    // The caption's texts: collected / not found, crafted / not crafted.
+    static const std::string& CollectedText();
+    static const std::string& NotFoundText();
+    static const std::string& CraftedText();
+    static const std::string& NotCraftedText();
 
     // Optional caption under the mark: collected / not yet found (crafted / not yet).
     Ref<Text> stateText;
@@ -30,8 +33,8 @@ public:
 
 protected:
     void OnEnable() override { UpdateState(); }
-    virtual const char* OwnedText() const { return kCollectedText; }
-    virtual const char* MissingText() const { return kNotFoundText; }
+    virtual const std::string& OwnedText() const { return CollectedText(); }
+    virtual const std::string& MissingText() const { return NotFoundText(); }
 };
 
 class ChestItemUI : public ItemUI {
@@ -76,8 +79,8 @@ public:
     bool IsOwned() const override;
 
 protected:
-    const char* OwnedText() const override { return kCraftedText; }
-    const char* MissingText() const override { return kNotCraftedText; }
+    const std::string& OwnedText() const override { return CraftedText(); }
+    const std::string& MissingText() const override { return NotCraftedText(); }
 };
 
 class TatooItemUI : public ItemUI {
@@ -86,8 +89,8 @@ public:
     bool IsOwned() const override;
 
 protected:
-    const char* OwnedText() const override { return kCraftedText; }
-    const char* MissingText() const override { return kNotCraftedText; }
+    const std::string& OwnedText() const override { return CraftedText(); }
+    const std::string& MissingText() const override { return NotCraftedText(); }
 };
 
 }  // namespace wk

@@ -7,9 +7,22 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Controller.h"
+#include "game/core/Strings.h"
+#include "game/player/PlayerContacts.h"
 #include "game/session/GameController.h"
+#include "game/ui/MiniMapMarker.h"
 
 namespace wk {
+
+const std::string& QuestItem::AllCollectedText() { return Strings::Get("collectibles.AllCollected"); }
+
+void QuestItem::RegisterPlayerContacts() {
+    for (const char* tag : kTags) {
+        PlayerContacts::Shared().Set(ContactKind::kTriggerEnter, tag, [](ZrPlayer&, GameObject& other) {
+            if (auto* item = other.GetComponent<QuestItem>()) item->PickUp();
+        });
+    }
+}
 
 void QuestItem::PickUp() {
     if (pickedUp_) return;
@@ -49,9 +62,25 @@ void QuestItem::Update() {
     transform().Rotate({0.0f, speed * Time::deltaTime(), 0.0f});
 }
 
-void QuestItem::CreateMarker() {}
+void QuestItem::CreateMarker() {
+    if (mapItem_ || markerColor.a <= 0.0f) return;
+    auto* marker = gameObject().AddComponent<MiniMapMarker>();
+    marker->graphic = markerGraphic;
+    marker->color = markerColor;
+    marker->size = kMarkerSize;
+    marker->showAtBorder = false;
+    marker->interactive = false;
+    marker->borderOffset = 0.01f;
+    marker->borderSize = 10.0f;
+    mapItem_ = marker;
+}
 
-void QuestItem::RemoveMarker() { mapItem_.reset(); }
+bool QuestItem::HasMarker() const { return static_cast<bool>(mapItem_); }
+
+void QuestItem::RemoveMarker() {
+    if (MiniMapMarker* marker = mapItem_.get()) Object::Destroy(marker);
+    mapItem_.reset();
+}
 
 void QuestItem::Notify(const std::string& text) {
     if (GameController* gc = GameController::SharedController()) gc->ShowAchNotification(text, kNotificationBlinks);

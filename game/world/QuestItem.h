@@ -16,10 +16,12 @@
 namespace wk {
 
 class Camera;
+class MiniMapMarker;
 
 class QuestItem : public Behaviour {
 public:
-    static constexpr const char* kAllCollectedText = "所有的物品已经收集，现在你可以制作你的魔法";
+    // "所有的物品已经收集，现在你可以制作你的魔法" (every magic ingredient is held).
+    static const std::string& AllCollectedText();
     static constexpr int kNotificationBlinks = 20;  // 5 s of blinking
     static constexpr int kRewardPoints = 2000;
     static constexpr float kShowSeconds = 2.0f;
@@ -31,19 +33,26 @@ public:
     // The session's cut-scene camera, taken at pick-up.
     Ref<Camera> cutSceneCamera;
 
+    // The player picks an item up by walking into its trigger; its tag tells the kind.
+    static constexpr const char* kTags[] = {"Chest", "Gem", "Book", "OtherMagicItem"};
+    static void RegisterPlayerContacts();
+
     void PickUp();
     void DestroySelf();
     bool IsPickedUp() const { return pickedUp_; }
 
     // The map marker (none until CreateMarker, or when the item carries no marker look).
-    bool HasMarker() const { return static_cast<bool>(mapItem_); }
+    bool HasMarker() const;
     void CreateMarker();
     void RemoveMarker();
-    // Marker look, set by the scene: a colour and a glyph on the map.
+    // Marker look, set by the scene: the map's sprite name (empty: a dot) and colour.
+    // An item without a colour (alpha 0) has no marker.
+    std::string markerGraphic;
     Vec4 markerColor{1.0f, 0.85f, 0.3f, 1.0f};
-    std::string markerGlyph;
+    static constexpr float kMarkerSize = 15.0f;
 
 protected:
+    void Awake() override { RegisterPlayerContacts(); }
     void Update() override;
 
     // Per kind: whether it spins, the camera offset, its reward and notice at pick-up,
@@ -61,7 +70,7 @@ protected:
 
 private:
     bool pickedUp_ = false;
-    Ref<Behaviour> mapItem_;
+    Ref<MiniMapMarker> mapItem_;
 };
 
 }  // namespace wk

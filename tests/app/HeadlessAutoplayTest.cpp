@@ -63,6 +63,23 @@ TEST_P(EverySkin, AShortAutoplayMovesJumpsBitesAndDrinks) {
 INSTANTIATE_TEST_SUITE_P(Skins, EverySkin,
                          ::testing::Values("Mossgrove", "Emberfall", "Duskhollow", "Stonewake", "Skyreach", "Frostvale"));
 
+// Two minutes of play in a populated world: creatures are placed and provoked, the
+// autopilot hunts and kills, and no creature nor the animal stays stuck for 5 s.
+TEST_F(HeadlessAutoplayTest, TheAutopilotHuntsInAPopulatedWorldAndNothingStaysStuck) {
+    const RunResult r = Wildkin({"--headless", "--autoplay", "--seconds", "120", "--seed", "1", "--skin", "Mossgrove",
+                                 "--data-dir", data.Path().string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_NE(r.out.find("\"creatures\":{"), std::string::npos) << r.out;
+    EXPECT_GT(Number(r.out, "placed"), 10.0) << r.out;
+    EXPECT_GT(Number(r.out, "provoked"), 0.0) << r.out;
+    EXPECT_GE(Number(r.out, "killed"), 1.0) << r.out;
+    EXPECT_GT(Number(r.out, "points"), 0.0) << r.out;
+    EXPECT_GE(Number(r.out, "longestStuckSeconds"), 0.0) << r.out;
+    EXPECT_LT(Number(r.out, "longestStuckSeconds"), 5.0) << r.out;
+    EXPECT_GE(Number(r.out, "autopilotLongestStuckSeconds"), 0.0) << r.out;
+    EXPECT_LT(Number(r.out, "autopilotLongestStuckSeconds"), 5.0) << r.out;
+}
+
 TEST_F(HeadlessAutoplayTest, TheSameSeedPlaysTheSameSession) {
     auto run = [&] {
         test::TempDir fresh;

@@ -6,6 +6,7 @@
 #include "game/ui/build/SpellShopBuilder.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,7 @@
 #include "game/ui/CraftItemsUI.h"
 #include "game/ui/MagicSpellButton.h"
 #include "game/ui/MenuUI.h"
+#include "game/core/GameData.h"
 #include "game/world/CraftButton.h"
 #include "game/world/CraftingRecipes.h"
 #include "game/world/ItemUI.h"
@@ -26,15 +28,10 @@ namespace {
 
 constexpr float kRowHeight = 54.0f;
 constexpr Vec2 kMarkSize{104.0f, 46.0f};
-constexpr Vec2 kCardSize{146.0f, 102.0f};
+constexpr Vec2 kCardSize{146.0f, 110.0f};
 
-const char* const kChestNames[] = {"红宝箱", "蓝宝箱", "木宝箱", "绿宝箱"};
-const char* const kGemNames[] = {"红宝石", "蓝宝石", "紫宝石", "绿宝石"};
-const char* const kBookNames[] = {"橙书", "黑书", "蓝书", "绿书"};
-const char* const kKeyNames[] = {"金钥匙", "银钥匙", "蓝钥匙", "绿钥匙"};
-const char* const kPotionNames[] = {"红药水", "黑药水", "蓝药水", "绿药水"};
-const char* const kOtherNames[] = {"红爪", "紫种子", "蓝锅", "绿羽毛"};
-const char* const kMagicNames[] = {"火球", "闪电", "冰球", "无敌", "治疗", "等离子", "毒", "超级"};
+// "crafting.Chest_kRed" and the like: the item's name on the page.
+std::string Name(const char* kind, std::string_view type) { return Tr(std::string("crafting.") + kind + "_" + std::string(type)); }
 
 // The mark's toggle shows, it does not switch: only the store changes it.
 template <typename Mark>
@@ -43,8 +40,11 @@ Mark* MakeMark(UiKit& kit, GameObject* parent, const std::string& name, const st
     Toggle* toggle = kit.MakeToggle(name, parent, caption, kTopLeft, size, offset, nullptr);
     toggle->SetInteractable(false);
     GameObject* o = &toggle->gameObject();
+    // The name above, the state line under it.
+    if (Transform* label = o->transform().Find("Label"))
+        UiKit::RT(&label->gameObject()).Place(kTopCenter, Vec2{size.x, size.y - 14.0f}, Vec2{0.0f, 0.0f});
     auto* mark = o->AddComponent<Mark>();
-    Text* state = kit.Label("State", o, ItemUI::kNotFoundText, 13.0f, kGold, kBottomCenter, Vec2{size.x, 16.0f},
+    Text* state = kit.Label("State", o, ItemUI::NotFoundText(), 13.0f, kGold, kBottomCenter, Vec2{size.x, 16.0f},
                             Vec2{0.0f, -1.0f});
     mark->stateText = state;
     return mark;
@@ -59,10 +59,10 @@ Craft* MakeCraftButton(UiKit& kit, GameObject* card, const std::string& name) {
     o->AddComponent<Button>();
     Image* on = kit.Panel(CraftButtonBase::kActiveChild, o, kCenter, Vec2{120.0f, 32.0f}, Vec2{0.0f}, kGreen, 10.0f);
     on->SetRaycastTarget(false);
-    kit.Caption(&on->gameObject(), "制作", 18.0f);
+    kit.Caption(&on->gameObject(), Tr("crafting.CraftButton"), 18.0f);
     Image* off = kit.Panel(CraftButtonBase::kDeactiveChild, o, kCenter, Vec2{120.0f, 32.0f}, Vec2{0.0f}, kGrey, 10.0f);
     off->SetRaycastTarget(false);
-    kit.Caption(&off->gameObject(), "制作", 18.0f, Vec4{1.0f, 1.0f, 1.0f, 0.5f});
+    kit.Caption(&off->gameObject(), Tr("crafting.CraftButton"), 18.0f, Vec4{1.0f, 1.0f, 1.0f, 0.5f});
     return o->AddComponent<Craft>();
 }
 
@@ -80,54 +80,54 @@ Marks BuildIngredients(UiKit& kit, GameObject* page) {
     GameObject* b = &box->gameObject();
     Marks marks;
     float y = 8.0f;
-    auto row = [&](const char* title) {
+    auto row = [&](const std::string& title) {
         kit.Label("Row", b, title, 20.0f, kSoftWhite, kTopLeft, Vec2{110.0f, kMarkSize.y}, Vec2{8.0f, y},
                   TextAlignment::MiddleLeft);
     };
     auto at = [&](int i) { return Vec2{116.0f + static_cast<float>(i) * (kMarkSize.x + 4.0f), y}; };
 
-    row("宝箱");
+    row(Tr("crafting.Chests"));
     for (ChestType t : AllValues<ChestType>()) {
         const int i = static_cast<int>(t);
-        auto* m = MakeMark<ChestItemUI>(kit, b, "Chest_" + EnumText(t), kChestNames[i], kMarkSize, at(i));
+        auto* m = MakeMark<ChestItemUI>(kit, b, "Chest_" + EnumText(t), Name("Chest", NameOf(t)), kMarkSize, at(i));
         m->type = t;
         marks.chests.push_back(m);
     }
     y += kRowHeight;
-    row("宝石");
+    row(Tr("crafting.Gems"));
     for (GemType t : AllValues<GemType>()) {
         const int i = static_cast<int>(t);
-        MakeMark<GemItemUI>(kit, b, "Gem_" + EnumText(t), kGemNames[i], kMarkSize, at(i))->type = t;
+        MakeMark<GemItemUI>(kit, b, "Gem_" + EnumText(t), Name("Gem", NameOf(t)), kMarkSize, at(i))->type = t;
     }
     y += kRowHeight;
-    row("书籍");
+    row(Tr("crafting.Books"));
     for (BookType t : AllValues<BookType>()) {
         const int i = static_cast<int>(t);
-        auto* m = MakeMark<BookUIItem>(kit, b, "Book_" + EnumText(t), kBookNames[i], kMarkSize, at(i));
+        auto* m = MakeMark<BookUIItem>(kit, b, "Book_" + EnumText(t), Name("Book", NameOf(t)), kMarkSize, at(i));
         m->type = t;
         marks.books.push_back(m);
     }
     y += kRowHeight;
-    row("钥匙");
+    row(Tr("crafting.Keys"));
     for (KeyType t : AllValues<KeyType>()) {
         const int i = static_cast<int>(t);
-        auto* m = MakeMark<KeyItemUI>(kit, b, "Key_" + EnumText(t), kKeyNames[i], kMarkSize, at(i));
+        auto* m = MakeMark<KeyItemUI>(kit, b, "Key_" + EnumText(t), Name("Key", NameOf(t)), kMarkSize, at(i));
         m->type = t;
         marks.keys.push_back(m);
     }
     y += kRowHeight;
-    row("药水");
+    row(Tr("crafting.Potions"));
     for (PotionType t : AllValues<PotionType>()) {
         const int i = static_cast<int>(t);
-        auto* m = MakeMark<PotionUIItem>(kit, b, "Potion_" + EnumText(t), kPotionNames[i], kMarkSize, at(i));
+        auto* m = MakeMark<PotionUIItem>(kit, b, "Potion_" + EnumText(t), Name("Potion", NameOf(t)), kMarkSize, at(i));
         m->type = t;
         marks.potions.push_back(m);
     }
     y += kRowHeight;
-    row("魔法物品");
+    row(Tr("crafting.OtherItems"));
     for (OtherMagicItemType t : AllValues<OtherMagicItemType>()) {
         const int i = static_cast<int>(t);
-        auto* m = MakeMark<OtherMagicUIItem>(kit, b, "Other_" + EnumText(t), kOtherNames[i], kMarkSize, at(i));
+        auto* m = MakeMark<OtherMagicUIItem>(kit, b, "Other_" + EnumText(t), Name("Other", NameOf(t)), kMarkSize, at(i));
         m->type = t;
         marks.others.push_back(m);
     }
@@ -149,30 +149,30 @@ GameObject* Card(UiKit& kit, GameObject* parent, const std::string& name, const 
 
 GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
     UiKit& kit = ctx.kit;
-    GameObject* page = EmptyPage(kit, pages, "page_crafting", "制作");
+    GameObject* page = EmptyPage(kit, pages, "page_crafting", Tr("crafting.Title"));
     auto* craft = page->AddComponent<CraftItemsUI>();
     craft->menuUI = ctx.menu;
     ctx.parts.craftItemsUI = craft;
 
-    kit.Label("PointsCaption", page, "冒险点数", 20.0f, kSoftWhite, kTopRight, Vec2{120.0f, 40.0f}, Vec2{-250.0f, 40.0f});
+    kit.Label("PointsCaption", page, Tr("crafting.Points"), 20.0f, kSoftWhite, kTopRight, Vec2{120.0f, 40.0f}, Vec2{-250.0f, 40.0f});
     craft->totalAdventurePointsText =
         kit.Label("TotalAdventurePoints", page, "0", 30.0f, kGold, kTopRight, Vec2{220.0f, 40.0f}, Vec2{-30.0f, 40.0f},
                   TextAlignment::MiddleLeft);
 
     const Marks marks = BuildIngredients(kit, page);
-    const CraftingRecipes& recipes = CraftingRecipes::Shipped();
+    const CraftingRecipes& recipes = GameData::Get().crafting;
 
     Image* magicBox = kit.Panel("Magics", page, kTopLeft, Vec2{640.0f, 2 * (kCardSize.y + 8.0f) + 44.0f},
                                 Vec2{604.0f, 96.0f}, kPanel, 18.0f);
     GameObject* mb = &magicBox->gameObject();
-    kit.Label("Title", mb, "魔法：书籍 + 药水 + 魔法物品", 18.0f, kSoftWhite, kTopLeft, Vec2{600.0f, 30.0f},
+    kit.Label("Title", mb, Tr("crafting.MagicRecipes"), 18.0f, kSoftWhite, kTopLeft, Vec2{600.0f, 30.0f},
               Vec2{14.0f, 6.0f}, TextAlignment::MiddleLeft);
     int index = 0;
     for (const MagicRecipe& r : recipes.magics) {
-        const std::string recipe = std::string(kBookNames[static_cast<int>(r.book)]) + "+" +
-                                   kPotionNames[static_cast<int>(r.potion)] + "+" + kOtherNames[static_cast<int>(r.other)];
+        const std::string recipe =
+            Name("Book", NameOf(r.book)) + "+" + Name("Potion", NameOf(r.potion)) + "+" + Name("Other", NameOf(r.other));
         GameObject* card = Card(kit, mb, "Magic_" + EnumText(r.magic), recipe, index++);
-        auto* mark = MakeMark<MagicItemUI>(kit, card, "MagicItem", kMagicNames[static_cast<int>(r.magic)],
+        auto* mark = MakeMark<MagicItemUI>(kit, card, "MagicItem", Name("Magic", NameOf(r.magic)),
                                            Vec2{kCardSize.x - 16.0f, 44.0f}, Vec2{8.0f, 4.0f});
         mark->type = r.magic;
         auto* button = MakeCraftButton<CraftButton>(kit, card, "CraftButton_" + EnumText(r.magic));
@@ -185,14 +185,13 @@ GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
     Image* tatooBox = kit.Panel("Tatoos", page, kTopLeft, Vec2{640.0f, kCardSize.y + 52.0f},
                                 Vec2{604.0f, 96.0f + 2 * (kCardSize.y + 8.0f) + 52.0f}, kPanel, 18.0f);
     GameObject* tb = &tatooBox->gameObject();
-    kit.Label("Title", tb, "纹身：钥匙 + 宝箱", 18.0f, kSoftWhite, kTopLeft, Vec2{600.0f, 30.0f}, Vec2{14.0f, 6.0f},
+    kit.Label("Title", tb, Tr("crafting.TatooRecipes"), 18.0f, kSoftWhite, kTopLeft, Vec2{600.0f, 30.0f}, Vec2{14.0f, 6.0f},
               TextAlignment::MiddleLeft);
     index = 0;
     for (const TatooRecipe& r : recipes.tatoos) {
-        const std::string recipe =
-            std::string(kKeyNames[static_cast<int>(r.key)]) + "+" + kChestNames[static_cast<int>(r.chest)];
+        const std::string recipe = Name("Key", NameOf(r.key)) + "+" + Name("Chest", NameOf(r.chest));
         GameObject* card = Card(kit, tb, "Tatoo_" + std::to_string(r.tatooNum), recipe, index++);
-        auto* mark = MakeMark<TatooItemUI>(kit, card, "TatooItem", "纹身 " + std::to_string(r.tatooNum),
+        auto* mark = MakeMark<TatooItemUI>(kit, card, "TatooItem", Tr("crafting.Tatoo") + std::to_string(r.tatooNum),
                                            Vec2{kCardSize.x - 16.0f, 44.0f}, Vec2{8.0f, 4.0f});
         mark->tatooNum = r.tatooNum;
         auto* button = MakeCraftButton<TatooCraftButton>(kit, card, "TatooCraftButton_" + std::to_string(r.tatooNum));
@@ -205,7 +204,7 @@ GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
     Image* shop = kit.Panel("SpellShop", page, kTopLeft, Vec2{560.0f, 150.0f}, Vec2{24.0f, 96.0f + 6 * kRowHeight + 26.0f},
                             kPanel, 18.0f);
     shop->SetRaycastTarget(false);
-    kit.Label("Title", &shop->gameObject(), "魔法商店", 18.0f, kSoftWhite, kTopLeft, Vec2{300.0f, 30.0f},
+    kit.Label("Title", &shop->gameObject(), Tr("crafting.SpellShop"), 18.0f, kSoftWhite, kTopLeft, Vec2{300.0f, 30.0f},
               Vec2{14.0f, 6.0f}, TextAlignment::MiddleLeft);
     craft->spellShopParent = &shop->gameObject();
     const SpellShopParts spells = BuildSpellShop(ctx, &shop->gameObject(), kTopLeft, Vec2{10.0f, 34.0f}, Vec2{540.0f, 110.0f});

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/creatures/BattleItems.h"
 #include "game/ui/MainPageUI.h"
 
 namespace wk {
@@ -94,7 +95,11 @@ void BuildMainPage(MenuBuildContext& ctx, GameObject* page) {
     BuildArenaGrid(ctx, battle);
     parts.startBattlesButton = kit.MakeButton("StartBattlesButton", battle, Tr("mainPage.StartBattlesButton"), kTopCenter, Vec2{360.0f, 90.0f},
                                               Vec2{-140.0f, 240.0f}, kOrange, 34.0f);
-    Bind(parts.startBattlesButton, main, &MainPageUI::OnStartBattlesGamePressed);
+    // Starts the first level not yet cleared; a level of the grid starts itself.
+    if (parts.battleItems)
+        Bind(parts.startBattlesButton, parts.battleItems, &BattleItems::OnStartNextLevelPressed);
+    else
+        Bind(parts.startBattlesButton, main, &MainPageUI::OnStartBattlesGamePressed);
     Bind(kit.MakeButton("BackButton", battle, Tr("mainPage.battleBackButton"), kTopCenter, Vec2{240.0f, 90.0f}, Vec2{200.0f, 240.0f}, kGrey),
          main, &MainPageUI::OnBattlesBackPressed);
     battle->SetActive(false);

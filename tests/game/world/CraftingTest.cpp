@@ -15,6 +15,7 @@
 #include "game/core/ZrPlayerPrefs.h"
 #include "game/session/SessionTestScene.h"
 #include "game/ui/CraftItemsUI.h"
+#include "game/core/GameData.h"
 #include "game/world/CraftButton.h"
 #include "game/world/CraftingRecipes.h"
 #include "game/world/ItemUI.h"
@@ -109,7 +110,7 @@ enum class Missing { kNothing, kBook, kPotion, kOther, kAlreadyCrafted };
 class MagicCraftTest : public CraftingPageTest, public ::testing::WithParamInterface<Missing> {};
 
 TEST_P(MagicCraftTest, CraftsOnlyWithExactlyItsIngredients) {
-    for (const MagicRecipe& r : CraftingRecipes::Shipped().magics) {
+    for (const MagicRecipe& r : GameData::Get().crafting.magics) {
         test::TempPrefs fresh;  // each recipe on a new installation
         // The other ingredients of every kind are all held: only this recipe's own count.
         for (BookType b : AllValues<BookType>())
@@ -150,7 +151,7 @@ struct TatooCase {
 class TatooCraftTest : public CraftingPageTest, public ::testing::WithParamInterface<TatooCase> {};
 
 TEST_P(TatooCraftTest, CraftsWithItsKeyAndChest) {
-    for (const TatooRecipe& r : CraftingRecipes::Shipped().tatoos) {
+    for (const TatooRecipe& r : GameData::Get().crafting.tatoos) {
         test::TempPrefs fresh;
         if (GetParam().key) Controller::UnlockKey(r.key);
         if (GetParam().chest) Controller::UnlockChest(r.chest);
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Ingredients, TatooCraftTest,
                                            TatooCase{true, false, false, false}, TatooCase{true, true, true, false}));
 
 TEST_F(CraftingPageTest, PressingTwiceStoresTheSameCraftOnce) {
-    const MagicRecipe r = CraftingRecipes::Shipped().magics.front();
+    const MagicRecipe r = GameData::Get().crafting.magics.front();
     Controller::UnlockBook(r.book);
     Controller::UnlockPotion(r.potion);
     Controller::UnlockOtherMagicItem(r.other);
@@ -191,14 +192,14 @@ TEST_F(CraftingPageTest, KeysAndPotionsShowAsNotFoundUntilTheStoreHasThem) {
     Toggle& potion = Get<Toggle>("Potion_kBlue");
     EXPECT_FALSE(key.isOn());
     EXPECT_FALSE(potion.isOn());
-    EXPECT_EQ(key.transform().Find("State")->gameObject().GetComponent<Text>()->text(), ItemUI::kNotFoundText);
+    EXPECT_EQ(key.transform().Find("State")->gameObject().GetComponent<Text>()->text(), "未找到");
     Controller::UnlockKey(KeyType::kSilver);
     Controller::UnlockPotion(PotionType::kBlue);
     ShowPage();
     EXPECT_TRUE(key.isOn());
     EXPECT_TRUE(potion.isOn());
     EXPECT_FALSE(key.interactable()) << "marks show the store; a tap must not switch them";
-    EXPECT_EQ(key.transform().Find("State")->gameObject().GetComponent<Text>()->text(), ItemUI::kCollectedText);
+    EXPECT_EQ(key.transform().Find("State")->gameObject().GetComponent<Text>()->text(), "已收集");
 }
 
 TEST_F(CraftingPageTest, ShowsThePlayersPointsWithGroupSeparators) {
