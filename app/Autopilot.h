@@ -59,6 +59,19 @@ public:
     float distance() const { return distance_; }
     // The longest time the animal was steered ahead but got less than half a metre in 2 s.
     float longestStuckSeconds() const { return longestStuck_; }
+    // The family's tallies: meals by kind, hunger refills, members joined, calls (and
+    // their answers), the family's kills and deaths, whether the cub was born.
+    struct FamilyTally {
+        std::map<std::string, int> meals;
+        int hungerRefills = 0;
+        int membersJoined = 0;
+        int familyCalls = 0;
+        std::map<std::string, int> callAnswers;
+        int familyKills = 0;
+        int familyDeaths = 0;
+        bool cubBorn = false;
+    };
+    const FamilyTally& family() const { return family_; }
     bool sawPlayer() const { return static_cast<bool>(player_); }
 
 private:
@@ -81,6 +94,17 @@ private:
     bool Unstick(ZrPlayer& player);
     // Eating a kill: true while it waits for or holds the eat button.
     bool Eat();
+    // The family's share of the play (AutopilotFamily.cpp): true while it steers this
+    // frame — to food when hungry, to family it has not met, home with the mate; it also
+    // calls the family when a predator is after the animal.
+    bool Family(ZrPlayer& player, GameController& gc);
+    // farAfield: also walks to mushrooms and distant bodies, not only a kill close by.
+    bool Forage(ZrPlayer& player, bool farAfield);
+    Behaviour* ChooseFood(const ZrPlayer& player, float hunger) const;
+    bool Meet(ZrPlayer& player);
+    bool GoHome(ZrPlayer& player);
+    void CallFamily(ZrPlayer& player, GameController& gc);
+    void WatchFamily(ZrPlayer& player);
     void MeasureStuck(const ZrPlayer& player);
     float PhaseTime() const;
 
@@ -133,6 +157,24 @@ private:
     double fleeUntil_ = -1.0;  // running from a fight it was losing
     Vec3 fleeFrom_{0.0f};
     float unstickTurn_ = 1.0f;
+
+    FamilyTally family_;
+    std::vector<ScopedConnection> familyNews_;  // process-wide family events
+    Ref<Behaviour> meeting_;                     // the member or parent it is walking up to
+    double meetStart_ = 0.0;
+    std::vector<std::uint64_t> givenUp_;         // ones it could not reach
+    double lastCall_ = -100.0;
+    double lastForage_ = -100.0;
+    double homeStart_ = -1.0;
+    double lastHomeTry_ = -1000.0;
+    Ref<Behaviour> food_;
+    Ref<Behaviour> home_;
+    double nextFoodScan_ = 0.0;
+    double nextMeetScan_ = 0.0;
+    double nextBirthScan_ = 0.0;
+    bool birthUnderWay_ = false;
+    double errandsFrom_ = -1.0;
+
     // Progression.
     int shopStep_ = 0;
     double lastShop_ = -1e9;

@@ -180,6 +180,15 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
         Tally(out, pilot->actions());
         out << ",\"presses\":";
         Tally(out, pilot->presses());
+        const Autopilot::FamilyTally& f = pilot->family();
+        out << ",\"family\":{\"meals\":";
+        Tally(out, f.meals);
+        out << ",\"hungerRefills\":" << f.hungerRefills << ",\"membersJoined\":" << f.membersJoined
+            << ",\"familyCalls\":" << f.familyCalls << ",\"callAnswers\":";
+        Tally(out, f.callAnswers);
+        out << ",\"familyKills\":" << f.familyKills << ",\"familyDeaths\":" << f.familyDeaths
+            << ",\"following\":" << (player ? static_cast<int>(player->familyMembers.size()) : 0)
+            << ",\"cubBorn\":" << (Controller::IsCubBorned() ? "true" : "false") << "}";
     }
     if (arena) {
         out << ",\"arena\":{\"level\":" << arena->level() << ",\"result\":" << Quoted(arena->result())

@@ -51,6 +51,7 @@ constexpr std::string_view kSpawnPointPrefix = "spawnPointKey_";
 constexpr std::string_view kFamilyFriendPrefix = "FLKasdpwpwoeop_";
 constexpr std::string_view kFamilyDeathPrefix = "fDDLKSalsdalsk";
 constexpr std::string_view kCubBornKey = "cubBornKey";
+constexpr std::string_view kParentPlayedPrefix = "parentPlaytimeKey_";
 constexpr std::string_view kBossPrefix = "BKDLKas2oepweqwe@@!#@!#_";
 constexpr std::string_view kSuperBossPrefix = "SBKDLKao2pe12op21pwqoeqqWEQWOpoppo_";
 constexpr std::string_view kEnemyClanPrefix = "ECLdklasdklakalsdklasdkasldkl";
@@ -372,6 +373,9 @@ void Controller::KillFamilyMember(int number) {
 bool Controller::IsFamilyMemberKilled(int number) { return IsSet(Doubled(kFamilyDeathPrefix, number)); }
 
 void Controller::CubBorned() { Mark(std::string(kCubBornKey), kUnlockedMarker); }
+bool Controller::IsCubBorned() { return IsSet(std::string(kCubBornKey)); }
+void Controller::MarkParentPlayed(int parentIndex) { Mark(Simple(kParentPlayedPrefix, parentIndex), kUnlockedMarker); }
+bool Controller::HasParentPlayed(int parentIndex) { return IsSet(Simple(kParentPlayedPrefix, parentIndex)); }
 
 // ---- Bosses and clans ----
 

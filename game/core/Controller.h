@@ -151,6 +151,10 @@ public:
     static void KillFamilyMember(int number);
     static bool IsFamilyMemberKilled(int number);
     static void CubBorned();
+    static bool IsCubBorned();
+    // A parent's playtime happens once per installation.
+    static void MarkParentPlayed(int parentIndex);
+    static bool HasParentPlayed(int parentIndex);
 
     // ---- Bosses and clans ----
     static bool IsBossKilled(Constants::EnemyBossType type);

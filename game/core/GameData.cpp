@@ -30,6 +30,7 @@ const std::vector<Source>& Sources() {
         {BossLadderData::kFile, [](DataFile& f, GameData& d) { d.bosses.Read(f.Root(), d.creatures); }},
         {SpellShopTable::kFile, [](DataFile& f, GameData& d) { d.spellShop = SpellShopTable::Read(f); }},
         {SurpriseTable::kFile, [](DataFile& f, GameData& d) { d.surprises = SurpriseTable::Read(f); }},
+        {FamilyTuning::kFile, [](DataFile& f, GameData& d) { FamilyTuning::Read(f.Root(), d.family); }},
         {WorldLook::kFile, [](DataFile& f, GameData& d) { d.worldLooks = WorldLook::ReadAll(f.Root()); }},
     };
     return kSources;

@@ -17,6 +17,7 @@
 
 #include "game/creatures/BossLadderData.h"
 #include "game/creatures/CreaturePopulation.h"
+#include "game/family/FamilyTuning.h"
 #include "game/core/Strings.h"
 #include "game/creatures/CreatureTemplate.h"
 #include "game/creatures/WaveGroup.h"
@@ -40,6 +41,7 @@ struct GameData {
     StringTable strings;                    // strings/zh.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
     SurpriseTable surprises;         // world/surprises.toml
+    FamilyTuning family;             // family/family.toml
     WorldLook::PerSkin worldLooks{}; // world/looks.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so

@@ -436,6 +436,10 @@ void Enemy::Die(bool shouldPlaySound) {
         if (BoxCollider* box = boxCollider()) box->SetIsTrigger(true);
     StopLooking();
     HideMiniMapItem();
+    // The family call button goes when no provoked creature is left near the player.
+    if (Controller::gameModeType == GameModeType::kOffline)
+        if (GameController* gc = GameController::SharedController())
+            if (ZrPlayer* p = gc->player.get()) p->CheckForNearbyEnemies();
 }
 
 Sequence Enemy::DisableRendererAfter(float seconds) {

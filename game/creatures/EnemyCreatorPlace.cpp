@@ -24,7 +24,7 @@ void EnemyCreatorPlace::Start() {
 
 void EnemyCreatorPlace::ProvokeSmallEnemies(ZrPlayer* player) {
     for (const Ref<Enemy>& e : smallEnemies) ProvokeOne(e.get(), player);
-    // The family call button joins here (CheckForEnablingCallButton) once the family can answer.
+    if (player) player->CheckForEnablingCallButton();
 }
 
 void EnemyCreatorPlace::ProvokeBigEnemy(ZrPlayer* player) { ProvokeOne(bigEnemy.get(), player); }

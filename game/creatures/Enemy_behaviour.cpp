@@ -75,6 +75,7 @@ void Enemy::CheckForNearbyPlayers(Collider& other) {
     if (state == ES::kEnemyIdle && (!isColliderTriggerEnemy || canColliderTriggerEnemyBeAttacked) &&
         player->isCameraRotationComplete) {
         Provoked(player, false);
+        player->CheckForEnablingCallButton();
     }
     isSafe = false;
 }

@@ -2,6 +2,7 @@
 #include "game/player/Food.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
@@ -28,9 +29,15 @@ void Food::Drop() {
     if (BoxCollider* b = myBoxCollider.get()) b->SetEnabled(true);
     if (SphereCollider* s = mySphereCollider.get()) s->SetEnabled(true);
     if (Rigidbody* rb = myRigidbody.get()) rb->SetIsKinematic(false);
-    RaycastHit hit;
+    // Straight down onto whatever is below; the food's own colliders (just back in the
+    // world) are passed through, or it would settle on its own top.
     const Vec3 from = transform().position() + Vec3(0.0f, 10.0f, 0.0f);
-    if (Physics::Raycast(from, Vec3(0.0f, -1.0f, 0.0f), hit)) transform().SetPosition(hit.point);
+    for (const RaycastHit& hit : Physics::RaycastAll(from, Vec3(0.0f, -1.0f, 0.0f), Physics::kInfinity, Physics::kAllLayers)) {
+        const Transform& t = hit.collider->transform();
+        if (&t == &transform() || t.IsChildOf(transform())) continue;
+        transform().SetPosition(hit.point);
+        break;
+    }
 }
 
 void Food::EatFood() {

@@ -8,6 +8,7 @@ PlayerContacts& PlayerContacts::Shared() {
     static PlayerContacts* shared = [] {
         auto* contacts = new PlayerContacts();
         InstallPlayerOwnContacts(*contacts);
+        InstallMealContacts(*contacts);
         return contacts;
     }();
     return *shared;

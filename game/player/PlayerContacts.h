@@ -22,7 +22,7 @@ namespace wk {
 class GameObject;
 class ZrPlayer;
 
-enum class ContactKind { kCollisionEnter, kCollisionExit, kTriggerEnter, kTriggerExit };
+enum class ContactKind { kCollisionEnter, kCollisionExit, kTriggerEnter, kTriggerExit, kTriggerStay };
 
 using ContactReaction = std::function<void(ZrPlayer& player, GameObject& other)>;
 
@@ -43,10 +43,12 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     using Table = std::unordered_map<std::string, ContactReaction, TagHash, std::equal_to<>>;
-    std::array<Table, 4> tables_;
+    std::array<Table, 5> tables_;
 };
 
 // Puts the player's own reactions into `contacts` (defined beside ZrPlayer's contacts).
 void InstallPlayerOwnContacts(PlayerContacts& contacts);
+// The meal triggers "EatEnemy" and "Mushroom" (defined beside ZrPlayer's eating).
+void InstallMealContacts(PlayerContacts& contacts);
 
 }  // namespace wk

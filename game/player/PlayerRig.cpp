@@ -11,12 +11,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
-#include "game/creatures/CreatureMeal.h"
 #include "game/creatures/PlayerSenses.h"
 #include "game/player/OfflinePlayerController.h"
 #include "game/player/PlayerActions.h"
@@ -173,13 +171,25 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     // The volume a chasing creature must touch to bite: a little beyond the body.
     GameObject* attackCheck = engine.CreateObject("AttackCheckCollider", &root->transform());
     attackCheck->SetTag("AttackCheckCollider");
-    attackCheck->SetLayer(spec.layer);
     attackCheck->transform().SetLocalPosition(spec.capsuleCenter);
+    attackCheck->SetLayer(spec.sensorLayer);
     attackCheck->AddComponent<SphereCollider>(spec.capsuleRadius + spec.attackCheckReach)->SetIsTrigger(true);
-    root->AddComponent<CreatureMeal>();
     auto* senses = root->AddComponent<PlayerSenses>();
     senses->sensingRadius = spec.sensingRadius;
     senses->sensingLayer = spec.sensingLayer;
+    // Followers stop inside this ring.
+    GameObject* follow = engine.CreateObject("WorkerFollowCollider", &root->transform());
+    follow->transform().SetLocalPosition(spec.capsuleCenter);
+    follow->SetTag("WorkerFollowCollider");
+    follow->SetLayer(spec.sensorLayer);
+    follow->AddComponent<SphereCollider>(spec.followStopRadius)->SetIsTrigger(true);
+
+    // Food rides at the mouth and is set down just in front of the paws, where the animal
+    // still stands at it.
+    GameObject* mouth = engine.CreateObject("FoodPickupLocation", &model->transform());
+    mouth->transform().SetLocalPosition(Vec3{0.0f, spec.headHeight * 0.8f, spec.capsuleRadius + 0.9f});
+    GameObject* drop = engine.CreateObject("FoodDropLocation", &model->transform());
+    drop->transform().SetLocalPosition(Vec3{0.0f, 0.3f, spec.capsuleRadius + 0.25f});
 
     auto* player = root->AddComponent<ZrPlayer>();
     player->model = model;
@@ -194,6 +204,8 @@ GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec) {
     player->homeTransform = root;
     player->effectHitTarget = head;
     player->faceTransform = head;
+    player->foodPickupLocation = mouth;
+    player->foodDropLocation = drop;
 
     player->jumpSource = AddSource(root, "Sounds/Player-Jump", 1.0f, false);
     player->attackSource = AddSource(root, "Sounds/Player-Attack", 1.0f, false);

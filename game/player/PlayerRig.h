@@ -44,13 +44,19 @@ struct PlayerRigSpec : PlayerTuning {
     // Trunks, rocks, walls and cliffs the animal slides along.
     LayerMask obstacleLayer = Layers::kAll;
 
+    // The layer of the player's trigger volumes: the attack volume (which also welcomes
+    // family) and the ring inside which followers stop ("WorkerFollowCollider").
+    int sensorLayer = 0;
+    float followStopRadius = 9.0f;
+
     // The controller the model plays; BuildPlayerAnimatorController() when null.
     std::shared_ptr<const AnimatorController> animatorController;
 };
 
 // Root (ZrPlayer, PlayerActions, OfflinePlayerController, Rigidbody, CapsuleCollider,
-// the player's audio sources) with children "Model" (Animator, PlayerModel),
-// "TargetHead" and "AttackCheckCollider". Call it inside a template builder; the
+// the player's audio sources) with children "Model" (Animator, PlayerModel, and the food
+// points "FoodPickupLocation" and "FoodDropLocation"), "TargetHead",
+// "AttackCheckCollider" and "WorkerFollowCollider". Call it inside a template builder; the
 // caller adds the model's parts under "Model" and may add a RagdollSwitcher there.
 GameObject* BuildPlayerRig(Engine& engine, const PlayerRigSpec& spec);
 

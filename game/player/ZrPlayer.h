@@ -19,6 +19,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
 #include "game/core/Constants.h"
+#include "game/player/MealKind.h"
 #include "game/player/PlayerTuning.h"
 #include "game/player/PlayerMotor.h"
 
@@ -28,8 +29,10 @@ class Animator;
 class AudioSource;
 class Collider;
 class Cub;
+class Enemy;
 class FamilyMember;
 class MeshRenderer;
+class Mushroom;
 class PlayerModel;
 class PlayerSpawnPoint;
 class RagdollSwitcher;
@@ -61,6 +64,10 @@ public:
     Event<> onStartHighFly;
     Event<> onEndHighFly;
     Event<> onOnlineRespawn;
+    // A meal was completed (the hunger bar refilled); the kind of what was eaten.
+    Event<MealKind> onMealEaten;
+    // The family was called; the answer (a Constants::HelpState).
+    Event<int> onFamilyCall;
 
     // ---- Tuning (template values) ----
     // The species' abilities, model heights, reach and balance numbers are the PlayerTuning
@@ -111,6 +118,10 @@ public:
     // ---- Run-time state ----
     PlayerState state = PlayerState::kPlayerIdle;
     Vec2 movingVec{0.0f};  // x = turn input, y = forward speed
+    // The stick's last report, kept even while steering is locked (the opening flight), so
+    // a stick already held when control is handed over steers at once: the stick reports
+    // only its changes.
+    Vec2 heldMoveInput{0.0f};
     Vec3 startingPos{0.0f};
     Vec3 startingAngles{0.0f};
     bool isCameraRotationComplete = false;
@@ -133,10 +144,10 @@ public:
     // The creature the animal turns toward (an Enemy; any behaviour with a position works).
     Ref<Behaviour> rotationTargetEnemy;
     Ref<Water> water;
-    // The current meal candidate (an Enemy or a Mushroom, and the object to eat).
-    Ref<Behaviour> eatingEnemy;
-    Ref<Behaviour> eatingMushroom;
-    Ref<GameObject> eatingObject;
+    // The current meal candidate: at most one of each.
+    Ref<Enemy> eatingEnemy;
+    Ref<Mushroom> eatingMushroom;
+    Ref<GameObject> eatingObject;  // carries a Food
     std::shared_ptr<const AudioClip> foodPickupClip;
     std::shared_ptr<const AudioClip> foodDropClip;
 
@@ -194,6 +205,24 @@ public:
     void ApplySuper();
     void OnlineRespawn();
 
+    // ---- Eating and carrying (ZrPlayerEating.cpp) ----
+    bool PrepareEatEnemy(Enemy* enemy);
+    void PrepareToEat(Mushroom* mushroom);
+    void EatComplete(bool isComplete, Enemy* enemy, Mushroom* mushroom);
+    void OnRemoveEatingEnemyFromScene(Enemy* enemy);
+    void OnFoodEaten();
+    void PickedUpFood();
+    void DroppedFood();
+    void PlayEatSource();
+    void StopEatSource();
+    // Holds the candidate creature while the eat button is held or it is carried, so no
+    // other eater takes it meanwhile.
+    void SetEatingEnemyBeEaten(bool canBeEaten);
+    // Meal triggers ("EatEnemy", "Mushroom") entered, stayed in and left.
+    void OnMealTriggerEnter(GameObject& other);
+    void OnMealTriggerStay(GameObject& other);
+    void OnMealTriggerExit(GameObject& other);
+
     // ---- Spell effects on the animal itself (ZrPlayerMagic.cpp) ----
     // Invincible for `seconds`: the body wears invincibilityMat and shimmers; the named
     // call "TurnOffInvincibility" ends it.
@@ -206,6 +235,15 @@ public:
     void StopHowling(bool goToIdle);
     void JumpAndPlay();
     void StopJumpAndPlay();
+
+    // ---- Family (ZrPlayerFamily.cpp) ----
+    void MakeFamilyMembersHowl();
+    void StopFamilyMembersHowl();
+    // A Constants::HelpState: 1 nothing to do, 2 help is coming, 0 nobody could help.
+    int CallFamilyMembers();
+    int AnswerFamilyCall();  // the call itself, without the news
+    void CheckForNearbyEnemies();
+    void CheckForEnablingCallButton();
 
     // ---- Damage and death ----
     // True when the damage emptied the health bar.
@@ -251,6 +289,7 @@ public:
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
 protected:
@@ -275,6 +314,8 @@ private:
     ScopedConnection jumpCompleteConnection_;
     float jumpCutSeconds_ = 0.0f;  // jumping while the animator plays something else
     ScopedConnection howlCompleteConnection_;
+    ScopedConnection eatingEnemyRemovedConnection_;
+    ScopedConnection eatingObjectEatenConnection_;
     SequenceId goToIdleForced_ = 0;
 };
 

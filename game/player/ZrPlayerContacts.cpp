@@ -34,6 +34,10 @@ void ZrPlayer::OnTriggerEnter(Collider& other) {
     PlayerContacts::Shared().React(ContactKind::kTriggerEnter, *this, other.gameObject());
 }
 
+void ZrPlayer::OnTriggerStay(Collider& other) {
+    PlayerContacts::Shared().React(ContactKind::kTriggerStay, *this, other.gameObject());
+}
+
 void ZrPlayer::OnTriggerExit(Collider& other) {
     PlayerContacts::Shared().React(ContactKind::kTriggerExit, *this, other.gameObject());
 }

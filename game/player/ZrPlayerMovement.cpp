@@ -36,6 +36,7 @@ void ZrPlayer::ApplyGuardedState(PlayerState newState, bool isForcing) {
 void ZrPlayer::SetState(PlayerState newState, bool isForcing) { ApplyGuardedState(newState, isForcing); }
 
 void ZrPlayer::Move(Vec2 input) {
+    heldMoveInput = input;
     if (!isCameraRotationComplete) return;
     if (state == PS::kPlayerJumping || state == PS::kPlayerJumpingUp || state == PS::kPlayerJumpingDown ||
         state == PS::kPlayerAttacking || state == PS::kPlayerDead)
@@ -138,12 +139,9 @@ void ZrPlayer::StopLookAt(Behaviour* enemy) {
     if (rotationTargetEnemy.get() == enemy) rotationTargetEnemy.reset();
 }
 
-void ZrPlayer::CameraRotationComplete() { isCameraRotationComplete = true; }
-
-void ZrPlayer::MovePlayerToHomePosition() {
-    transform().SetPosition(startingPos);
-    transform().SetEulerAngles(startingAngles);
-    // Family members are placed in front of the player by the family code when it is present.
+void ZrPlayer::CameraRotationComplete() {
+    isCameraRotationComplete = true;
+    if (heldMoveInput != Vec2{0.0f}) Move(heldMoveInput);
 }
 
 // ---- Action entry points ----

@@ -50,10 +50,6 @@ void ZrPlayer::EnableRagdoll() {
     if (RagdollSwitcher* ragdoll = ragdollSwitcher.get()) ragdoll->EnableRagdoll(true);
 }
 
-// Family members go back to idle through the family code when it is present; the list is
-// kept here so that code finds the player's followers.
-void ZrPlayer::SendBackFamilyMembers() {}
-
 void ZrPlayer::StopFireBreath() {
     if (GameObject* fire = breathFireObj.get()) fire->SetActive(false);
     if (AudioSource* s = fireSource.get()) s->Stop();

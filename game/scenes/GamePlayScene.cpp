@@ -27,6 +27,7 @@
 #include "game/scenes/ArenaBuilder.h"
 #include "game/scenes/CollectiblesBuilder.h"
 #include "game/scenes/CreatureWorldBuilder.h"
+#include "game/scenes/FamilyPlacer.h"
 #include "game/scenes/FollowCameraRig.h"
 #include "game/scenes/ProgressionContent.h"
 #include "game/scenes/SpeciesCatalog.h"
@@ -135,6 +136,7 @@ void GamePlayScene::Build(Engine& engine) {
     auto* music = engine.CreateObject("Music")->AddComponent<GameMusic>();
     music->clipPath = GameSounds::RegisterMusic(std::string(NameOf(species.skin)), species.musicSeed, species.musicTempo);
 
+    FamilyPlacer::Place(engine, world, species);
     ProgressionContent::Build(engine, world, *controller);
 
     const GameUIParts ui = BuildGameUI(engine, controller);

@@ -11,6 +11,7 @@
 #include "engine/procgen/CreatureBuilder.h"
 #include "engine/procgen/CreatureRig.h"
 #include "engine/scene/Resources.h"
+#include "game/family/FamilyTuning.h"
 #include "game/player/PlayerRig.h"
 #include "game/player/ZrPlayer.h"
 #include "game/scenes/PlayerModelPoser.h"
@@ -34,6 +35,8 @@ PlayerRigSpec SpecFor(const SpeciesInfo& s) {
     spec.capsuleHeight = s.colliderHeight;
     spec.capsuleCenter = {0.0f, s.colliderHeight * 0.5f, 0.0f};
     spec.headHeight = s.colliderHeight * 0.85f;
+    spec.sensorLayer = WorldLayers::kTriggers;
+    spec.followStopRadius = FamilyTuning::Get().followStopRadius;
     // Where the generated head sits: the neck leaves the front of the body and the head
     // with its muzzle continues along it.
     const CreatureShape& b = s.shape;

@@ -28,7 +28,9 @@ void WorldLayers::ApplyCollisionMatrix() {
     if (!Engine::Current()) return;
     PhysicsWorld& world = Physics::World();
     // Dead creatures fall to the ground and lie there: only terrain, water and lava hold them.
-    for (int other : {kPlayer, kEnemy, kEnemyDead, kFamily, kProps, kRagdoll, kBoundary, kRoof, kOnlineEnemy})
+    // The player still meets a body's trigger (a killed creature's collider turns into
+    // one), so it can eat or carry it.
+    for (int other : {kEnemy, kEnemyDead, kFamily, kProps, kRagdoll, kBoundary, kRoof, kOnlineEnemy})
         world.IgnoreLayerCollision(kEnemyDead, other, true);
     // The ragdoll is the player's own limbs: it must not push against the living body.
     world.IgnoreLayerCollision(kRagdoll, kPlayer, true);

@@ -449,9 +449,7 @@ void GameController::StopJoystickMovement() {
 void GameController::AskForHelp() {
     ZrPlayer* p = player.get();
     if (!p) return;
-    // The family call answers whether help comes; until family members can be called
-    // there is never an enemy they would answer, so the call ends here.
-    const Constants::HelpState answer = Constants::HelpState::kHelpNoEnemy;
+    const auto answer = static_cast<Constants::HelpState>(p->CallFamilyMembers());
     if (answer == Constants::HelpState::kHelpNoEnemy || p->state == Constants::PlayerState::kPlayerDead) return;
     if (uiController) {
         uiController->SetHelpText(answer == Constants::HelpState::kHelpOn ? HelpOnText() : NoFamilyText());

@@ -1,6 +1,8 @@
 // GameUI: the HUD's bars, read-outs and buttons.
 #include "game/ui/GameUI.h"
 
+#include "game/creatures/Enemy.h"
+
 #include <string>
 
 #include "engine/core/Time.h"
@@ -164,7 +166,7 @@ void GameUI::Update() {
     if (eat && progress && eat->gameObject().activeSelf()) {
         if (progress->value() < 1.0f && isEatButtonPressed) progress->SetValue(progress->value() + kEatFillPerSecond * dt);
         if (progress->value() >= 1.0f) {
-            // The meal itself (the body, the refills) is the eating code's; the hold ends here.
+            if (ZrPlayer* p = CurrentPlayer()) p->EatComplete(true, nullptr, nullptr);
             EatButtonReleased();
             onEatComplete.Raise();
         }
@@ -255,13 +257,19 @@ void GameUI::DisableGameQuitButton() { SetButtonShown(gameQuitButton, false); }
 void GameUI::EatButtonPressed() {
     PlayButtonClickSound();
     isEatButtonPressed = true;
-    if (ZrPlayer* p = CurrentPlayer()) p->StartDrink(true);
+    if (ZrPlayer* p = CurrentPlayer()) {
+        p->StartDrink(true);
+        if (p->eatingEnemy) p->SetEatingEnemyBeEaten(false);
+    }
 }
 
 void GameUI::EatButtonReleased() {
     isEatButtonPressed = false;
     if (ProgressBar* progress = eatProgressBar.get()) progress->SetValue(0.0f);
-    if (ZrPlayer* p = CurrentPlayer()) p->EndDrink();
+    if (ZrPlayer* p = CurrentPlayer()) {
+        p->EndDrink();
+        if (p->eatingEnemy) p->SetEatingEnemyBeEaten(true);
+    }
 }
 
 void GameUI::DrinkButtonPressed() {
@@ -280,12 +288,13 @@ void GameUI::PickUpPressed() {
     ShowEatButton(false);
     ShowPickUpButton(false);
     ShowDropDownButton(true);
-    // Carrying the food is the player's (the food code); the buttons change here.
+    if (ZrPlayer* p = CurrentPlayer()) p->PickedUpFood();
 }
 
 void GameUI::DropDownPressed() {
     PlayButtonClickSound();
     ShowDropDownButton(false);
+    if (ZrPlayer* p = CurrentPlayer()) p->DroppedFood();
 }
 
 // ---------------------------------------------------------------------------

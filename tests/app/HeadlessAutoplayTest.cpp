@@ -111,3 +111,20 @@ TEST_F(HeadlessAutoplayTest, WithoutTheAutopilotTheMenuWaitsAndNobodySpawns) {
 
 }  // namespace
 }  // namespace wk
+
+namespace wk {
+namespace {
+
+// Past its first minute the autopilot eats and goes to meet its family; the report says so.
+TEST_F(HeadlessAutoplayTest, ALongerAutoplayEatsAndMeetsTheFamily) {
+    const RunResult r = Wildkin({"--headless", "--autoplay", "--seconds", "150", "--seed", "3", "--skin", "Mossgrove",
+                                 "--data-dir", data.Path().string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"family\":{"), std::string::npos) << r.out;
+    EXPECT_GE(Number(r.out, "hungerRefills"), 1.0) << r.out;
+    EXPECT_GE(Number(r.out, "membersJoined"), 1.0) << r.out;
+    EXPECT_NE(Text(r.out, "playerState"), "kPlayerDead") << r.out;
+}
+
+}  // namespace
+}  // namespace wk

@@ -64,6 +64,7 @@ std::vector<Feature> FeaturesOfTheCore() {
         {"family friends", range(0, 20, [](int n) { C::MakeFamilyFriend(n); })},
         {"family deaths", range(0, 20, [](int n) { C::KillFamilyMember(n); })},
         {"cub", [] { C::CubBorned(); }},
+        {"parent playtime", range(0, 4, [](int n) { C::MarkParentPlayed(n); })},
         {"bosses", [] { for (auto t : AllValues<Constants::EnemyBossType>()) C::ResetBoss(t); }},
         {"super bosses", [] { for (auto t : AllValues<Constants::EnemyBossType>()) C::ResetSuperBoss(t); }},
         {"clans", range(1, 4, [](int n) { C::ResetEnemyClan(n); })},

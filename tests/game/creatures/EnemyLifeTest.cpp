@@ -5,7 +5,6 @@
 #include "engine/graphics/FloatingBar.h"
 #include "game/core/Controller.h"
 #include "game/core/PointsMultiplayerController.h"
-#include "game/creatures/CreatureMeal.h"
 #include "game/creatures/EnemyActions.h"
 #include "game/player/Food.h"
 #include "game/world/Water.h"
@@ -61,8 +60,8 @@ TEST_F(EnemyLifeTest, HealthBarTurnsYellowAtThirtyAndRedAtTenPercent) {
     const Vec4 green = scene.Spawn(deer, {20.0f, 5.0f, 0.0f})->energyBar->color;
     const BarCase cases[] = {
         {99, green},                        // 45 left: 31 %
-        {101, {0.95f, 0.85f, 0.15f, 1.0f}}, // 43 left: 29 % → yellow
-        {130, {0.9f, 0.15f, 0.1f, 1.0f}},   // 14 left: 9 % → red
+        {100, {0.95f, 0.85f, 0.15f, 1.0f}}, // 44 left: 30 % → yellow
+        {129, {0.9f, 0.15f, 0.1f, 1.0f}},   // 15 left: 10 % → red
     };
     float z = 10.0f;
     for (const BarCase& c : cases) {
@@ -160,19 +159,19 @@ TEST_F(EnemyLifeTest, EatenBodyLeavesTheSceneAndIsReported) {
 
 TEST_F(EnemyLifeTest, AKillWithinReachIsOfferedAsAMealAndTheFullEatRingEatsIt) {
     Enemy* e = scene.Spawn(deer, {0.0f, 2.0f, 4.0f});
-    auto* meal = scene.player->GetComponent<CreatureMeal>();
-    ASSERT_NE(meal, nullptr);
     scene.Seconds(0.2f);
-    EXPECT_FALSE(meal->candidate);  // alive: no meal
+    EXPECT_FALSE(scene.player->eatingEnemy);  // alive: no meal
     e->ApplyDamage(1000, -1);
+    // The animal steps up to the body: its trigger offers the meal.
+    scene.player->transform().SetPosition(e->transform().position() - Vec3{0.0f, 0.0f, 2.0f});
     scene.Seconds(0.2f);
-    ASSERT_EQ(meal->candidate.get(), e);
+    ASSERT_EQ(scene.player->eatingEnemy.get(), e);
     scene.hunger->DecrementSliderValue(0.5f);
     const float hungry = scene.hunger->CurrentValue();
-    scene.hud->onEatComplete.Raise();
+    scene.player->EatComplete(true, nullptr, nullptr);  // what the full eat ring does
     EXPECT_EQ(e->state, ES::kEnemyEaten);
     EXPECT_FALSE(e->gameObject().activeSelf());
-    EXPECT_FALSE(meal->candidate);
+    EXPECT_FALSE(scene.player->eatingEnemy);
     EXPECT_GT(scene.hunger->CurrentValue(), hungry);
     EXPECT_EQ(CreatureCensus::S().eaten, 1);
 }

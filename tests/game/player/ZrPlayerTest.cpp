@@ -84,6 +84,18 @@ TEST(ZrPlayerSteering, InputIsIgnoredUntilTheCameraOpeningEnds) {
     EXPECT_LT(HorizontalDistance(s.player->transform().position(), start), 0.01f);
 }
 
+TEST(ZrPlayerSteering, AStickHeldThroughTheOpeningSteersAsSoonAsItEnds) {
+    PlayerTestScene s;
+    s.player->isCameraRotationComplete = false;
+    s.session->On_JoystickMove(Vec2{0.0f, 1.0f});  // pushed once, then held still
+    s.Step();
+    s.player->CameraRotationComplete();
+    const Vec3 start = s.player->transform().position();
+    for (int i = 0; i < 25; ++i) s.Step();
+    EXPECT_EQ(s.player->state, PS::kPlayerRunning);
+    EXPECT_GT(HorizontalDistance(s.player->transform().position(), start), 1.0f);
+}
+
 TEST(ZrPlayerSteering, ZeroForwardRunsForOneFrameThenIdles) {
     PlayerTestScene s;
     s.player->Move(Vec2{0.5f, 0.0f});

@@ -140,7 +140,9 @@ TEST_F(WorldBuilderTest, SceneryAndLayerNamesAreInPlace) {
     EXPECT_GT(w.scenery.grass, 200);
     for (const char* name : {"Terrain", "Player", "Enemy", "EnemyDead", "Family", "Water", "Lava"})
         EXPECT_GE(Layers::NameToLayer(name), 0) << name;
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(WorldLayers::kEnemyDead, WorldLayers::kPlayer));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(WorldLayers::kEnemyDead, WorldLayers::kEnemy));
+    // The player walks into a body's trigger to eat or carry it.
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(WorldLayers::kEnemyDead, WorldLayers::kPlayer));
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(WorldLayers::kPlayer, WorldLayers::kTerrain));
     ASSERT_NE(w.mainCamera, nullptr);
     EXPECT_TRUE(w.mainCamera->gameObject().CompareTag("MainCamera"));

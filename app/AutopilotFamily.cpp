@@ -1,0 +1,247 @@
+// Autopilot, the family's share: eating when hungry (its kills, mushrooms), walking up to
+// family it has not met, calling the family when a predator is after the animal, and
+// bringing the mate home to the den.
+#include <algorithm>
+#include <limits>
+
+#include "app/Autopilot.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "game/core/Controller.h"
+#include "game/creatures/Enemy.h"
+#include "game/creatures/EnemyGenerator.h"
+#include "game/family/Cub.h"
+#include "game/family/FamilyBirth.h"
+#include "game/family/FamilyInteraction.h"
+#include "game/family/FamilyMember.h"
+#include "game/family/HomeMarker.h"
+#include "game/family/Parent.h"
+#include "game/player/Food.h"
+#include "game/player/ZrPlayer.h"
+#include "game/player/ZrSlider.h"
+#include "game/session/GameController.h"
+#include "game/ui/GameUI.h"
+#include "game/world/Mushroom.h"
+
+namespace wk {
+
+namespace {
+
+constexpr float kHungryBelow = 0.55f;     // goes looking for food
+constexpr float kEatsKillsBelow = 0.95f;  // eats a fresh kill next to it
+constexpr float kBodyReach = 15.0f;
+constexpr float kFoodReach = 300.0f;
+constexpr float kMeetReach = 160.0f;
+constexpr double kMeetTimeout = 35.0;
+constexpr double kForageTimeout = 40.0;
+constexpr double kCallEvery = 10.0;
+constexpr double kHomeTimeout = 120.0;
+constexpr double kHomeRetry = 90.0;
+constexpr double kPlanFirst = 75.0;
+
+const char* AnswerName(int answer) {
+    switch (static_cast<Constants::HelpState>(answer)) {
+        case Constants::HelpState::kHelpOn: return "helpOn";
+        case Constants::HelpState::kHelpNoFamily: return "noFamily";
+        case Constants::HelpState::kHelpNoEnemy: return "noEnemy";
+    }
+    return "?";
+}
+
+bool Shown(const Button* b) { return b && b->gameObject().activeInHierarchy(); }
+
+}  // namespace
+
+void Autopilot::WatchFamily(ZrPlayer& player) {
+    connections_.emplace_back(player.onMealEaten.Subscribe([this](MealKind kind) {
+        ++family_.meals[MealKindName(kind)];
+        ++family_.hungerRefills;
+    }));
+    connections_.emplace_back(player.onFamilyCall.Subscribe([this](int answer) {
+        ++family_.familyCalls;
+        ++family_.callAnswers[AnswerName(answer)];
+    }));
+    if (familyNews_.empty()) {
+        familyNews_.emplace_back(FamilyMember::onAnyJoined.Subscribe([this](FamilyMember&) { ++family_.membersJoined; }));
+        familyNews_.emplace_back(FamilyMember::onAnyKill.Subscribe([this](FamilyMember&) { ++family_.familyKills; }));
+        familyNews_.emplace_back(FamilyMember::onAnyDied.Subscribe([this](FamilyMember&) { ++family_.familyDeaths; }));
+    }
+}
+
+bool Autopilot::Family(ZrPlayer& p, GameController& gc) {
+    // A staged family scene (the HUD hidden) or a birth in progress: stand and watch.
+    GameUI* hud = engine_.FindObjectOfType<GameUI>();
+    const double now = Time::timeAsDouble();
+    if (now >= nextBirthScan_) {
+        nextBirthScan_ = now + 0.5;
+        birthUnderWay_ = engine_.FindObjectOfType<FamilyBirth>() != nullptr;
+    }
+    if (!hud || birthUnderWay_) {
+        ReleaseStick();
+        Let(held_.get());
+        return true;
+    }
+    family_.cubBorn = Controller::IsCubBorned();
+    CallFamily(p, gc);
+    // The first minute belongs to the plan (water, running, biting); errands come after.
+    if (errandsFrom_ < 0.0) errandsFrom_ = now + kPlanFirst;
+    const bool errands = now >= errandsFrom_;
+    // A chase in progress or a predator at its heels is the hunt's business.
+    if (quarry_) return false;
+    if (Enemy* e = ChooseQuarry(p, gc); e && e->canAttack && e->IsProvoked()) return false;
+    if (Forage(p, errands)) return true;
+    if (!errands) return false;
+    if (Meet(p)) return true;
+    return GoHome(p);
+}
+
+void Autopilot::CallFamily(ZrPlayer& p, GameController& gc) {
+    const double now = Time::timeAsDouble();
+    if (p.familyMembers.empty() || now - lastCall_ < kCallEvery) return;
+    EnemyGenerator* generator = gc.enemyGenerator.get();
+    if (!generator) return;
+    bool chased = false;
+    for (Enemy* e : generator->GetProvokedEnemies())
+        if (e->canAttack && math::Distance(e->transform().position(), p.transform().position()) < p.sphereRadius)
+            chased = true;
+    if (!chased) return;
+    if (Press("call", FindButton({"CallButton", "Call"}))) lastCall_ = now;
+}
+
+// Scanning the scene for food and family is dear (every object is looked at), so the
+// choice is made twice a second and kept in between.
+bool Autopilot::Forage(ZrPlayer& p, bool farAfield) {
+    GameUI* hud = engine_.FindObjectOfType<GameUI>();
+    if (!hud || !hud->hungerSlider) return false;
+    const double now = Time::timeAsDouble();
+    const float hunger = hud->hungerSlider->CurrentValue();
+    // Standing at something to eat: the eat hold takes over next frame.
+    if (Shown(hud->eatButton.get()) && hunger < kEatsKillsBelow && !p.isPickingUpFood) {
+        ReleaseStick();
+        mealWait_ = now + 0.3;
+        return true;
+    }
+    if (hunger >= kEatsKillsBelow) return false;
+    const Vec3 pos = p.transform().position();
+    Behaviour* best = food_.get();
+    if (best && (!best->gameObject().activeInHierarchy() || best->transform().IsChildOf(p.transform()))) best = nullptr;
+    if (now >= nextFoodScan_) {
+        nextFoodScan_ = now + 0.5;
+        best = ChooseFood(p, farAfield ? hunger : 1.0f);
+        food_ = best;
+    }
+    if (!best) return false;
+    const float bestD = glm::length(math::Flat(best->transform().position() - pos));
+    if (now - lastForage_ > 1.0) meetStart_ = now;  // a new errand
+    lastForage_ = now;
+    if (now - meetStart_ > kForageTimeout) {
+        givenUp_.push_back(best->InstanceId());
+        return false;
+    }
+    SteerTowards(best->transform().position(), bestD > 8.0f ? 1.0f : 0.3f);
+    return true;
+}
+
+Behaviour* Autopilot::ChooseFood(const ZrPlayer& p, float hunger) const {
+    const Vec3 pos = p.transform().position();
+    Behaviour* best = nullptr;
+    float bestD = std::numeric_limits<float>::max();
+    auto consider = [&](Behaviour* b, float reach) {
+        if (!b || !b->gameObject().activeInHierarchy()) return;
+        if (std::find(givenUp_.begin(), givenUp_.end(), b->InstanceId()) != givenUp_.end()) return;
+        const float d = glm::length(math::Flat(b->transform().position() - pos));
+        if (d < reach && d < bestD) {
+            bestD = d;
+            best = b;
+        }
+    };
+    for (Food* f : engine_.FindObjectsOfType<Food>()) {
+        if (f->transform().IsChildOf(p.transform())) continue;  // carried
+        if (auto* e = f->GetComponent<Enemy>()) {
+            if (e->state == Constants::EnemyState::kEnemyDead) consider(f, hunger < kHungryBelow ? kFoodReach : kBodyReach);
+        } else if (hunger < kHungryBelow) {
+            consider(f, kFoodReach);
+        }
+    }
+    if (hunger < kHungryBelow)
+        for (Mushroom* m : engine_.FindObjectsOfType<Mushroom>()) consider(m, kFoodReach);
+    return best;
+}
+
+bool Autopilot::Meet(ZrPlayer& p) {
+    const double now = Time::timeAsDouble();
+    const Vec3 pos = p.transform().position();
+    Behaviour* target = meeting_.get();
+    auto stillWaiting = [](Behaviour* b) {
+        if (auto* m = dynamic_cast<FamilyMember*>(b)) {
+            if (m->GetComponent<FamilyInteraction>()) return true;
+            return !m->canHelp && !m->isDead && !Controller::IsFamilyFriend(m->familyNumber);
+        }
+        if (auto* parent = dynamic_cast<Parent*>(b)) return parent->state == FamilyInteractionState::kSitting;
+        return false;
+    };
+    if (target && (!target->gameObject().activeInHierarchy() || !stillWaiting(target))) {
+        meeting_.reset();
+        target = nullptr;
+    }
+    if (target && now - meetStart_ > kMeetTimeout) {
+        givenUp_.push_back(target->InstanceId());
+        meeting_.reset();
+        target = nullptr;
+    }
+    if (!target && now >= nextMeetScan_) {
+        nextMeetScan_ = now + 1.0;
+        float bestD = kMeetReach;
+        auto consider = [&](Behaviour* b) {
+            if (!b->gameObject().activeInHierarchy() || !stillWaiting(b)) return;
+            if (std::find(givenUp_.begin(), givenUp_.end(), b->InstanceId()) != givenUp_.end()) return;
+            const float d = glm::length(math::Flat(b->transform().position() - pos));
+            if (d < bestD) {
+                bestD = d;
+                target = b;
+            }
+        };
+        for (FamilyMember* m : engine_.FindObjectsOfType<FamilyMember>()) consider(m);
+        for (Parent* parent : engine_.FindObjectsOfType<Parent>()) consider(parent);
+        if (!target) return false;
+        meeting_ = target;
+        meetStart_ = now;
+        Count("meetings");
+    }
+    if (!target) return false;
+    const float d = glm::length(math::Flat(target->transform().position() - pos));
+    // A member coming to meet the animal walks the last metres itself.
+    if (auto* meet = target->GetComponent<FamilyInteraction>();
+        meet && meet->state == FamilyInteractionState::kMovingTowardsPlayer && d < 6.0f) {
+        ReleaseStick();
+        return true;
+    }
+    SteerTowards(target->transform().position(), d > 10.0f ? 1.0f : 0.35f);
+    return true;
+}
+
+bool Autopilot::GoHome(ZrPlayer& p) {
+    const double now = Time::timeAsDouble();
+    if (!HomeMarker::WouldBringHome() || now - lastHomeTry_ < kHomeRetry) {
+        homeStart_ = -1.0;
+        return false;
+    }
+    if (!home_) home_ = engine_.FindObjectOfType<HomeMarker>();
+    auto* home = static_cast<HomeMarker*>(home_.get());
+    if (!home) return false;
+    if (homeStart_ < 0.0) {
+        homeStart_ = now;
+        Count("homeTrips");
+    }
+    if (now - homeStart_ > kHomeTimeout) {
+        lastHomeTry_ = now;
+        homeStart_ = -1.0;
+        return false;
+    }
+    SteerTowards(home->transform().position(), 1.0f);
+    (void)p;
+    return true;
+}
+
+}  // namespace wk

@@ -1,0 +1,34 @@
+// HomeMarker: bringing the family home.
+#include "game/family/HomeMarker.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/Controller.h"
+#include "game/family/Cub.h"
+#include "game/family/FamilyMember.h"
+#include "game/player/ZrPlayer.h"
+#include "game/session/GameController.h"
+
+namespace wk {
+
+bool HomeMarker::WouldBringHome() {
+    GameController* gc = GameController::SharedController();
+    ZrPlayer* p = gc ? gc->player.get() : nullptr;
+    if (!p || p->state == Constants::PlayerState::kPlayerDead) return false;
+    if (Controller::IsFamilyFriend(Cub::familyNumber)) return false;  // the cub is born already
+    for (const Ref<FamilyMember>& m : p->familyMembers)
+        if (FamilyMember* member = m.get(); member && member->familyNumber == kMateNumber && !member->isDead &&
+                                            !member->isGivingBirth)
+            return true;
+    return false;
+}
+
+void HomeMarker::OnTriggerEnter(Collider& other) {
+    if (!armed_ || !other.gameObject().CompareTag("Player") || !WouldBringHome()) return;
+    armed_ = false;
+    Invoke("Rearm", kRearmSeconds, [this] { armed_ = true; });
+    if (GameController* gc = GameController::SharedController())
+        if (ZrPlayer* p = gc->player.get()) p->MovePlayerToHomePosition();
+}
+
+}  // namespace wk
