@@ -13,6 +13,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/core/Strings.h"
 #include "game/creatures/Enemy.h"
 #include "game/creatures/GiantBossKill.h"
 #include "game/creatures/OfflineBossItem.h"
@@ -102,27 +103,29 @@ void BossAndClanController::GiantBossKill_OnKilledGiant(GiantBossKill* kill) {
     kill->OnKilledGiant.Clear();
     killLog.push_back(KillRecord{kill->bossType, kill->isSuper, Time::timeAsDouble()});
     GameController* gc = GameController::SharedController();
-    auto notify = [gc](const char* text) {
-        if (gc) gc->ShowAchNotification(text, kLevelBlinks);
+    auto notify = [gc](const char* key) {
+        if (gc) gc->ShowAchNotification(Strings::Get(key), kLevelBlinks);
     };
     auto in = [](const std::vector<BossType>& list, BossType t) {
         return std::find(list.begin(), list.end(), t) != list.end();
     };
     if (AreAllNormalBossesKilled() && in(bossTypes, kill->bossType) && !kill->isSuper) {
-        notify(kAllBossesText);
+        notify(kAllBossesKey);
         PlaceEnemies(clanBossesData, false);
     } else if (AreAllEnemyClansKilled() && in(enemyClanTypes, kill->bossType) && !kill->isSuper) {
-        notify(kAllClansText);
+        notify(kAllClansKey);
         PlaceEnemies(superBossesData, true);
     } else if (AreAllSuperBossesKilled() && in(superBossTypes, kill->bossType) && kill->isSuper) {
-        notify(kAllSuperText);
+        notify(kAllSuperKey);
     }
 }
 
 void BossAndClanController::PlaceFamilyMembers(Transform* playerTransform) {
     if (myClanData.empty()) return;
     if (familyMemberPrefab.empty() || !Resources::HasTemplate(familyMemberPrefab)) {
-        Log::Info("BossAndClanController: the game has no family member template yet; the clan's members wait");
+        static bool told = false;  // once per process, not at every session
+        if (!told) Log::Info("BossAndClanController: the game has no family member template yet; the clan's members wait");
+        told = true;
         return;
     }
     Transform* anchors = spawnPointsParent ? &spawnPointsParent->transform() : nullptr;

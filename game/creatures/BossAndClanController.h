@@ -45,9 +45,10 @@ struct MyClanData {
 
 class BossAndClanController : public Behaviour {
 public:
-    static constexpr const char* kAllBossesText = "Killed All Bosses!\nGet Ready for Clan Enemies";
-    static constexpr const char* kAllClansText = "Killed All Clan Enemies!\nGet Ready for Super Bosses";
-    static constexpr const char* kAllSuperText = "Killed All Super Bosses!";
+    // The level announcements (the strings table's [bosses]).
+    static constexpr const char* kAllBossesKey = "bosses.AllBosses";
+    static constexpr const char* kAllClansKey = "bosses.AllClans";
+    static constexpr const char* kAllSuperKey = "bosses.AllSuper";
     static constexpr int kLevelBlinks = 10;
 
     std::vector<BossEnemyData> normalBossesData;

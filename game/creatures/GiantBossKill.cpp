@@ -22,7 +22,7 @@ void GiantBossKill::OnDeath(Enemy* /*enemy*/) {
     // A body dies once; the record must not be written or announced again.
     deathConnection_.Disconnect();
     OfflineBossItem::KillBoss(bossType, isSuper);
-    if (GameController* gc = GameController::SharedController()) gc->ShowAchNotification(kDefeatedText, kDefeatedBlinks);
+    if (GameController* gc = GameController::SharedController()) gc->ShowAchNotification(DefeatedText(), kDefeatedBlinks);
     OnKilledGiant.Raise(this);
 }
 

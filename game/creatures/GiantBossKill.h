@@ -4,7 +4,10 @@
 // taken out of the world as soon as it is watched.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Event.h"
+#include "game/core/Strings.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/GameEnums.h"
 
@@ -14,7 +17,7 @@ class Enemy;
 
 class GiantBossKill : public Behaviour {
 public:
-    static constexpr const char* kDefeatedText = "You Defeated a Boss!!";
+    static const std::string& DefeatedText() { return Strings::Get("bosses.Defeated"); }
     static constexpr int kDefeatedBlinks = 20;
 
     BossType bossType = BossType::Carnotaurus;

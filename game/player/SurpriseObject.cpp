@@ -13,23 +13,26 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Controller.h"
+#include "game/core/Strings.h"
 #include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
 #include "game/ui/MagicSpellStock.h"
+#include "game/ui/MiniMapMarker.h"
 #include "game/ui/UIController.h"
 
 namespace wk {
 
 std::string SurpriseObject::NotificationText(const SurpriseData& s) {
     switch (s.type) {
-        case SurpriseItemType::kFillHunger: return "饥饿值补满！";
-        case SurpriseItemType::kDepleteHunger: return "饥饿值耗尽！";
-        case SurpriseItemType::kFreePoints: return "您获得了 " + std::to_string(s.val) + " 免费积分";
-        case SurpriseItemType::kEnemyGiant: return "巨人攻击！";
-        case SurpriseItemType::kMagicFireball: return "您获得了免费火球！";
-        case SurpriseItemType::kMagicIceball: return "您获得了免费冰球！";
-        case SurpriseItemType::kMagicInvincibility: return "您获得了免费无敌！";
-        case SurpriseItemType::kMagicThunderbolt: return "您获得了免费雷电！";
+        case SurpriseItemType::kFillHunger: return Strings::Get("surprises.FillHunger");
+        case SurpriseItemType::kDepleteHunger: return Strings::Get("surprises.DepleteHunger");
+        case SurpriseItemType::kFreePoints:
+            return Strings::Get("surprises.FreePointsPrefix") + std::to_string(s.val) + Strings::Get("surprises.FreePointsSuffix");
+        case SurpriseItemType::kEnemyGiant: return Strings::Get("surprises.EnemyGiant");
+        case SurpriseItemType::kMagicFireball: return Strings::Get("surprises.MagicFireball");
+        case SurpriseItemType::kMagicIceball: return Strings::Get("surprises.MagicIceball");
+        case SurpriseItemType::kMagicInvincibility: return Strings::Get("surprises.MagicInvincibility");
+        case SurpriseItemType::kMagicThunderbolt: return Strings::Get("surprises.MagicThunderbolt");
     }
     return {};
 }
@@ -37,6 +40,12 @@ std::string SurpriseObject::NotificationText(const SurpriseData& s) {
 void SurpriseObject::Init(const SurpriseData& surprise) {
     data = surprise;
     isCollected = false;
+    // A gold dot on the map until it is taken.
+    if (!GetComponent<MiniMapMarker>()) {
+        auto* marker = gameObject().AddComponent<MiniMapMarker>();
+        marker->color = Vec4{1.0f, 0.82f, 0.3f, 1.0f};
+        marker->size = 8.0f;
+    }
     RaycastHit hit;
     if (Physics::Raycast(transform().position(), -math::kUp, hit, Physics::kInfinity, Physics::kAllLayers) &&
         hit.collider && hit.collider->gameObject().CompareTag("Terrain")) {
@@ -65,6 +74,7 @@ void SurpriseObject::OnTriggerEnter(Collider& other) {
 bool SurpriseObject::Collect() {
     if (isCollected || !data) return false;
     isCollected = true;
+    if (auto* marker = GetComponent<MiniMapMarker>()) Object::Destroy(marker);
     if (GameObject* glow = glowEffect.get()) engine().Destroy(glow);
     if (auto* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
     if (GameObject* burst = pickupEffect.get()) {

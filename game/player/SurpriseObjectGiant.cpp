@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/creatures/Enemy.h"
 
 namespace wk {
 
@@ -16,7 +17,15 @@ void SurpriseObject::SpawnGiant(const SurpriseData& s) {
     }
     const std::string& path = s.enemies[static_cast<std::size_t>(Random::Range(0, static_cast<int>(s.enemies.size())))];
     GameObject* giant = Resources::Instantiate(path, transform().position(), math::kIdentity, transform().parent());
-    if (!giant) Log::Warning(Str() << "SurpriseObject: no creature template at '" << path << "'");
+    if (!giant) {
+        Log::Warning(Str() << "SurpriseObject: no creature template at '" << path << "'");
+        return;
+    }
+    // It stands up by itself where the surprise was, and may be fought.
+    if (auto* enemy = giant->GetComponent<Enemy>()) {
+        enemy->isColliderTriggerEnemy = true;
+        enemy->canColliderTriggerEnemyBeAttacked = true;
+    }
 }
 
 }  // namespace wk

@@ -12,10 +12,12 @@
 
 namespace wk {
 
-std::string GetPointsUI::BonusText(int points) { return "获得 " + std::to_string(points) + " 免费冒险点"; }
+std::string GetPointsUI::BonusText(int points) {
+    return Strings::Get("points.BonusPrefix") + std::to_string(points) + Strings::Get("points.BonusSuffix");
+}
 
 std::string GetPointsUI::CompletionText(int points) {
-    return "视频播放完成.\n 你获得了 " + std::to_string(points) + ".";
+    return Strings::Get("points.CompletionPrefix") + std::to_string(points) + Strings::Get("points.CompletionSuffix");
 }
 
 void GetPointsUI::Start() {
@@ -49,7 +51,7 @@ void GetPointsUI::OnShowRewardedVideoPressed() {
         RewardedVideoService::ShowRewardedVideo(kRewardCallbackName);
         return;
     }
-    ask->Init(kWatchQuestion, [] { RewardedVideoService::ShowRewardedVideo(kRewardCallbackName); }, nullptr);
+    ask->Init(WatchQuestion(), [] { RewardedVideoService::ShowRewardedVideo(kRewardCallbackName); }, nullptr);
 }
 
 void GetPointsUI::RewardedVideoComplete() {
@@ -67,7 +69,7 @@ void GetPointsUI::RewardedVideoComplete() {
 
 void GetPointsUI::Purchase(const char* productId) {
     PlayButtonClickSound();
-    if (MenuUI* menu = menuUI.get()) menu->ShowPopup(kPleaseWaitText, nullptr, false);
+    if (MenuUI* menu = menuUI.get()) menu->ShowPopup(PleaseWaitText(), nullptr, false);
     StoreService::BuyProduct(productId);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "game/core/Strings.h"
 #include "game/ui/BaseUIPanel.h"
 
 namespace wk {
@@ -17,8 +18,9 @@ class Text;
 class GetPointsUI : public BaseUIPanel {
 public:
     static constexpr const char* kRewardCallbackName = "CallBack";
-    static constexpr const char* kWatchQuestion = "观看视频以赚取免费积分？";
-    static constexpr const char* kPleaseWaitText = "Please Wait...";
+    // Texts (the strings table's [points]).
+    static const std::string& WatchQuestion() { return Strings::Get("points.WatchQuestion"); }
+    static const std::string& PleaseWaitText() { return Strings::Get("points.PleaseWait"); }
 
     Ref<MenuUI> menuUI;
     Ref<Text> adventurePointsText;

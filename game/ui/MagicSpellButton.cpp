@@ -15,10 +15,10 @@ void Show(const Ref<Text>& t, bool show) {
 
 }  // namespace
 
-std::string MagicSpellButton::LockedText(int level) { return "等级 " + std::to_string(level); }
+std::string MagicSpellButton::LockedText(int level) { return Strings::Get("spellShop.LockedPrefix") + std::to_string(level); }
 
 std::string MagicSpellButton::LockedPurchaseText(int level) {
-    return "你必须要达到等级 " + std::to_string(level) + " 才有资格购买此物品.";
+    return Strings::Get("spellShop.LockedPurchasePrefix") + std::to_string(level) + Strings::Get("spellShop.LockedPurchaseSuffix");
 }
 
 bool MagicSpellButton::IsUnlocked() const {
@@ -42,7 +42,7 @@ void MagicSpellButton::UpdateUI() {
         if (Text* t = unlockLevelText.get()) t->SetText(LockedText(unlockLevel));
         Show(countText, false);
     }
-    if (Text* t = priceText.get()) t->SetText(std::to_string(purchasePrice) + kPriceSuffix);
+    if (Text* t = priceText.get()) t->SetText(std::to_string(purchasePrice) + PriceSuffix());
 }
 
 void MagicSpellButton::Tell(const std::string& text) {
@@ -61,7 +61,7 @@ bool MagicSpellButton::OnPurchasePressed() {
         return false;
     }
     if (Controller::GetCurrency() < purchasePrice) {
-        Tell(kLowCurrencyText);
+        Tell(LowCurrencyText());
         return false;
     }
     Controller::UpdateCurrency(-purchasePrice);

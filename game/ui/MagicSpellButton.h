@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
+#include "game/core/Strings.h"
 #include "game/core/GameEnums.h"
 #include "game/ui/BaseUIPanel.h"
 #include "game/ui/MagicSpellStock.h"
@@ -22,8 +23,8 @@ class MagicSpellButton : public BaseUIPanel {
 public:
     static constexpr const char* magicSpellKey = MagicSpellStock::kMagicSpellKey;
     static constexpr const char* magicSpellUnlockKey = MagicSpellStock::kMagicSpellUnlockKey;
-    static constexpr const char* kPriceSuffix = "冒险点";
-    static constexpr const char* kLowCurrencyText = " 没有足够的冒险点来支付此物品 ";
+    static const std::string& PriceSuffix() { return Strings::Get("spellShop.PriceSuffix"); }
+    static const std::string& LowCurrencyText() { return Strings::Get("spellShop.LowCurrency"); }
 
     Ref<MenuUI> menuUI;  // its popup explains a refused purchase
     MagicType magicType = MagicType::kFireball;

@@ -163,14 +163,14 @@ void MainPageUI::OnDestroy() {
 }
 
 std::string MainPageUI::DoublePointsQuestion(int minutes) {
-    return "您是否想观看广告并在接下来的 " + std::to_string(minutes) + " 分钟内将积分翻倍？";
+    return Strings::Get("doublePoints.QuestionPrefix") + std::to_string(minutes) + Strings::Get("doublePoints.QuestionSuffix");
 }
 
 std::string MainPageUI::CountdownText(long long secondsLeft) {
     if (secondsLeft < 0) secondsLeft = 0;
     char clock[32];
     std::snprintf(clock, sizeof clock, "%02lld:%02lld", secondsLeft / 60, secondsLeft % 60);
-    return std::string(kDoublePointsActiveText) + "\n\n" + clock;
+    return DoublePointsActiveText() + "\n\n" + clock;
 }
 
 void MainPageUI::On2XPressed() {
@@ -179,7 +179,7 @@ void MainPageUI::On2XPressed() {
     if (PointsMultiplayerController::GetMultiplayer() > 1) {
         if (menu) {
             Ref<MenuUI> keep = menu;
-            menu->ShowPopup(kDoublePointsActiveText, [self = Ref<MainPageUI>(this), keep] {
+            menu->ShowPopup(DoublePointsActiveText(), [self = Ref<MainPageUI>(this), keep] {
                 if (MainPageUI* page = self.get()) page->shouldUpdateTime = false;
                 if (MenuUI* m = keep.get()) m->HidePopup();
             }, true);
@@ -207,7 +207,7 @@ void MainPageUI::Update() {
 void MainPageUI::RewardedVideoComplete() {
     if (MenuUI* menu = menuUI.get()) {
         Ref<MenuUI> keep = menu;
-        menu->ShowPopup(kDoublePointsEnabledText, [keep] {
+        menu->ShowPopup(DoublePointsEnabledText(), [keep] {
             if (MenuUI* m = keep.get()) m->HidePopup();
         }, true);
     }

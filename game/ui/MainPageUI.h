@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "game/core/Strings.h"
 #include "game/ui/BaseUIPanel.h"
 
 namespace wk {
@@ -36,8 +37,8 @@ public:
     bool shouldUpdateTime = false;  // the double-points popup counts down
 
     static constexpr const char* kDoublePointsCallbackName = "DoublePointsCallBack";
-    static constexpr const char* kDoublePointsActiveText = "您正在获得双倍积分";
-    static constexpr const char* kDoublePointsEnabledText = "您已启用双倍积分";
+    static const std::string& DoublePointsActiveText() { return Strings::Get("doublePoints.Active"); }
+    static const std::string& DoublePointsEnabledText() { return Strings::Get("doublePoints.Enabled"); }
 
     void ShowMainUI();
     void UpdateUI();

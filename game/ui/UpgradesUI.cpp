@@ -24,7 +24,7 @@ void ShowStep(const Ref<ProgressBar>& bar, int step) {
 void ShowPrice(const Ref<Text>& label, int price, bool atTop) {
     Text* t = label.get();
     if (!t) return;
-    t->SetText(std::to_string(price) + UpgradesUI::kPriceSuffix);
+    t->SetText(std::to_string(price) + UpgradesUI::PriceSuffix());
     // A full bar takes the button away; nothing brings it back.
     if (atTop)
         if (Transform* button = t->transform().parent()) button->gameObject().SetActive(false);
@@ -90,7 +90,7 @@ void UpgradesUI::ShowLowCurrencyPopup() {
     MenuUI* menu = menuUI.get();
     if (!menu) return;
     Ref<MenuUI> keep = menu;
-    menu->ShowPopup(kLowCurrencyText, [keep] {
+    menu->ShowPopup(LowCurrencyText(), [keep] {
         if (MenuUI* m = keep.get()) m->HidePopup();
     }, true);
 }

@@ -5,7 +5,10 @@
 // and changes nothing.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Object.h"
+#include "game/core/Strings.h"
 #include "game/ui/BaseUIPanel.h"
 
 namespace wk {
@@ -17,8 +20,9 @@ class Text;
 
 class UpgradesUI : public BaseUIPanel {
 public:
-    static constexpr const char* kLowCurrencyText = "冒险点数不足，无法购买此物品。";
-    static constexpr const char* kPriceSuffix = "冒险点";
+    // Texts (the strings table's [upgrades]).
+    static const std::string& LowCurrencyText() { return Strings::Get("upgrades.LowCurrency"); }
+    static const std::string& PriceSuffix() { return Strings::Get("upgrades.PriceSuffix"); }
     static constexpr int kMaxStep = 10;
 
     Ref<MenuUI> menuUI;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
+#include "game/core/Strings.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/UpgradesUI.h"
@@ -16,21 +17,21 @@ using namespace uikit;
 
 GameObject* BuildUpgradesPage(MenuBuildContext& ctx, GameObject* pages) {
     UiKit& kit = ctx.kit;
-    GameObject* page = EmptyPage(kit, pages, "page_upgrades", Tr("pages.page_upgrades"));
+    GameObject* page = EmptyPage(kit, pages, "page_upgrades", Strings::Get("upgrades.Title"));
     auto* upgrades = page->AddComponent<UpgradesUI>();
     upgrades->menuUI = ctx.menu;
     upgrades->gameUI = ctx.parts.gameUI;
 
     Image* wallet = kit.Panel("Wallet", page, kTopLeft, Vec2{300.0f, 70.0f}, Vec2{40.0f, 40.0f}, kPanel, 18.0f);
-    kit.Label("Caption", &wallet->gameObject(), Tr("upgrades.WalletCaption"), 20.0f, kSoftWhite, kTopLeft, Vec2{110.0f, 70.0f},
+    kit.Label("Caption", &wallet->gameObject(), Strings::Get("upgrades.PointsCaption"), 20.0f, kSoftWhite, kTopLeft, Vec2{110.0f, 70.0f},
               Vec2{14.0f, 0.0f}, TextAlignment::MiddleLeft);
     upgrades->adventurePointsText = kit.Label("PointsText", &wallet->gameObject(), "0", 30.0f, kGold, kTopRight,
                                               Vec2{170.0f, 70.0f}, Vec2{-14.0f, 0.0f}, TextAlignment::MiddleRight);
 
     struct Row {
         const char* name;
-        std::string caption;
-        std::string glyph;
+        const char* caption;  // strings table keys
+        const char* glyph;
         Vec4 color;
         const char* buttonName;
         void (UpgradesUI::*press)();
@@ -38,11 +39,11 @@ GameObject* BuildUpgradesPage(MenuBuildContext& ctx, GameObject* pages) {
         Ref<Text> UpgradesUI::*price;
     };
     const Row rows[] = {
-        {"Strength", Tr("upgrades.StrengthCaption"), Tr("upgrades.StrengthIcon"), kRed, "UpgradeStrengthButton", &UpgradesUI::OnUpgradeStrengthPressed,
+        {"Strength", "upgrades.Strength", "upgrades.StrengthGlyph", kRed, "UpgradeStrengthButton", &UpgradesUI::OnUpgradeStrengthPressed,
          &UpgradesUI::strengthSlider, &UpgradesUI::strengthUpgradeText},
-        {"Attack", Tr("upgrades.AttackCaption"), Tr("upgrades.AttackIcon"), kOrange, "UpgradeAttackButton", &UpgradesUI::OnUpgradeAttackPressed,
+        {"Attack", "upgrades.Attack", "upgrades.AttackGlyph", kOrange, "UpgradeAttackButton", &UpgradesUI::OnUpgradeAttackPressed,
          &UpgradesUI::attackSlider, &UpgradesUI::attackUpgradeText},
-        {"Stamina", Tr("upgrades.StaminaCaption"), Tr("upgrades.StaminaIcon"), kTeal, "UpgradeStaminaButton", &UpgradesUI::OnUpgradeStaminaPressed,
+        {"Stamina", "upgrades.Stamina", "upgrades.StaminaGlyph", kTeal, "UpgradeStaminaButton", &UpgradesUI::OnUpgradeStaminaPressed,
          &UpgradesUI::staminaSlider, &UpgradesUI::staminaUpgradeText},
     };
     for (int i = 0; i < 3; ++i) {
@@ -50,8 +51,8 @@ GameObject* BuildUpgradesPage(MenuBuildContext& ctx, GameObject* pages) {
         Image* card = kit.Panel(std::string(r.name) + "Row", page, kTopCenter, Vec2{1040.0f, 130.0f},
                                 Vec2{0.0f, 130.0f + 150.0f * static_cast<float>(i)}, kPanel, 22.0f);
         GameObject* c = &card->gameObject();
-        kit.Icon("Icon", c, r.glyph, r.color, kTopLeft, 90.0f, Vec2{24.0f, 20.0f});
-        kit.Label("Caption", c, r.caption, 32.0f, kWhite, kTopLeft, Vec2{160.0f, 50.0f}, Vec2{130.0f, 18.0f},
+        kit.Icon("Icon", c, Strings::Get(r.glyph), r.color, kTopLeft, 90.0f, Vec2{24.0f, 20.0f});
+        kit.Label("Caption", c, Strings::Get(r.caption), 32.0f, kWhite, kTopLeft, Vec2{160.0f, 50.0f}, Vec2{130.0f, 18.0f},
                   TextAlignment::MiddleLeft)
             ->bold = true;
         ProgressBar* bar = kit.Bar("StepBar", c, kTopLeft, Vec2{520.0f, 26.0f}, Vec2{130.0f, 80.0f}, r.color);
@@ -63,7 +64,7 @@ GameObject* BuildUpgradesPage(MenuBuildContext& ctx, GameObject* pages) {
         upgrades->*(r.bar) = bar;
         Button* buy = kit.MakeButton(r.buttonName, c, "", kTopRight, Vec2{260.0f, 80.0f}, Vec2{-24.0f, 25.0f}, kGreen);
         // The price is the button's caption: the text's parent is the button.
-        upgrades->*(r.price) = kit.Caption(&buy->gameObject(), Tr("upgrades.FirstPrice"), 26.0f);
+        upgrades->*(r.price) = kit.Caption(&buy->gameObject(), "", 26.0f);
         Bind(buy, upgrades, r.press);
     }
     return page;

@@ -220,17 +220,17 @@ TEST(BossLadder, TheLastBossOfALevelRecordsItsKillOnceAndBringsTheNextLevel) {
         for (GiantBossKill* k : s.Bosses())
             if (k->bossType == BossType::redClan || k->bossType == BossType::blueClan) clans.insert(k->bossType);
         EXPECT_EQ(clans.size(), last ? 2u : 0u);
-        EXPECT_EQ(s.Message(), last ? BossAndClanController::kAllBossesText : GiantBossKill::kDefeatedText);
+        EXPECT_EQ(s.Message(), last ? Strings::Get(BossAndClanController::kAllBossesKey) : GiantBossKill::DefeatedText());
     }
 
     s.Seconds(1.5f);
     for (GiantBossKill* k : s.Bosses())
         if (k->bossType == BossType::redClan || k->bossType == BossType::blueClan) s.Kill(k);
-    EXPECT_EQ(s.Message(), BossAndClanController::kAllClansText);
+    EXPECT_EQ(s.Message(), Strings::Get(BossAndClanController::kAllClansKey));
     s.Seconds(1.5f);
     for (GiantBossKill* k : s.Bosses())
         if (k->isSuper) s.Kill(k);
-    EXPECT_EQ(s.Message(), BossAndClanController::kAllSuperText);
+    EXPECT_EQ(s.Message(), Strings::Get(BossAndClanController::kAllSuperKey));
     EXPECT_TRUE(s.ladder->AreAllSuperBossesKilled());
     EXPECT_EQ(BossAndClanController::killLog.size(), 7u);
 }

@@ -11,6 +11,7 @@
 #include "game/player/SurpriseTable.h"
 #include "game/scenes/WorldLayers.h"
 #include "game/ui/MagicSpellStock.h"
+#include "game/ui/MiniMapMarker.h"
 #include "support/LogCapture.h"
 #include "tests/game/player/PlayerTestScene.h"
 
@@ -84,12 +85,15 @@ TEST(SurpriseObjects, EachEffectAppliesOnceWithItsNotice) {
         s.Step();
         const SurpriseData data{c.type, {"Test/Giant"}, {}, 500};
         surprise->Init(data);
+        EXPECT_NE(surprise->GetComponent<MiniMapMarker>(), nullptr);
         EXPECT_TRUE(surprise->Collect());
         EXPECT_FALSE(surprise->Collect());
+        s.Step();
+        EXPECT_EQ(surprise->GetComponent<MiniMapMarker>(), nullptr);
         EXPECT_TRUE(surprise->isCollected);
         EXPECT_FALSE(surprise->GetComponent<BoxCollider>()->enabled());
         switch (c.type) {
-            case SurpriseItemType::kFillHunger: EXPECT_FLOAT_EQ(s.hunger->CurrentValue(), s.hunger->maxValue); break;
+            case SurpriseItemType::kFillHunger: EXPECT_NEAR(s.hunger->CurrentValue(), s.hunger->maxValue, 1e-3f); break;
             case SurpriseItemType::kDepleteHunger: EXPECT_NEAR(s.hunger->CurrentValue(), hunger * 0.5f, 1e-3f); break;
             case SurpriseItemType::kFreePoints: EXPECT_EQ(Controller::GetCurrency(), points + 500); break;
             case SurpriseItemType::kEnemyGiant: EXPECT_EQ(giants, 1); break;

@@ -131,7 +131,7 @@ TEST_F(UpgradesAndPointsTest, AnUpgradeThePointsDoNotCoverIsRefusedWithItsMessag
         EXPECT_EQ(c.price(), 100);
         EXPECT_EQ(Controller::GetCurrency(), 99);
         ASSERT_TRUE(popup().IsPopupActive());
-        EXPECT_EQ(PopupText(), UpgradesUI::kLowCurrencyText);
+        EXPECT_EQ(PopupText(), UpgradesUI::LowCurrencyText());
         popup().OkButtonClicked();
         EXPECT_FALSE(popup().IsPopupActive());
     }
@@ -154,7 +154,7 @@ TEST_F(UpgradesAndPointsTest, TheVideoPaysOnlyWhenTheServiceReportsItFinished) {
     Give(0);
     Named("RewardedVideoButton").Click();
     ASSERT_TRUE(question().IsPopupActive());
-    EXPECT_EQ(question().messageLabel->text(), GetPointsUI::kWatchQuestion);
+    EXPECT_EQ(question().messageLabel->text(), GetPointsUI::WatchQuestion());
     question().YesButtonClicked();
     ASSERT_EQ(RewardedVideoService::Requests().size(), 1u);
     EXPECT_EQ(RewardedVideoService::Requests()[0].callbackName, "CallBack");
@@ -202,7 +202,7 @@ TEST_F(UpgradesAndPointsTest, APackWaitsBehindABoxThePlayerCannotCloseUntilTheSt
     Give(0);
     Named("Pack2Button").Click();
     ASSERT_TRUE(popup().IsPopupActive());
-    EXPECT_EQ(PopupText(), GetPointsUI::kPleaseWaitText);
+    EXPECT_EQ(PopupText(), GetPointsUI::PleaseWaitText());
     EXPECT_FALSE(popup().button->gameObject().activeSelf());
     ASSERT_EQ(StoreService::Requests().size(), 1u);
     EXPECT_EQ(StoreService::Requests()[0].productId, "PACK_2");
@@ -231,7 +231,7 @@ TEST_F(UpgradesAndPointsTest, DoublePointsStartOnTheVideosCompletionAndEndAfterS
 
     RewardedVideoService::FinishPending();
     EXPECT_EQ(PointsMultiplayerController::GetMultiplayer(), 2);
-    EXPECT_EQ(PopupText(), MainPageUI::kDoublePointsEnabledText);
+    EXPECT_EQ(PopupText(), MainPageUI::DoublePointsEnabledText());
     popup().OkButtonClicked();
 
     clock.Advance(std::chrono::seconds(599));
@@ -281,7 +281,7 @@ TEST_F(UpgradesAndPointsTest, TheSpellShopExplainsLocksAndPricesAndSellsWithExac
     ASSERT_TRUE(health->IsUnlocked());
     Give(health->purchasePrice - 1);
     Named("BuySpell_kHealth").Click();
-    EXPECT_EQ(PopupText(), MagicSpellButton::kLowCurrencyText);
+    EXPECT_EQ(PopupText(), MagicSpellButton::LowCurrencyText());
     EXPECT_EQ(MagicSpellStock::GetMagicSpellCount(MagicType::kHealth), 0);
     popup().OkButtonClicked();
 
