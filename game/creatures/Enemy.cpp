@@ -333,11 +333,6 @@ void Enemy::CreateMiniMapItem() {
     auto* marker = gameObject().AddComponent<MiniMapMarker>();
     marker->graphic = graphicPrefab;
     marker->color = icon;
-    marker->size = 10.0f;
-    marker->showAtBorder = false;
-    marker->interactive = false;
-    marker->borderOffset = 0.01f;
-    marker->borderSize = 10.0f;
     mapItem = marker;
 }
 

@@ -304,11 +304,6 @@ void FamilyMember::CreateMiniMapItem() {
     auto* marker = gameObject().AddComponent<MiniMapMarker>();
     marker->graphic = miniMapGraphicPrefab;
     marker->color = miniMapIcon;
-    marker->size = 10.0f;
-    marker->showAtBorder = false;
-    marker->interactive = false;
-    marker->borderOffset = 0.01f;
-    marker->borderSize = 10.0f;
     mapItem = marker;
 }
 
