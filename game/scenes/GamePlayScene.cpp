@@ -19,6 +19,7 @@
 #include "game/core/Controller.h"
 #include "game/core/GameData.h"
 #include "game/core/PointsMultiplayerController.h"
+#include "game/core/Strings.h"
 #include "game/player/PlayerRig.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ZrCamera.h"
@@ -76,7 +77,7 @@ void AddFlyButton(Engine& engine, GameUI& hud) {
     auto* button = go->AddComponent<Button>();
     GameObject* labelObject = engine.CreateObject("Label", &go->transform());
     labelObject->AddComponent<RectTransform>()->Stretch();
-    auto* label = labelObject->AddComponent<Text>("飞翔");
+    auto* label = labelObject->AddComponent<Text>(Strings::Get("hud.FlyButton"));
     label->fontSize = 30.0f;
     label->bold = true;
     button->onClick.Subscribe([] {

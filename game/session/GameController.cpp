@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
+#include "game/core/Strings.h"
 #include "game/creatures/BattlesController.h"
 #include "game/ui/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"
@@ -349,7 +350,7 @@ void GameController::UpdateGameOverUI() {
 void GameController::ShowBattlesGameWon() {
     if (state == Constants::GameState::kGameStateEnded) return;
     state = Constants::GameState::kGameStateEnded;
-    ShowMessage("你赢了!!\n" + GroupedNumber(kArenaWinPoints) + " 点数", kEndingDelay);
+    ShowMessage(Strings::Get("session.Won") + GroupedNumber(kArenaWinPoints) + Strings::Get("session.WonPointsSuffix"), kEndingDelay);
     if (uiController) uiController->DisableGameQuitButton();
     Invoke("ShowBattlesWonAfterDelay", kEndingDelay, [this] { ShowBattlesWonAfterDelay(); });
 }
