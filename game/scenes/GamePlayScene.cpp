@@ -75,6 +75,7 @@ void AddFlyButton(Engine& engine, GameUI& hud) {
     auto* image = go->AddComponent<Image>(Vec4{0.35f, 0.7f, 0.95f, 0.85f});
     image->cornerRadius = 50.0f;
     auto* button = go->AddComponent<Button>();
+    button->padNavigable = false;  // a play button, like the rest of the HUD
     GameObject* labelObject = engine.CreateObject("Label", &go->transform());
     labelObject->AddComponent<RectTransform>()->Stretch();
     auto* label = labelObject->AddComponent<Text>(Strings::Get("hud.FlyButton"));
