@@ -121,8 +121,9 @@ void Death(const CreatureModel& m, const PoseInput& in, Pose& p) {
     }
     if (p.legs.empty()) ForEach(m, PartRole::Leg, [&](int i, const CreaturePart&) { p.parts[static_cast<std::size_t>(i)].rotation = Rx(0.0f); });
     Turn(p, HeadLifter(m), Rx(roll * 20.0f));
-    ForEach(m, PartRole::Wing, [&](int i, const CreaturePart& w) {
-        p.parts[static_cast<std::size_t>(i)].rotation = Rz(static_cast<float>(w.side) * -20.0f * roll);
+    ForEach(m, PartRole::Wing, [&](int i, const CreaturePart& w) {  // folded along the back, as on the ground
+        const float side = static_cast<float>(w.side);
+        p.parts[static_cast<std::size_t>(i)].rotation = glm::slerp(p.parts[static_cast<std::size_t>(i)].rotation, Ry(side * 80.0f) * Rz(side * 10.0f), roll);
     });
     Turn(p, m.Find(PartRole::Tail), Rx(-15.0f * roll));
     OpenJaw(m, p, roll * 15.0f);
