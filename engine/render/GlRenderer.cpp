@@ -105,6 +105,7 @@ struct GlRenderer::Impl {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
         std::uint64_t version = ~0ull;
+        bool smooth = false;  // uploaded with the smooth normals
         std::weak_ptr<Mesh> owner;
         long long lastFrame = 0;
     };
@@ -162,6 +163,7 @@ struct GlRenderer::Impl {
     bool viewOrtho = false;
     Vec3 sunFacing{0.0f, 1.0f, 0.0f};
     bool shadowPassOn = false;
+    bool smoothShading = false;  // organic meshes shade with their smooth normals this frame
     // The shadow map is drawn every other frame and kept, with the sun's matrix it was drawn
     // with, for the frame between: a caster's shadow lags one frame, which nobody sees, and
     // the shadow pass costs half. shadowRefresh says whether this frame draws it.
@@ -274,7 +276,8 @@ struct GlRenderer::Impl {
     GpuMesh& Upload(const MeshPtr& m) {
         GpuMesh& g = meshes[m.get()];
         g.lastFrame = Time::frameCount();
-        if (g.version == m->version && !g.owner.expired()) return g;
+        const bool smooth = smoothShading && m->organic();
+        if (g.version == m->version && g.smooth == smooth && !g.owner.expired()) return g;
         if (!g.vao) {
             glGenVertexArrays(1, &g.vao);
             glGenBuffers(1, &g.vbo);
@@ -282,10 +285,12 @@ struct GlRenderer::Impl {
         }
         g.owner = m;
         g.version = m->version;
+        g.smooth = smooth;
+        const std::vector<Vec3>& normals = m->ShadingNormals(smooth);
         std::vector<GpuVertex> v(m->positions.size());
         for (std::size_t i = 0; i < v.size(); ++i) {
             const Vec3& p = m->positions[i];
-            const Vec3 n = i < m->normals.size() ? m->normals[i] : math::kUp;
+            const Vec3 n = i < normals.size() ? normals[i] : math::kUp;
             const Vec4 c = i < m->colors.size() ? m->colors[i] : Vec4(1.0f);
             const Vec2 uv = i < m->uvs.size() ? m->uvs[i] : Vec2(p.z, p.y);
             v[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, {uv.x, uv.y}, {0, 0, 0, 0}};
@@ -444,6 +449,7 @@ struct GlRenderer::Impl {
 
     void AppendBatch(const Item& it, const Vec4& pat) {
         const Mesh& m = *it.mesh;
+        const std::vector<Vec3>& normals = m.ShadingNormals(smoothShading);
         const glm::mat3 nm(it.model);
         const Vec4 tint = it.material->color;
         const std::uint8_t p[4] = {static_cast<std::uint8_t>(pat.x), static_cast<std::uint8_t>(pat.y), static_cast<std::uint8_t>(pat.z),
@@ -463,7 +469,7 @@ struct GlRenderer::Impl {
             for (int k = 0; k < 3; ++k) {
                 const std::uint32_t idx = m.indices[t + static_cast<std::size_t>(k)];
                 const Vec3& wp = w[k];
-                const Vec3 wn = idx < m.normals.size() ? nm * m.normals[idx] : math::kUp;
+                const Vec3 wn = idx < normals.size() ? nm * normals[idx] : math::kUp;
                 const Vec4 c = (idx < m.colors.size() ? m.colors[idx] : Vec4(1.0f)) * tint;
                 const Vec2 uv = idx < m.uvs.size() ? m.uvs[idx] : Vec2(0.0f);
                 batch.push_back({{wp.x, wp.y, wp.z}, {wn.x, wn.y, wn.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, {uv.x, uv.y},
@@ -805,6 +811,7 @@ void GlRenderer::Render() {
     if (d.broken) return;
     if (!d.initialised && !d.Init()) return;
     d.stats = {};
+    d.smoothShading = GraphicsQuality::smoothShading();
     // Below full size the scene goes to its own smaller target and is scaled up with one
     // blit that covers the whole window, so the window itself needs no clear.
     const float scale = emptyFrames ? 1.0f : GraphicsQuality::renderScale();

@@ -48,5 +48,24 @@ TEST_F(GraphicsQualityTest, AOneRunOverrideWinsOverWhatTheGameApplies) {
     EXPECT_EQ(GraphicsQuality::shadowQuality(), ShadowQuality::Low) << "without an override the settings rule";
 }
 
+TEST_F(GraphicsQualityTest, OnlyHighQualitySmoothsOrganicShapesAndEdges) {
+    const struct {
+        int level;
+        bool smooth;
+        AntiAliasing aa;
+    } cases[] = {{0, true, AntiAliasing::Fxaa}, {1, false, AntiAliasing::None}, {2, false, AntiAliasing::None}};
+    for (const auto& c : cases) {
+        GraphicsQuality::levelOverride = c.level;
+        EXPECT_EQ(GraphicsQuality::smoothShading(), c.smooth) << "level " << c.level;
+        EXPECT_EQ(GraphicsQuality::antiAliasing(), c.aa) << "level " << c.level;
+    }
+    // The game's own settings pick the same way without an override.
+    GraphicsQuality::levelOverride = -1;
+    QualitySettings::shadowDistance = 0.0f;
+    EXPECT_FALSE(GraphicsQuality::smoothShading());
+    QualitySettings::shadowDistance = 50.0f;
+    EXPECT_EQ(GraphicsQuality::antiAliasing(), AntiAliasing::Fxaa);
+}
+
 }  // namespace
 }  // namespace wk
