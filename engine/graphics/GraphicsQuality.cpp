@@ -57,7 +57,7 @@ float GraphicsQuality::detailCullRatio() { return shadowQuality() == ShadowQuali
 bool GraphicsQuality::smoothShading() { return shadowQuality() == ShadowQuality::High; }
 
 AntiAliasing GraphicsQuality::antiAliasing() {
-    return shadowQuality() == ShadowQuality::High ? AntiAliasing::Fxaa : AntiAliasing::None;
+    return QualitySettings::smoothEdges && shadowQuality() == ShadowQuality::High ? AntiAliasing::Fxaa : AntiAliasing::None;
 }
 
 int GraphicsQuality::textureDivisor() {

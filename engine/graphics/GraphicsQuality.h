@@ -49,7 +49,8 @@ public:
     // Organic meshes (animals, creatures) shaded with their smooth normals: at high only;
     // the other levels keep every mesh faceted.
     static bool smoothShading();
-    // Fxaa at high, None below (the scaled-up scene is still filtered bilinearly there).
+    // Fxaa at high when QualitySettings::smoothEdges asks for it, else None (the scaled-up
+    // scene is filtered bilinearly either way).
     static AntiAliasing antiAliasing();
     // When in (0, 1], replaces the level's render scale (1 draws at full size); 0 keeps it.
     static inline float renderScaleOverride = 0.0f;

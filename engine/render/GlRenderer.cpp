@@ -136,7 +136,7 @@ struct GlRenderer::Impl {
     bool initialised = false;
     bool broken = false;
     int width = 1280, height = 720;
-    GlProgram mesh, depth, sky, particles;
+    GlProgram mesh, depth, sky, particles, fxaa;
     GlProgram lit[3][2];  // [shadow mode: none, hard, soft][patterns]
     int shadowModeNow = 0;
     GlProgram* current = nullptr;
@@ -146,6 +146,9 @@ struct GlRenderer::Impl {
     // The scene's own target when it is drawn below the window's size; lives until the
     // size changes. target is what the cameras draw into (0: the window).
     GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    // The edge-smoothed copy of the scene (same size), made only when asked for.
+    GLuint edgeFbo = 0, edgeColor = 0;
+    bool edgeRefused = false;  // the driver would not make it: not asked again
     int sceneW = 0, sceneH = 0;
     GLuint target = 0;
     int targetW = 1280, targetH = 720;
@@ -194,6 +197,9 @@ struct GlRenderer::Impl {
         if (sceneColor) glDeleteTextures(1, &sceneColor);
         if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
         sceneFbo = sceneColor = sceneDepth = 0;
+        if (edgeFbo) glDeleteFramebuffers(1, &edgeFbo);
+        if (edgeColor) glDeleteTextures(1, &edgeColor);
+        edgeFbo = edgeColor = 0;
         sceneW = sceneH = 0;
     }
 
@@ -245,6 +251,7 @@ struct GlRenderer::Impl {
             !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
             !sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
             !particles.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment) ||
+            !fxaa.Build("fxaa", shaders::kFxaaVertex, shaders::kFxaaFragment) ||
             !lit[0][0].BuildVariant("lit", "", litVertex.c_str(), shaders::kLitFragment) ||
             !lit[1][0].BuildVariant("lit+shadows", "#define SHADOWS\n", litVertex.c_str(), shaders::kLitFragment) ||
             !lit[2][0].BuildVariant("lit+soft shadows", "#define SHADOWS\n#define SOFT_SHADOWS\n", litVertex.c_str(),
@@ -762,6 +769,51 @@ struct GlRenderer::Impl {
         glBindTexture(GL_TEXTURE_2D, 0);
     }
 
+    // Draws the scene target through the edge-smoothing filter into edgeFbo (made on first
+    // use, at the scene's size); false, and nothing drawn, if the driver refuses the target.
+    bool SmoothEdges() {
+        if (!edgeFbo && !edgeRefused) {
+            glGenTextures(1, &edgeColor);
+            glBindTexture(GL_TEXTURE_2D, edgeColor);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneW, sceneH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glGenFramebuffers(1, &edgeFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, edgeFbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, edgeColor, 0);
+            const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            if (!ok) {
+                Log::Warning("GlRenderer: the edge-smoothing framebuffer is incomplete; edges stay as drawn");
+                glDeleteFramebuffers(1, &edgeFbo);
+                glDeleteTextures(1, &edgeColor);
+                edgeFbo = edgeColor = 0;
+                edgeRefused = true;
+            }
+        }
+        if (!edgeFbo) return false;
+        glBindFramebuffer(GL_FRAMEBUFFER, edgeFbo);
+        glViewport(0, 0, sceneW, sceneH);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        fxaa.Use();
+        current = nullptr;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sceneColor);
+        fxaa.Set("uScene", 0);
+        fxaa.Set("uTexel", Vec2(1.0f / static_cast<float>(sceneW), 1.0f / static_cast<float>(sceneH)));
+        glBindVertexArray(skyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        ++stats.drawCalls;
+        return true;
+    }
+
     void DrawParticles(Camera& cam, const Mat4& viewProj) {
         particleVerts.clear();
         const Vec3 right = cam.transform().right(), up = cam.transform().up();
@@ -812,11 +864,13 @@ void GlRenderer::Render() {
     if (!d.initialised && !d.Init()) return;
     d.stats = {};
     d.smoothShading = GraphicsQuality::smoothShading();
-    // Below full size the scene goes to its own smaller target and is scaled up with one
-    // blit that covers the whole window, so the window itself needs no clear.
+    // Below full size, or for the edge-smoothing pass, the scene goes to its own target and
+    // is copied to the window with one pass that covers all of it, so the window itself
+    // needs no clear.
     const float scale = emptyFrames ? 1.0f : GraphicsQuality::renderScale();
+    const bool smoothEdges = !emptyFrames && GraphicsQuality::antiAliasing() == AntiAliasing::Fxaa;
     const int sw = std::max(1, static_cast<int>(d.width * scale + 0.5f)), sh = std::max(1, static_cast<int>(d.height * scale + 0.5f));
-    const bool scaled = (sw < d.width || sh < d.height) && d.EnsureSceneTarget(sw, sh);
+    const bool scaled = (sw < d.width || sh < d.height || smoothEdges) && d.EnsureSceneTarget(sw, sh);
     if (!scaled && d.sceneFbo) d.FreeSceneTarget();
     d.target = scaled ? d.sceneFbo : 0;
     d.targetW = scaled ? sw : d.width;
@@ -831,7 +885,10 @@ void GlRenderer::Render() {
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (Camera* c : cams) d.RenderCamera(*c);
     if (scaled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.sceneFbo);
+        // Edges are smoothed at the scene's own size (a software rasterizer pays for every
+        // pixel a pass shades) and the result is scaled up by the same filtered blit.
+        const GLuint source = smoothEdges && d.SmoothEdges() ? d.edgeFbo : d.sceneFbo;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         // Filtered, even at exactly half size: unfiltered, each scene pixel shows as a hard
         // two-by-two block.

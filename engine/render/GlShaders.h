@@ -303,6 +303,39 @@ void main() {
 }
 )";
 
+// Edge smoothing over the finished scene, at its own size (fast approximate
+// anti-aliasing, cut down for software GL): the luma gradient through a pixel gives the
+// edge's direction, and where the contrast is high the pixel is blended with two
+// look-ups along the edge — across its stair-steps, never across the edge itself. Drawn
+// as one triangle covering the target; uTexel is one scene pixel.
+inline constexpr const char* kFxaaVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kFxaaFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColor;
+void main() {
+    vec3 c = texture(uScene, vUv).rgb;
+    float l = dot(c, vec3(0.299, 0.587, 0.114));
+    // The luma gradient from the neighbouring pixels of the 2x2 block GL shades together:
+    // free, where look-ups of the neighbours would cost a software rasterizer dearly.
+    vec2 g = vec2(dFdx(l), dFdy(l));
+    float contrast = length(g);
+    vec2 along = contrast > 1e-4 ? vec2(-g.y, g.x) / contrast : vec2(0.0);
+    vec2 step = along * uTexel * 0.75;
+    vec3 blurred = (c + texture(uScene, vUv + step).rgb + texture(uScene, vUv - step).rgb) * (1.0 / 3.0);
+    fragColor = vec4(mix(c, blurred, smoothstep(0.02, 0.12, contrast)), 1.0);
+}
+)";
+
 inline constexpr const char* kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 2) in vec4 aColor;

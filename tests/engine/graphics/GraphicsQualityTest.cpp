@@ -13,6 +13,7 @@ protected:
         GraphicsQuality::levelOverride = -1;
         QualitySettings::shadowDistance = 50.0f;
         QualitySettings::masterTextureLimit = 0;
+        QualitySettings::smoothEdges = false;
     }
 };
 
@@ -51,13 +52,16 @@ TEST_F(GraphicsQualityTest, AOneRunOverrideWinsOverWhatTheGameApplies) {
 TEST_F(GraphicsQualityTest, OnlyHighQualitySmoothsOrganicShapesAndEdges) {
     const struct {
         int level;
+        bool smoothEdges;  // asked for
         bool smooth;
         AntiAliasing aa;
-    } cases[] = {{0, true, AntiAliasing::Fxaa}, {1, false, AntiAliasing::None}, {2, false, AntiAliasing::None}};
+    } cases[] = {{0, true, true, AntiAliasing::Fxaa},  {0, false, true, AntiAliasing::None},
+                 {1, true, false, AntiAliasing::None}, {2, true, false, AntiAliasing::None}};
     for (const auto& c : cases) {
         GraphicsQuality::levelOverride = c.level;
+        QualitySettings::smoothEdges = c.smoothEdges;
         EXPECT_EQ(GraphicsQuality::smoothShading(), c.smooth) << "level " << c.level;
-        EXPECT_EQ(GraphicsQuality::antiAliasing(), c.aa) << "level " << c.level;
+        EXPECT_EQ(GraphicsQuality::antiAliasing(), c.aa) << "level " << c.level << " asked " << c.smoothEdges;
     }
     // The game's own settings pick the same way without an override.
     GraphicsQuality::levelOverride = -1;
