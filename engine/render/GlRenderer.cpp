@@ -176,6 +176,14 @@ struct GlRenderer::Impl {
     long long shadowFrame = -1;
     Frustum lightFrustum;
     std::vector<GpuVertex> particleVerts;
+    // The water surfaces in view this frame, merged by height: what lies under them is
+    // tinted by the lit shader.
+    struct WaterArea {
+        Vec2 min, max;
+        float level;
+    };
+    static constexpr int kMaxWaterAreas = 2;
+    std::vector<WaterArea> waterAreas;
     std::unordered_map<const Mesh*, int> useCount;
     Stats stats;
     Material defaultMaterial;
@@ -359,8 +367,24 @@ struct GlRenderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
+    // A water surface's bounds join the area at the same height (tiles of one sheet), or
+    // start one while there is room.
+    void AddWaterArea(const Bounds& b) {
+        const Vec2 lo(b.min().x, b.min().z), hi(b.max().x, b.max().z);
+        const float level = b.center.y;
+        for (WaterArea& w : waterAreas) {
+            if (std::abs(w.level - level) < 0.25f) {
+                w.min = glm::min(w.min, lo);
+                w.max = glm::max(w.max, hi);
+                return;
+            }
+        }
+        if (waterAreas.size() < kMaxWaterAreas) waterAreas.push_back({lo, hi, level});
+    }
+
     void Gather(const Camera& cam) {
         items.clear();
+        waterAreas.clear();
         const Frustum& frustum = cam.frustum();
         const Vec3 camPos = cam.transform().position();
         const LayerMask mask = cam.cullingMask();
@@ -391,6 +415,7 @@ struct GlRenderer::Impl {
             const bool inShadowBox = shadowPassOn && lightFrustum.Intersects(b);
             const bool inLight = shadowRefresh && inShadowBox && mr->castShadows && mat->castShadows && !mat->transparent;
             items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight, inShadowBox});
+            if (mat->shading == ShadingMode::Water) AddWaterArea(b);
         }
         stats.drawn += static_cast<int>(items.size());
     }
@@ -725,6 +750,19 @@ struct GlRenderer::Impl {
                 glUniform3fv(P.Location("uPointColor"), pointCount, &pointColor[0][0]);
             }
             P.Set("uShadowMode", shadowMode);
+            P.Set("uWaterCount", static_cast<int>(waterAreas.size()));
+            if (!waterAreas.empty()) {
+                Vec4 rects[kMaxWaterAreas];
+                float levels[kMaxWaterAreas];
+                for (std::size_t i = 0; i < waterAreas.size(); ++i) {
+                    rects[i] = Vec4(waterAreas[i].min.x, waterAreas[i].min.y, waterAreas[i].max.x, waterAreas[i].max.y);
+                    levels[i] = waterAreas[i].level;
+                }
+                const auto n = static_cast<GLsizei>(waterAreas.size());
+                glUniform4fv(P.Location("uWaterRect"), n, &rects[0][0]);
+                glUniform1fv(P.Location("uWaterLevel"), n, levels);
+                P.Set("uUnderwater", Vec3(RenderSettings::underwaterColor));
+            }
             P.Set("uShadowTexel", Vec2(shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f));
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, shadowMode ? shadowTex : 0);

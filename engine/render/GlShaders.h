@@ -166,6 +166,13 @@ void main() {
 inline constexpr const char* kLitVertex = R"(
 uniform vec3 uFogColor;
 uniform vec3 uEmission;
+// Up to two water surfaces: their extent (min x, min z, max x, max z) and height. Below
+// one, a surface turns towards uUnderwater with depth, so what stands in the water reads as
+// submerged through the translucent surface drawn over it.
+uniform int uWaterCount;
+uniform vec4 uWaterRect[2];
+uniform float uWaterLevel[2];
+uniform vec3 uUnderwater;
 out vec4 vBase;
 #ifdef SHADOWS
 out vec3 vSun;
@@ -195,12 +202,22 @@ void main() {
     if (uFog.w > 2.5) { float k = uFog.z * dist; f = 1.0 - exp(-k * k); }
     else if (uFog.w > 1.5) f = 1.0 - exp(-uFog.z * dist);
     else if (uFog.w > 0.5) f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    float depth = 0.0;
+    for (int i = 0; i < uWaterCount; ++i) {
+        vec4 r = uWaterRect[i];
+        if (world.x > r.x && world.z > r.y && world.x < r.z && world.z < r.w) depth = max(depth, uWaterLevel[i] - world.y);
+    }
+    // A clear step at the surface line, then deeper colour further down.
+    float under = depth > 0.0 ? min(0.55 + depth * 0.6, 0.92) : 0.0;
+    vec3 water = uUnderwater * (uAmbient + uSunColor * max(uSunDir.y, 0.0));
 #ifdef SHADOWS
-    vBase = vec4((albedo.rgb * (amb + sun * 0.35) + uEmission) * (1.0 - f) + uFogColor * f, albedo.a);
-    vSun = albedo.rgb * sun * (0.65 * (1.0 - f));
+    vec3 lit = mix(albedo.rgb * (amb + sun * 0.35) + uEmission, water, under);
+    vBase = vec4(lit * (1.0 - f) + uFogColor * f, albedo.a);
+    vSun = albedo.rgb * sun * (0.65 * (1.0 - f) * (1.0 - under));
     vShadowPos = (uShadowMatrix * world).xyz;
 #else
-    vBase = vec4((albedo.rgb * (amb + sun) + uEmission) * (1.0 - f) + uFogColor * f, albedo.a);
+    vec3 lit = mix(albedo.rgb * (amb + sun) + uEmission, water, under);
+    vBase = vec4(lit * (1.0 - f) + uFogColor * f, albedo.a);
 #endif
 #ifdef PATTERNS
     vUv = aUv;
