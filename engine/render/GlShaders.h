@@ -256,9 +256,12 @@ void main() {
     // No branches: software GL runs both sides of one for every pixel. Outside the map the
     // look-up meets the border (depth 1), which reads as lit.
 #ifdef SOFT_SHADOWS
-    // Two filtered look-ups a texel apart across the diagonal: a softer edge at half the
-    // cost of four.
-    vec3 t = vec3(uShadowTexel * 0.6, 0.0);
+    // Two filtered look-ups over two texels apart across a diagonal that flips from pixel
+    // to pixel in a checkerboard: neighbouring pixels sample four places between them, and
+    // the filtered scale-up blends them, so the edge is as soft as four look-ups at the
+    // cost of two.
+    float flip = mod(floor(gl_FragCoord.x) + floor(gl_FragCoord.y), 2.0) * 2.0 - 1.0;
+    vec3 t = vec3(uShadowTexel * vec2(0.85, 0.85 * flip), 0.0);
     float s = 0.5 * (texture(uShadowMap, vShadowPos - t) + texture(uShadowMap, vShadowPos + t));
 #else
     float s = texture(uShadowMap, vShadowPos);
