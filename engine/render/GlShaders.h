@@ -174,6 +174,8 @@ uniform vec4 uWaterRect[2];
 uniform float uWaterLevel[2];
 uniform vec3 uUnderwater;
 out vec4 vBase;
+out float vDepth;  // metres below the water surface over this point (negative: none)
+out vec3 vWater;   // the colour a submerged surface turns towards, lit and fogged
 #ifdef SHADOWS
 out vec3 vSun;
 out vec3 vShadowPos;
@@ -202,22 +204,19 @@ void main() {
     if (uFog.w > 2.5) { float k = uFog.z * dist; f = 1.0 - exp(-k * k); }
     else if (uFog.w > 1.5) f = 1.0 - exp(-uFog.z * dist);
     else if (uFog.w > 0.5) f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-    float depth = 0.0;
+    // Depth is linear across a triangle, so the surface line is found per pixel exactly.
+    vDepth = -1.0;
     for (int i = 0; i < uWaterCount; ++i) {
         vec4 r = uWaterRect[i];
-        if (world.x > r.x && world.z > r.y && world.x < r.z && world.z < r.w) depth = max(depth, uWaterLevel[i] - world.y);
+        if (world.x > r.x && world.z > r.y && world.x < r.z && world.z < r.w) vDepth = max(vDepth, uWaterLevel[i] - world.y);
     }
-    // A clear step at the surface line, then deeper colour further down.
-    float under = depth > 0.0 ? min(0.55 + depth * 0.6, 0.92) : 0.0;
-    vec3 water = uUnderwater * (uAmbient + uSunColor * max(uSunDir.y, 0.0));
+    vWater = uUnderwater * (uAmbient + uSunColor * max(uSunDir.y, 0.0)) * (1.0 - f) + uFogColor * f;
 #ifdef SHADOWS
-    vec3 lit = mix(albedo.rgb * (amb + sun * 0.35) + uEmission, water, under);
-    vBase = vec4(lit * (1.0 - f) + uFogColor * f, albedo.a);
-    vSun = albedo.rgb * sun * (0.65 * (1.0 - f) * (1.0 - under));
+    vBase = vec4((albedo.rgb * (amb + sun * 0.35) + uEmission) * (1.0 - f) + uFogColor * f, albedo.a);
+    vSun = albedo.rgb * sun * (0.65 * (1.0 - f));
     vShadowPos = (uShadowMatrix * world).xyz;
 #else
-    vec3 lit = mix(albedo.rgb * (amb + sun) + uEmission, water, under);
-    vBase = vec4(lit * (1.0 - f) + uFogColor * f, albedo.a);
+    vBase = vec4((albedo.rgb * (amb + sun) + uEmission) * (1.0 - f) + uFogColor * f, albedo.a);
 #endif
 #ifdef PATTERNS
     vUv = aUv;
@@ -229,6 +228,8 @@ void main() {
 
 inline constexpr const char* kLitFragment = R"(
 in vec4 vBase;
+in float vDepth;
+in vec3 vWater;
 #ifdef SHADOWS
 in vec3 vSun;
 in vec3 vShadowPos;
@@ -272,6 +273,8 @@ void main() {
     if (vPattern.x > 1.5) c *= 1.0 - 0.3 * Pattern(vPattern.x, vUv);
     if (vPattern.y > 1.5) c = mix(c, vec3(vPattern.w / 255.0) * vLight, 0.85 * Pattern(vPattern.y, vUv * max(vPattern.z / 32.0, 0.05)));
 #endif
+    // Under water: a clear step at the surface line, deeper colour further down.
+    c = mix(c, vWater, step(0.0, vDepth) * min(0.35 + vDepth * 0.9, 0.92));
     fragColor = vec4(c, vBase.a);
 }
 )";
