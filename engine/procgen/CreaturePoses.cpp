@@ -184,7 +184,7 @@ void Flight(const CreatureModel& m, const PoseInput& in, Pose& p) {
     Shift(p, 0, {0, std::sin(beat) * 0.04f * (1.0f - glide), 0});
     for (LegGoal& g : p.legs) {
         if (FrontLeg(m, g)) FreeLeg(p, g, 1.0f, -70.0f, 160.0f);
-        else FreeLeg(p, g, 1.0f, 55.0f, 25.0f);
+        else FreeLeg(p, g, 1.0f, 40.0f, 95.0f);
     }
     if (p.legs.empty()) ForEach(m, PartRole::Leg, [&](int i, const CreaturePart&) { Turn(p, i, Rx(55.0f)); });
 }
