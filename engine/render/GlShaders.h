@@ -1,7 +1,7 @@
 // GlShaders: the renderer's GLSL 3.30 sources. Lighting is done per vertex (the art is
-// flat-shaded, so a vertex normal is its face's normal) and the fragment stage only
-// looks up the shadow, draws the body/tattoo patterns, and mixes in fog — cheap enough
-// for software GL.
+// flat-shaded, so a vertex normal is its face's normal; organic shapes at high quality
+// bring smooth normals instead) and the fragment stage only looks up the shadow, draws
+// the body/tattoo patterns and the water line — cheap enough for software GL.
 #pragma once
 
 namespace wk::shaders {
