@@ -42,9 +42,10 @@ GameObject* FeetSmoke::Build(Engine& engine, GameObject& parent, int layer, floa
     puffs->startSpeed = FloatRange{0.8f, 1.6f};
     puffs->startSize = FloatRange{0.5f, 0.9f};
     puffs->endSizeMultiplier = 2.8f;
-    // Dark against the glowing ground, paling as it thins.
-    puffs->startColor = {0.20f, 0.19f, 0.18f, 0.85f};
-    puffs->endColor = {0.55f, 0.53f, 0.50f, 0.0f};
+    // Dark against the glowing ground, paling as it thins; a warm brown, because a neutral
+    // grey over yellow lava reads as olive.
+    puffs->startColor = {0.26f, 0.16f, 0.12f, 0.85f};
+    puffs->endColor = {0.55f, 0.50f, 0.47f, 0.0f};
 
     GameObject* sparks = engine.CreateObject("FeetEmbers", &smoke->transform());
     sparks->SetLayer(layer);
