@@ -364,9 +364,12 @@ struct GlRenderer::Impl {
             }
             const MeshPtr* m = &mr->mesh;
             const float distance = glm::length(b.center - camPos);
-            // Small things that cast no shadow (grass, flowers, pebbles) leave the picture first:
-            // far off they cover a few pixels yet cost the driver as much as a tree each.
-            if (!mr->castShadows && glm::length(b.extents) < distance * GraphicsQuality::detailCullRatio()) {
+            // Small things leave the picture first (grass, flowers, pebbles; far trees and rocks
+            // once their shadows are not drawn): far off they cover a few pixels yet cost the
+            // driver as much as a near tree each.
+            if (GraphicsQuality::TooSmallToDraw(glm::length(b.extents), distance, mr->castShadows, mr->standsAlone,
+                                                shadowPassOn ? GraphicsQuality::shadowDistance() : 0.0f,
+                                                GraphicsQuality::detailCullRatio())) {
                 ++stats.culled;
                 continue;
             }
