@@ -134,6 +134,18 @@ struct GlRenderer::Impl {
 
     bool initialised = false;
     bool broken = false;
+    // Draws can start at an instance of the bound instance buffer (GL 4.2): a group's draw
+    // then changes no vertex state but the mesh.
+    bool baseInstance = false;
+    // The per-group uniforms last set on each lit or mesh program this camera, so that a
+    // group like the one before it sends nothing (each change costs the driver a constant
+    // upload at the next draw).
+    struct GroupUniforms {
+        int mode = -1;
+        Vec3 emission{-1.0f};
+        int receiveShadows = -1;
+    };
+    std::unordered_map<const GlProgram*, GroupUniforms> groupUniforms;
     int width = 1280, height = 720;
     GlProgram mesh, depth, sky, particles;
     GlProgram lit[3][2];  // [shadow mode: none, hard, soft][patterns]
@@ -255,6 +267,7 @@ struct GlRenderer::Impl {
             broken = true;
             return false;
         }
+        baseInstance = GLEW_VERSION_4_2 || GLEW_ARB_base_instance;
         glGenBuffers(1, &instanceBuffer);
         glGenVertexArrays(1, &batchVao);
         glGenBuffers(1, &batchVbo);
@@ -294,6 +307,12 @@ struct GlRenderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(GpuVertex)), v.data(), GL_STATIC_DRAW);
         SetVertexLayout(false);
+        if (baseInstance) {
+            // The instance attributes point at the start of the one instance buffer for good;
+            // each draw names its first instance instead of re-pointing them.
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+            SetInstanceLayout(0);
+        }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(std::uint32_t)),
                      m->indices.data(), GL_STATIC_DRAW);
@@ -496,19 +515,30 @@ struct GlRenderer::Impl {
                     p.Use();
                     current = &p;
                 }
-                p.Set("uMode", mode);
-                p.Set("uEmission", g.material->emission);
-                p.Set("uReceiveShadows", g.material->receiveShadows ? 1 : 0);
+                SetGroupUniforms(p, mode, g.material->emission, g.material->receiveShadows ? 1 : 0);
             }
             glBindVertexArray(gm.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            SetInstanceLayout(g.firstInstance);
-            glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(shadowPass ? g.shadowCount : g.count));
+            const auto count = static_cast<GLsizei>(shadowPass ? g.shadowCount : g.count);
+            if (baseInstance) {
+                glDrawElementsInstancedBaseInstance(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, count,
+                                                    static_cast<GLuint>(g.firstInstance));
+            } else {
+                glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+                SetInstanceLayout(g.firstInstance);
+                glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, count);
+            }
             ++stats.drawCalls;
             if (!shadowPass) stats.triangles += gm.indexCount / 3 * static_cast<int>(g.count);
         }
         glBindVertexArray(0);
+    }
+
+    void SetGroupUniforms(GlProgram& p, int mode, const Vec3& emission, int receiveShadows) {
+        GroupUniforms& last = groupUniforms[&p];
+        if (last.mode != mode) p.Set("uMode", mode);
+        if (last.emission != emission) p.Set("uEmission", emission);
+        if (last.receiveShadows != receiveShadows) p.Set("uReceiveShadows", receiveShadows);
+        last = {mode, emission, receiveShadows};
     }
 
     void DrawBatch(GlProgram& prog, bool shadowPass) {
@@ -539,7 +569,7 @@ struct GlRenderer::Impl {
                 GlProgram& p = lit[shadowModeNow][patterned];
                 p.Use();
                 current = &p;
-                p.Set("uEmission", Vec3(0.0f));
+                SetGroupUniforms(p, 0, Vec3(0.0f), 1);
                 draw(from, n);
             }
         }
@@ -721,6 +751,7 @@ struct GlRenderer::Impl {
             P.Set("uShadowMap", 0);
         }
         current = nullptr;
+        groupUniforms.clear();
         DrawBatch(mesh, false);
         DrawGroups(mesh, false, false);
 
