@@ -712,10 +712,14 @@ struct GlRenderer::Impl {
                               : RenderSettings::fogMode == FogMode::Linear      ? 1.0f
                               : RenderSettings::fogMode == FogMode::Exponential ? 2.0f
                                                                                 : 3.0f;
-        // The nearest point lights to the camera.
+        // The nearest point lights to the camera whose reach meets the view: every vertex
+        // drawn pays for each light sent, lit by it or not.
         std::vector<const Light*> points;
+        const Frustum& view = cam.frustum();
         for (const Light* l : Light::allLights())
-            if (l->type == LightType::Point && l->intensity > 0.0f) points.push_back(l);
+            if (l->type == LightType::Point && l->intensity > 0.0f &&
+                view.IntersectsSphere(l->transform().position(), std::max(l->range, 0.01f)))
+                points.push_back(l);
         std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) {
             return math::SqrMagnitude(a->transform().position() - camPos) < math::SqrMagnitude(b->transform().position() - camPos);
         });

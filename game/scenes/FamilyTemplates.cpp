@@ -142,7 +142,7 @@ GameObject* BuildFoodMushroom(Engine& engine) {
     root->SetTag("Mushroom");
     root->SetLayer(WorldLayers::kProps);
     root->transform().SetLocalScale(Vec3{1.6f});
-    root->AddComponent<MeshRenderer>(mesh, mat)->standsAlone = true;
+    root->AddComponent<MeshRenderer>(mesh, mat);
     auto* body = root->AddComponent<Rigidbody>();
     body->SetMass(1.0f);
     body->SetConstraints(RigidbodyConstraints::FreezeRotation);
@@ -159,7 +159,7 @@ GameObject* BuildBonusMushroom(Engine& engine) {
     GameObject* root = engine.CreateObject("BonusMushroom");
     root->SetLayer(WorldLayers::kTriggers);
     root->transform().SetLocalScale(Vec3{2.2f});
-    root->AddComponent<MeshRenderer>(mesh, mat)->standsAlone = true;
+    root->AddComponent<MeshRenderer>(mesh, mat);
     root->AddComponent<SphereCollider>(1.0f, Vec3{0.0f, 0.4f, 0.0f})->SetIsTrigger(true);
     root->AddComponent<Mushroom>();
     return root;

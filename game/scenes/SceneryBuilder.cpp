@@ -82,7 +82,7 @@ SceneryBuilder::Counts SceneryBuilder::Build(Engine& engine, const WorldTerrain&
         go->transform().SetPosition({x, terrain.Height(x, z) - 0.15f, z});
         go->transform().SetEulerAngles({0.0f, Between(r, 0.0f, 360.0f), 0.0f});
         go->transform().SetLocalScale(Vec3(scale));
-        go->AddComponent<MeshRenderer>(trees[pick], plants)->standsAlone = true;
+        go->AddComponent<MeshRenderer>(trees[pick], plants);
         // The trunk stops the animal; the crown is left for fliers to pass through.
         if (treeBlocks[pick]) go->AddComponent<BoxCollider>(Vec3(0.7f, 4.0f, 0.7f), Vec3(0.0f, 2.0f, 0.0f));
         ++counts.trees;
