@@ -62,6 +62,12 @@ bool GraphicsQuality::TooSmallToDraw(float size, float distance, bool castsShado
     return standsAlone && !shadowDrawn;
 }
 
+bool GraphicsQuality::smoothShading() { return shadowQuality() == ShadowQuality::High; }
+
+AntiAliasing GraphicsQuality::antiAliasing() {
+    return QualitySettings::smoothEdges && shadowQuality() == ShadowQuality::High ? AntiAliasing::Fxaa : AntiAliasing::None;
+}
+
 int GraphicsQuality::textureDivisor() {
     return 1 << (Overridden() ? OverrideLevel() : std::clamp(QualitySettings::masterTextureLimit, 0, 2));
 }

@@ -11,6 +11,12 @@ enum class ShadowQuality {
     High,  // full map, soft (filtered) edges
 };
 
+// How the scene's edges are smoothed before it reaches the window.
+enum class AntiAliasing {
+    None,
+    Fxaa,  // one post pass over the finished scene that blends across high-contrast edges
+};
+
 class GraphicsQuality {
 public:
     // A quality level fixed for one run (the window's --quality): 0 high, 1 medium, 2 low,
@@ -43,10 +49,16 @@ public:
     // Whether a renderer of bounds half-diagonal `size` at `distance` is too small on screen
     // to draw. A shadow caster stays while its shadow may be drawn (shadows on and the
     // caster within `shadowDistance`, counted from its near side); past that a caster that
-    // stands alone (a tree, a rock) goes like any small thing, while a part of a figure
+    // stands alone (a rock) goes like any small thing, while a part of a figure
     // stays, so a far animal never shows with parts missing.
     static bool TooSmallToDraw(float size, float distance, bool castsShadow, bool standsAlone, float shadowDistance,
                                float ratio);
+    // Organic meshes (animals, creatures) shaded with their smooth normals: at high only;
+    // the other levels keep every mesh faceted.
+    static bool smoothShading();
+    // Fxaa at high when QualitySettings::smoothEdges asks for it, else None (the scaled-up
+    // scene is filtered bilinearly either way).
+    static AntiAliasing antiAliasing();
     // When in (0, 1], replaces the level's render scale (1 draws at full size); 0 keeps it.
     static inline float renderScaleOverride = 0.0f;
 };

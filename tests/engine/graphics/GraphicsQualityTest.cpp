@@ -13,6 +13,7 @@ protected:
         GraphicsQuality::levelOverride = -1;
         QualitySettings::shadowDistance = 50.0f;
         QualitySettings::masterTextureLimit = 0;
+        QualitySettings::smoothEdges = false;
     }
 };
 
@@ -72,6 +73,28 @@ TEST(DetailCullingTest, SmallThingsGoUnlessTheirShadowIsDrawnOrTheyArePartOfAFig
     for (const auto& c : cases)
         EXPECT_EQ(GraphicsQuality::TooSmallToDraw(c.size, c.distance, c.casts, c.alone, c.shadowDistance, 0.01f), c.skipped)
             << c.what;
+}
+
+TEST_F(GraphicsQualityTest, OnlyHighQualitySmoothsOrganicShapesAndEdges) {
+    const struct {
+        int level;
+        bool smoothEdges;  // asked for
+        bool smooth;
+        AntiAliasing aa;
+    } cases[] = {{0, true, true, AntiAliasing::Fxaa},  {0, false, true, AntiAliasing::None},
+                 {1, true, false, AntiAliasing::None}, {2, true, false, AntiAliasing::None}};
+    for (const auto& c : cases) {
+        GraphicsQuality::levelOverride = c.level;
+        QualitySettings::smoothEdges = c.smoothEdges;
+        EXPECT_EQ(GraphicsQuality::smoothShading(), c.smooth) << "level " << c.level;
+        EXPECT_EQ(GraphicsQuality::antiAliasing(), c.aa) << "level " << c.level << " asked " << c.smoothEdges;
+    }
+    // The game's own settings pick the same way without an override.
+    GraphicsQuality::levelOverride = -1;
+    QualitySettings::shadowDistance = 0.0f;
+    EXPECT_FALSE(GraphicsQuality::smoothShading());
+    QualitySettings::shadowDistance = 50.0f;
+    EXPECT_EQ(GraphicsQuality::antiAliasing(), AntiAliasing::Fxaa);
 }
 
 }  // namespace
