@@ -419,8 +419,8 @@ struct GlRenderer::Impl {
             }
             const MeshPtr* m = &mr->mesh;
             const float distance = glm::length(b.center - camPos);
-            // Small things leave the picture first (grass, flowers, pebbles; far trees and rocks
-            // once their shadows are not drawn): far off they cover a few pixels yet cost the
+            // Small things leave the picture first (grass, flowers, pebbles; far rocks once
+            // their shadows are not drawn): far off they cover a few pixels yet cost the
             // driver as much as a near tree each.
             if (GraphicsQuality::TooSmallToDraw(glm::length(b.extents), distance, mr->castShadows, mr->standsAlone,
                                                 shadowPassOn ? GraphicsQuality::shadowDistance() : 0.0f,
