@@ -16,6 +16,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "game/scenes/GameContent.h"
+#include "game/session/GameController.h"
 #include "game/session/ApplicationQuit.h"
 #include "game/session/BootScene.h"
 
@@ -48,6 +49,13 @@ int RunWindowed(const LaunchOptions& options) {
     wk::QualitySettings::smoothEdges = options.smoothEdges;
     app.benchFrames = options.benchFrames;
     app.benchEmpty = options.benchEmpty;
+    // The benchmark measures the game's world, not the splash: from the menu over the world,
+    // or with --autoplay from the moment the animal is out in it.
+    const bool autoplay = options.autoplay;
+    app.benchReady = [autoplay] {
+        const wk::GameController* gc = wk::GameController::SharedController();
+        return gc && (!autoplay || gc->CanInteract());
+    };
     wk::RegisterGameContent();
     if (!ConfigureFromOptions(options, std::cerr)) return 2;
     wk::Engine engine(options.seed);

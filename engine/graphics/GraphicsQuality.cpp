@@ -54,6 +54,14 @@ float GraphicsQuality::terrainLodDistanceScale() { return shadowQuality() == Sha
 
 float GraphicsQuality::detailCullRatio() { return shadowQuality() == ShadowQuality::High ? 0.01f : 0.014f; }
 
+bool GraphicsQuality::TooSmallToDraw(float size, float distance, bool castsShadow, bool standsAlone, float shadowDistance,
+                                     float ratio) {
+    if (!(size < distance * ratio)) return false;
+    if (!castsShadow) return true;
+    const bool shadowDrawn = shadowDistance > 0.0f && distance - size < shadowDistance;
+    return standsAlone && !shadowDrawn;
+}
+
 bool GraphicsQuality::smoothShading() { return shadowQuality() == ShadowQuality::High; }
 
 AntiAliasing GraphicsQuality::antiAliasing() {

@@ -46,6 +46,13 @@ public:
     // Small renderers that cast no shadow are not drawn once their size (bounds
     // half-diagonal) is below this share of their distance from the camera.
     static float detailCullRatio();
+    // Whether a renderer of bounds half-diagonal `size` at `distance` is too small on screen
+    // to draw. A shadow caster stays while its shadow may be drawn (shadows on and the
+    // caster within `shadowDistance`, counted from its near side); past that a caster that
+    // stands alone (a rock) goes like any small thing, while a part of a figure
+    // stays, so a far animal never shows with parts missing.
+    static bool TooSmallToDraw(float size, float distance, bool castsShadow, bool standsAlone, float shadowDistance,
+                               float ratio);
     // Organic meshes (animals, creatures) shaded with their smooth normals: at high only;
     // the other levels keep every mesh faceted.
     static bool smoothShading();

@@ -29,6 +29,10 @@ public:
 
     bool castShadows = true;
     bool receiveShadows = true;
+    // A whole thing on its own (a rock), not a part of a figure: once it is small on screen
+    // and its shadow is not drawn, the renderer may leave it out. Trees keep it off: their
+    // outlines make the horizon.
+    bool standsAlone = false;
 
     // World-space box around what this renderer draws; cached until the object moves or
     // the geometry changes.

@@ -258,16 +258,20 @@ MeshPtr PropMeshes::Book(const Vec4& cover) {
     return b.Build();
 }
 
-MeshPtr PropMeshes::Mushroom(std::uint32_t seed) {
+namespace {
+
+// The far level keeps the mushroom's outline and colours with fewer sides and without the
+// cap's spots, which are below a pixel where it is drawn.
+MeshPtr MushroomMesh(std::uint32_t seed, bool far) {
     Pcg32 r(seed * 101u + 1u);
     MeshBuilder b("Mushroom");
     const float h = Between(r, 0.25f, 0.45f);
     b.SetColor({0.93f, 0.90f, 0.80f, 1});
-    b.Prism({0, 0, 0}, 0.06f, 0.05f, h, 6);
+    b.Prism({0, 0, 0}, 0.06f, 0.05f, h, far ? 4 : 6);
     const bool red = r.Below(2) == 0;
     b.SetColor(red ? Vec4(0.85f, 0.15f, 0.12f, 1) : Vec4(0.65f, 0.45f, 0.25f, 1));
-    b.Ellipsoid({0, h, 0}, Vec3(0.2f, 0.11f, 0.2f), 3, 8);
-    if (red) {
+    b.Ellipsoid({0, h, 0}, Vec3(0.2f, 0.11f, 0.2f), 3, far ? 6 : 8);
+    if (red && !far) {
         b.SetColor({1, 1, 1, 1});
         for (int i = 0; i < 4; ++i) {
             const float a = 1.57f * i + 0.3f;
@@ -275,6 +279,16 @@ MeshPtr PropMeshes::Mushroom(std::uint32_t seed) {
         }
     }
     return b.Build();
+}
+
+}  // namespace
+
+MeshPtr PropMeshes::Mushroom(std::uint32_t seed) {
+    MeshPtr near = MushroomMesh(seed, false);
+    auto& levels = FarLevels();
+    std::erase_if(levels, [](const auto& e) { return e.second.near.expired(); });
+    levels[near.get()] = {near, MushroomMesh(seed, true)};
+    return near;
 }
 
 }  // namespace wk

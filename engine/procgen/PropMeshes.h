@@ -29,7 +29,8 @@ public:
     // The coarser mesh to draw for `near` beyond farLevelDistance from the camera, or null when
     // it has none. Lives as long as `near` is held by someone.
     static const MeshPtr* FarLevel(const Mesh* near);
-    // Trees are a few metres tall: past this their facets are a few pixels wide.
+    // Trees are a few metres tall: past this their facets are a few pixels wide (a mushroom's
+    // far level drops only what is below a pixel there).
     static inline float farLevelDistance = 40.0f;
     static MeshPtr Rock(std::uint32_t seed, float size = 1.0f);
     static MeshPtr GrassTuft(std::uint32_t seed, float height = 0.5f, const Vec4& color = {0.35f, 0.62f, 0.24f, 1.0f});
@@ -43,6 +44,7 @@ public:
     static MeshPtr Chest();
     static MeshPtr Gem(const Vec4& color = {0.3f, 0.9f, 1.0f, 1.0f});
     static MeshPtr Book(const Vec4& cover = {0.55f, 0.15f, 0.12f, 1.0f});
+    // With a far level, as the trees have.
     static MeshPtr Mushroom(std::uint32_t seed);
 };
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <cmath>
 #include <iostream>
+#include <optional>
 
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
@@ -29,6 +30,41 @@ namespace wk {
 namespace {
 
 std::atomic<bool> gQuit{false};
+
+// Frames the benchmark waits for its scene before it measures whatever is on screen.
+constexpr int kBenchMaxWait = 6000;
+
+const char* QualityName(int level) {
+    switch (level) {
+        case 0: return "high";
+        case 1: return "medium";
+        case 2: return "low";
+    }
+    return "the saved";
+}
+
+void PrintBench(const FrameBench& b, const GlRenderer::Stats& world, int width, int height) {
+    const int level = GraphicsQuality::levelOverride;
+    std::cout << "bench " << width << "x" << height << ", " << QualityName(level) << " quality, " << b.frames() << " frames each\n";
+    if (b.measure() != FrameBench::Measure::EmptyOnly) {
+        const FrameTimes w = b.world();
+        std::cout << "frames " << b.frames() << ": median " << w.medianMs << " ms, p95 " << w.p95Ms << " ms; world frame "
+                  << world.drawCalls << " draws, " << world.triangles << " triangles, " << world.drawn << " drawn, "
+                  << world.culled << " culled, " << world.batched << " batched, " << world.instanced << " instanced\n";
+    }
+    if (b.measure() != FrameBench::Measure::WorldOnly) {
+        const FrameTimes e = b.empty();
+        std::cout << "frames " << b.frames() << " (empty): median " << e.medianMs << " ms, p95 " << e.p95Ms << " ms\n";
+    }
+    if (b.measure() == FrameBench::Measure::Both) {
+        std::cout.setf(std::ios::fixed);
+        std::cout.precision(2);
+        std::cout << "ratio " << b.ratio() << " (world median over empty median): " << world.drawCalls << " draws, "
+                  << world.triangles << " triangles\n";
+        std::cout.unsetf(std::ios::fixed);
+        std::cout.precision(6);
+    }
+}
 
 template <typename T>
 bool ParseNumber(std::string_view s, T& out) {
@@ -84,17 +120,6 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
         return std::nullopt;
     }
     return o;
-}
-
-FrameTimes FrameTimes::Of(std::vector<double> s) {
-    FrameTimes f;
-    if (s.empty()) return f;
-    std::sort(s.begin(), s.end());
-    const std::size_t n = s.size();
-    f.medianMs = n % 2 ? s[n / 2] : 0.5 * (s[n / 2 - 1] + s[n / 2]);
-    const auto rank = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(n)));
-    f.p95Ms = s[std::clamp<std::size_t>(rank, 1, n) - 1];
-    return f;
 }
 
 App::App(AppOptions options) : options_(std::move(options)) {}
@@ -159,7 +184,7 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
     GlRenderer* renderer = engine.AddSystem(std::make_unique<GlRenderer>());
     ImGuiLayer* overlay = engine.AddSystem(std::make_unique<ImGuiLayer>());
     overlay->showFrameTime = options_.fps;
-    renderer->emptyFrames = options_.benchEmpty;
+    renderer->emptyFrames = options_.benchFrames > 0 && options_.benchEmpty;
 
     auto resize = [&] {
         const int w = window.width(), h = window.height();
@@ -179,7 +204,12 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
     const bool screenshot = !options_.screenshot.empty();
     const float fixedStep = 1.0f / 30.0f;
     double gameSeconds = 0.0;
-    std::vector<double> samples;
+    std::optional<FrameBench> bench;
+    if (options_.benchFrames > 0)
+        bench.emplace(options_.benchFrames, options_.benchEmpty ? FrameBench::Measure::EmptyOnly : FrameBench::Measure::Both);
+    bool benchCounting = false;
+    int benchWaited = 0;
+    GlRenderer::Stats worldStats;
     auto last = Clock::now();
     gQuit = false;
     Ref<Joystick> joystick;
@@ -215,18 +245,20 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
         window.Present();
         const double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - now).count();
         overlay->AddFrameTime(static_cast<float>(frameMs));
-        if (options_.benchFrames > 0) {
-            samples.push_back(frameMs);
-            if (static_cast<int>(samples.size()) >= options_.benchFrames + 10) {
-                samples.erase(samples.begin(), samples.begin() + 10);  // the first frames upload meshes and build the font
-                bench_ = FrameTimes::Of(samples);
-                std::cout << "frames " << options_.benchFrames << (options_.benchEmpty ? " (empty)" : "") << ": median "
-                          << bench_.medianMs << " ms, p95 " << bench_.p95Ms << " ms; last frame " << renderer->stats().drawCalls
-                          << " draws, " << renderer->stats().triangles << " triangles, " << renderer->stats().drawn << " drawn, "
-                          << renderer->stats().culled << " culled, " << renderer->stats().batched << " batched, "
-                          << renderer->stats().instanced << " instanced\n";
-                return 0;
+        if (bench) {
+            if (!benchCounting && (!options_.benchReady || options_.benchReady() || ++benchWaited > kBenchMaxWait)) {
+                if (benchWaited > kBenchMaxWait) std::cout << "wildkin: the scene to measure did not come up; measuring what is shown\n";
+                benchCounting = true;
+            } else if (benchCounting) {
+                if (!renderer->emptyFrames) worldStats = renderer->stats();
+                bench->Record(frameMs);
+                if (bench->done()) {
+                    PrintBench(*bench, worldStats, window.width(), window.height());
+                    bench_ = bench->measure() == FrameBench::Measure::EmptyOnly ? bench->empty() : bench->world();
+                    return 0;
+                }
             }
+            renderer->emptyFrames = bench->nextFrameEmpty();
         }
     }
     return 0;

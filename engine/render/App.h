@@ -10,9 +10,12 @@
 // A player's window remembers its size and fullscreen state (WindowPlacement); F11 toggles
 // fullscreen and F12 saves a screenshot into "screenshots" beside the save.
 //
-//   --bench-frames N [--empty]          N frames without vsync, then print the median and
-//                                       95th-percentile frame times in ms; --empty clears
-//                                       and presents only (the floor of the GL driver)
+//   --bench-frames N [--empty]          without vsync, N frames of the drawn scene and N
+//                                       empty ones (clear and present only: the floor of the
+//                                       GL driver) in alternating blocks, then print the
+//                                       median and 95th-percentile frame times in ms, the
+//                                       drawn frame's draws and triangles, and the ratio of
+//                                       the medians; --empty measures the empty frame only
 //
 // Exit codes: 0 done, 1 failed (screenshot not written), 2 no display or bad arguments.
 #pragma once
@@ -22,6 +25,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/render/FrameBench.h"
 
 namespace wk {
 
@@ -35,6 +40,8 @@ struct AppOptions {
     int quality = -1;          // -1: keep the game's
     int benchFrames = 0;
     bool benchEmpty = false;
+    // Counting starts once this says the scene to measure is on screen (unset: at once).
+    std::function<bool()> benchReady;
     int width = 1280;
     int height = 720;
     std::vector<std::string> rest;  // arguments that are not the window's, in order
@@ -42,13 +49,6 @@ struct AppOptions {
     // Takes the window's options out of argv; std::nullopt (after a message on `err`)
     // when one of them has a bad value.
     static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::ostream& err);
-};
-
-struct FrameTimes {
-    double medianMs = 0.0;
-    double p95Ms = 0.0;
-    // Median and 95th percentile (nearest rank) of the samples.
-    static FrameTimes Of(std::vector<double> samplesMs);
 };
 
 class App {
@@ -66,6 +66,7 @@ public:
     // Fixes the quality level for this run (0 high, 1 medium, 2 low, as the game stores it).
     static void ApplyQuality(int level);
 
+    // The world's frame times of the last --bench-frames run (the empty frame's with --empty).
     const FrameTimes& lastBench() const { return bench_; }
 
 private:

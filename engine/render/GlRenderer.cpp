@@ -135,6 +135,18 @@ struct GlRenderer::Impl {
 
     bool initialised = false;
     bool broken = false;
+    // Draws can start at an instance of the bound instance buffer (GL 4.2): a group's draw
+    // then changes no vertex state but the mesh.
+    bool baseInstance = false;
+    // The per-group uniforms last set on each lit or mesh program this camera, so that a
+    // group like the one before it sends nothing (each change costs the driver a constant
+    // upload at the next draw).
+    struct GroupUniforms {
+        int mode = -1;
+        Vec3 emission{-1.0f};
+        int receiveShadows = -1;
+    };
+    std::unordered_map<const GlProgram*, GroupUniforms> groupUniforms;
     int width = 1280, height = 720;
     GlProgram mesh, depth, sky, particles, fxaa;
     GlProgram lit[3][2];  // [shadow mode: none, hard, soft][patterns]
@@ -272,6 +284,7 @@ struct GlRenderer::Impl {
             broken = true;
             return false;
         }
+        baseInstance = GLEW_VERSION_4_2 || GLEW_ARB_base_instance;
         glGenBuffers(1, &instanceBuffer);
         glGenVertexArrays(1, &batchVao);
         glGenBuffers(1, &batchVbo);
@@ -314,6 +327,12 @@ struct GlRenderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(GpuVertex)), v.data(), GL_STATIC_DRAW);
         SetVertexLayout(false);
+        if (baseInstance) {
+            // The instance attributes point at the start of the one instance buffer for good;
+            // each draw names its first instance instead of re-pointing them.
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+            SetInstanceLayout(0);
+        }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(std::uint32_t)),
                      m->indices.data(), GL_STATIC_DRAW);
@@ -400,9 +419,12 @@ struct GlRenderer::Impl {
             }
             const MeshPtr* m = &mr->mesh;
             const float distance = glm::length(b.center - camPos);
-            // Small things that cast no shadow (grass, flowers, pebbles) leave the picture first:
-            // far off they cover a few pixels yet cost the driver as much as a tree each.
-            if (!mr->castShadows && glm::length(b.extents) < distance * GraphicsQuality::detailCullRatio()) {
+            // Small things leave the picture first (grass, flowers, pebbles; far rocks once
+            // their shadows are not drawn): far off they cover a few pixels yet cost the
+            // driver as much as a near tree each.
+            if (GraphicsQuality::TooSmallToDraw(glm::length(b.extents), distance, mr->castShadows, mr->standsAlone,
+                                                shadowPassOn ? GraphicsQuality::shadowDistance() : 0.0f,
+                                                GraphicsQuality::detailCullRatio())) {
                 ++stats.culled;
                 continue;
             }
@@ -531,19 +553,30 @@ struct GlRenderer::Impl {
                     p.Use();
                     current = &p;
                 }
-                p.Set("uMode", mode);
-                p.Set("uEmission", g.material->emission);
-                p.Set("uReceiveShadows", g.material->receiveShadows ? 1 : 0);
+                SetGroupUniforms(p, mode, g.material->emission, g.material->receiveShadows ? 1 : 0);
             }
             glBindVertexArray(gm.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            SetInstanceLayout(g.firstInstance);
-            glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(shadowPass ? g.shadowCount : g.count));
+            const auto count = static_cast<GLsizei>(shadowPass ? g.shadowCount : g.count);
+            if (baseInstance) {
+                glDrawElementsInstancedBaseInstance(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, count,
+                                                    static_cast<GLuint>(g.firstInstance));
+            } else {
+                glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+                SetInstanceLayout(g.firstInstance);
+                glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, count);
+            }
             ++stats.drawCalls;
             if (!shadowPass) stats.triangles += gm.indexCount / 3 * static_cast<int>(g.count);
         }
         glBindVertexArray(0);
+    }
+
+    void SetGroupUniforms(GlProgram& p, int mode, const Vec3& emission, int receiveShadows) {
+        GroupUniforms& last = groupUniforms[&p];
+        if (last.mode != mode) p.Set("uMode", mode);
+        if (last.emission != emission) p.Set("uEmission", emission);
+        if (last.receiveShadows != receiveShadows) p.Set("uReceiveShadows", receiveShadows);
+        last = {mode, emission, receiveShadows};
     }
 
     void DrawBatch(GlProgram& prog, bool shadowPass) {
@@ -574,7 +607,7 @@ struct GlRenderer::Impl {
                 GlProgram& p = lit[shadowModeNow][patterned];
                 p.Use();
                 current = &p;
-                p.Set("uEmission", Vec3(0.0f));
+                SetGroupUniforms(p, 0, Vec3(0.0f), 1);
                 draw(from, n);
             }
         }
@@ -717,10 +750,14 @@ struct GlRenderer::Impl {
                               : RenderSettings::fogMode == FogMode::Linear      ? 1.0f
                               : RenderSettings::fogMode == FogMode::Exponential ? 2.0f
                                                                                 : 3.0f;
-        // The nearest point lights to the camera.
+        // The nearest point lights to the camera whose reach meets the view: every vertex
+        // drawn pays for each light sent, lit by it or not.
         std::vector<const Light*> points;
+        const Frustum& view = cam.frustum();
         for (const Light* l : Light::allLights())
-            if (l->type == LightType::Point && l->intensity > 0.0f) points.push_back(l);
+            if (l->type == LightType::Point && l->intensity > 0.0f &&
+                view.IntersectsSphere(l->transform().position(), std::max(l->range, 0.01f)))
+                points.push_back(l);
         std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) {
             return math::SqrMagnitude(a->transform().position() - camPos) < math::SqrMagnitude(b->transform().position() - camPos);
         });
@@ -769,6 +806,7 @@ struct GlRenderer::Impl {
             P.Set("uShadowMap", 0);
         }
         current = nullptr;
+        groupUniforms.clear();
         DrawBatch(mesh, false);
         DrawGroups(mesh, false, false);
 

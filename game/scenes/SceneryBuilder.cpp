@@ -97,7 +97,7 @@ SceneryBuilder::Counts SceneryBuilder::Build(Engine& engine, const WorldTerrain&
         go->transform().SetPosition({x, terrain.Height(x, z) - 0.2f * scale, z});
         go->transform().SetEulerAngles({0.0f, Between(r, 0.0f, 360.0f), 0.0f});
         go->transform().SetLocalScale(Vec3(scale));
-        go->AddComponent<MeshRenderer>(rocks[pick], stone);
+        go->AddComponent<MeshRenderer>(rocks[pick], stone)->standsAlone = true;
         // Small stones are stepped over; large ones block.
         if (scale > 1.2f) go->AddComponent<BoxCollider>(Vec3(1.4f, 1.2f, 1.4f), Vec3(0.0f, 0.6f, 0.0f));
         ++counts.rocks;

@@ -49,6 +49,32 @@ TEST_F(GraphicsQualityTest, AOneRunOverrideWinsOverWhatTheGameApplies) {
     EXPECT_EQ(GraphicsQuality::shadowQuality(), ShadowQuality::Low) << "without an override the settings rule";
 }
 
+TEST(DetailCullingTest, SmallThingsGoUnlessTheirShadowIsDrawnOrTheyArePartOfAFigure) {
+    // Ratio 0.01: a thing of size 1 is small from 100 m on. Shadows reach 50 m.
+    const struct {
+        float size, distance;
+        bool casts, alone;
+        float shadowDistance;
+        bool skipped;
+        const char* what;
+    } cases[] = {
+        {1.0f, 99.0f, false, false, 50.0f, false, "large enough on screen"},
+        {1.0f, 101.0f, false, false, 50.0f, true, "grass far off"},
+        {1.0f, 101.0f, true, true, 50.0f, true, "a far rock: its shadow is not drawn"},
+        {1.0f, 101.0f, true, false, 50.0f, false, "a far animal's leg stays with its body"},
+        {1.0f, 101.0f, true, true, 0.0f, true, "a rock with shadows off"},
+        {1.0f, 101.0f, true, false, 0.0f, false, "a leg with shadows off"},
+        {0.3f, 40.0f, true, true, 50.0f, false, "a pebble whose shadow is drawn"},
+        {0.3f, 40.0f, true, true, 0.0f, true, "the same pebble with shadows off"},
+        {0.3f, 40.0f, false, true, 50.0f, true, "a pebble that casts nothing"},
+        {0.4f, 50.3f, true, true, 50.0f, false, "its near side is still within the shadow distance"},
+        {0.4f, 61.0f, true, true, 50.0f, true, "wholly beyond the shadow distance"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GraphicsQuality::TooSmallToDraw(c.size, c.distance, c.casts, c.alone, c.shadowDistance, 0.01f), c.skipped)
+            << c.what;
+}
+
 TEST_F(GraphicsQualityTest, OnlyHighQualitySmoothsOrganicShapesAndEdges) {
     const struct {
         int level;

@@ -58,19 +58,30 @@ TEST(PropMeshesTest, SeedsChangeTheShape) {
     EXPECT_NE(PropMeshes::Tree(TreeKind::Broadleaf, 1)->positions, PropMeshes::Tree(TreeKind::Broadleaf, 2)->positions);
 }
 
-TEST(PropMeshesTest, EveryTreeHasASolidFarLevelOfTheSameSizeWithFewerTriangles) {
-    for (TreeKind kind : {TreeKind::Pine, TreeKind::Broadleaf, TreeKind::Birch}) {
-        const MeshPtr near = PropMeshes::Tree(kind, 3);
+TEST(PropMeshesTest, TreesAndMushroomsHaveASolidFarLevelOfTheSameSizeWithFewerTriangles) {
+    const PropCase withFarLevels[] = {
+        {"Pine", [] { return PropMeshes::Tree(TreeKind::Pine, 3); }},
+        {"Broadleaf", [] { return PropMeshes::Tree(TreeKind::Broadleaf, 3); }},
+        {"Birch", [] { return PropMeshes::Tree(TreeKind::Birch, 3); }},
+        // Both kinds of cap, spotted and plain, come up among these seeds.
+        {"Mushroom 7", [] { return PropMeshes::Mushroom(7); }},
+        {"Mushroom 8", [] { return PropMeshes::Mushroom(8); }},
+        {"Mushroom 11", [] { return PropMeshes::Mushroom(11); }},
+        {"Mushroom 12", [] { return PropMeshes::Mushroom(12); }},
+    };
+    for (const PropCase& c : withFarLevels) {
+        const MeshPtr near = c.make();
         const MeshPtr* far = PropMeshes::FarLevel(near.get());
-        ASSERT_NE(far, nullptr);
+        ASSERT_NE(far, nullptr) << c.name;
         ASSERT_TRUE(*far);
-        ExpectSolid(**far, "far tree");
-        EXPECT_LT((*far)->TriangleCount(), near->TriangleCount());
-        // Swapping levels must not make the tree jump in size.
-        EXPECT_NEAR((*far)->bounds.extents.y, near->bounds.extents.y, 0.1f * near->bounds.extents.y);
-        EXPECT_NEAR((*far)->bounds.min().y, near->bounds.min().y, 0.05f);
+        ExpectSolid(**far, c.name);
+        EXPECT_LT((*far)->TriangleCount(), near->TriangleCount()) << c.name;
+        // Swapping levels must not make the prop jump in size or change its colours.
+        EXPECT_NEAR((*far)->bounds.extents.y, near->bounds.extents.y, 0.1f * near->bounds.extents.y) << c.name;
+        EXPECT_NEAR((*far)->bounds.extents.x, near->bounds.extents.x, 0.15f * near->bounds.extents.x) << c.name;
+        EXPECT_NEAR((*far)->bounds.min().y, near->bounds.min().y, 0.05f) << c.name;
     }
-    EXPECT_EQ(PropMeshes::FarLevel(PropMeshes::Rock(1).get()), nullptr) << "only trees carry a far level";
+    EXPECT_EQ(PropMeshes::FarLevel(PropMeshes::Rock(1).get()), nullptr) << "rocks have no far level";
 }
 
 struct PlanCase {
