@@ -15,6 +15,7 @@
 #include "game/core/Controller.h"
 #include "game/creatures/Enemy.h"
 #include "game/creatures/EnemyBoss.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/SurpriseObject.h"
 #include "game/player/ZrSlider.h"
@@ -36,6 +37,12 @@ constexpr float kBiteReach = 1.0f;       // metres beyond the bite radius at whi
 constexpr float kSightRange = 260.0f;
 // The bite at which the pilot takes on a boss (a few attack upgrades in).
 constexpr int kBossReadyAttack = 94;
+// A creature it has not gained on for this long (a hare outrunning it) is let go, and left
+// alone for a while.
+constexpr double kNoGainSeconds = 8.0;
+constexpr float kGainMetres = 3.0f;
+constexpr double kLetGoFor = 45.0;
+constexpr float kThreatRange = 14.0f;
 
 bool Grounded(const ZrPlayer& p) {
     return p.state == PlayerState::kPlayerIdle || p.state == PlayerState::kPlayerWalking ||
@@ -191,13 +198,41 @@ void Autopilot::HuntForProgress() {
         current = nullptr;
         target_.reset();
     }
+    if (current) {
+        const float d = glm::length(math::Flat(current->transform().position() - pos));
+        if (d < targetClosest_ - kGainMetres) {
+            targetClosest_ = d;
+            targetGainedAt_ = now;
+        } else if (now - targetGainedAt_ > kNoGainSeconds && d > p->attackRadius + kBiteReach + 2.0f) {
+            letGo_[current->InstanceId()] = now + kLetGoFor;
+            Count("huntsLetGo");
+            current = nullptr;
+            target_.reset();
+        }
+    }
+    // A predator at its heels is fought before anything it would rather hunt (a boss only
+    // once the animal is ready for one).
+    const bool ready = Controller::GetAttack() >= kBossReadyAttack;
+    Enemy* threat = nullptr;
+    if (GameController* gc = GameController::SharedController())
+        if (Enemy* e = ChooseQuarry(*p, *gc); e && e->canAttack && e->IsProvoked() && (ready || !IsBoss(*e)) &&
+                                              glm::length(math::Flat(e->transform().position() - pos)) < kThreatRange)
+            threat = e;
+    if (threat && threat != current) {
+        target_ = threat;
+        targetIsBoss_ = IsBoss(*threat);
+        current = threat;
+        lastTarget_ = now;
+        targetClosest_ = glm::length(math::Flat(threat->transform().position() - pos));
+        targetGainedAt_ = now;
+    }
     if (!current || now - lastTarget_ > 3.0) {
         lastTarget_ = now;
-        const bool ready = Controller::GetAttack() >= kBossReadyAttack;
         Enemy* best = nullptr;
         float bestScore = std::numeric_limits<float>::max();
         for (Enemy* e : engine_.FindObjectsOfType<Enemy>()) {
             if (e->IsDead() || e->IsFree() || e->onWaterOnly || !e->gameObject().activeInHierarchy()) continue;
+            if (auto it = letGo_.find(e->InstanceId()); it != letGo_.end() && now < it->second) continue;
             const float d = glm::length(math::Flat(e->transform().position() - pos));
             if (d > kSightRange) continue;
             const bool boss = IsBoss(*e);
@@ -213,6 +248,10 @@ void Autopilot::HuntForProgress() {
                 bestScore = score;
                 best = e;
             }
+        }
+        if (best != current) {
+            targetClosest_ = best ? glm::length(math::Flat(best->transform().position() - pos)) : 0.0f;
+            targetGainedAt_ = now;
         }
         target_ = best;
         targetIsBoss_ = best && IsBoss(*best);

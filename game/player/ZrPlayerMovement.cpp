@@ -29,7 +29,16 @@ void ZrPlayer::ApplyGuardedState(PlayerState newState, bool isForcing) {
                         state == PS::kPlayerAttacking || state == PS::kPlayerDead;
     if ((newState != state && !locked) || (isForcing && state != PS::kPlayerDead)) {
         state = newState;
-        StopHowl();
+        // A bite or a jump plays its own animation: the howl's "Idle" would cut it short
+        // and its end would never come.
+        if (newState == PS::kPlayerAttacking || newState == PS::kPlayerJumping) {
+            if (isHowling) {
+                howlCompleteConnection_.Disconnect();
+                StopHowling(false);
+            }
+        } else {
+            StopHowl();
+        }
     }
 }
 
@@ -164,6 +173,15 @@ void ZrPlayer::AttackComplete() {
 void ZrPlayer::JumpComplete() {
     jumpCompleteConnection_.Disconnect();
     GoToIdle(0.001f, true);
+}
+
+void ZrPlayer::EndActionCutShort() {
+    const bool biting = state == PS::kPlayerAttacking && attackCompleteConnection_.Connected();
+    const bool jumping = state == PS::kPlayerJumping && jumpCompleteConnection_.Connected();
+    attackCompleteConnection_.Disconnect();
+    jumpCompleteConnection_.Disconnect();
+    // Straight to idle: the guard would stop the howl that is about to start.
+    if (biting || jumping) state = PS::kPlayerIdle;
 }
 
 void ZrPlayer::WaitForAttackComplete() {
