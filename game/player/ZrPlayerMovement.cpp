@@ -22,6 +22,11 @@ namespace N = PlayerAnimatorNames;
 using PS = Constants::PlayerState;
 using namespace zrplayer;
 
+namespace {
+// Well past the end of the longest bite animation.
+constexpr float kBiteFallbackSeconds = 1.5f;
+}  // namespace
+
 // ---- State ----
 
 void ZrPlayer::ApplyGuardedState(PlayerState newState, bool isForcing) {
@@ -35,6 +40,8 @@ void ZrPlayer::ApplyGuardedState(PlayerState newState, bool isForcing) {
             if (isHowling) {
                 howlCompleteConnection_.Disconnect();
                 StopHowling(false);
+                // A howl asked for in the same frame would otherwise win over the bite.
+                if (Animator* a = animator_.get(); a && a->HasParameter(N::kHowl)) a->ResetTrigger(N::kHowl);
             }
         } else {
             StopHowl();
@@ -187,6 +194,12 @@ void ZrPlayer::EndActionCutShort() {
 void ZrPlayer::WaitForAttackComplete() {
     if (PlayerModel* m = playerModel())
         attackCompleteConnection_ = m->onCompleteAttackComplete.Subscribe([this] { AttackComplete(); });
+    // Should another animation take over before the bite's end event, the bite still ends:
+    // an animal left in the attacking state could never walk again.
+    CancelInvoke("AttackCompleteFallback");
+    Invoke("AttackCompleteFallback", kBiteFallbackSeconds, [this] {
+        if (attackCompleteConnection_.Connected() && state == PS::kPlayerAttacking) AttackComplete();
+    });
 }
 
 void ZrPlayer::WaitForJumpComplete() {

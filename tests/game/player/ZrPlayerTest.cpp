@@ -172,13 +172,15 @@ TEST(ZrPlayerAttack, ABiteJumpHowlOrPlaytimeCutShortLeavesTheAnimalFreeToMove) {
     struct Case {
         const char* name;
         Act first, then;
+        int framesBetween = 10;
     };
     for (const Case& c : {Case{"bite, howl", Act::kBite, Act::kHowl}, Case{"bite, playtime", Act::kBite, Act::kPlaytime},
                           Case{"jump, howl", Act::kJump, Act::kHowl}, Case{"jump, playtime", Act::kJump, Act::kPlaytime},
-                          Case{"howl, bite", Act::kHowl, Act::kBite}, Case{"howl, jump", Act::kHowl, Act::kJump}}) {
+                          Case{"howl, bite", Act::kHowl, Act::kBite}, Case{"howl, jump", Act::kHowl, Act::kJump},
+                          Case{"howl and bite in one frame", Act::kHowl, Act::kBite, 0}}) {
         PlayerTestScene s;
         act(s, c.first);
-        s.Steps(10);
+        s.Steps(c.framesBetween);
         act(s, c.then);
         s.Seconds(3.0f);
         if (c.first == Act::kPlaytime || c.then == Act::kPlaytime) s.player->StopJumpAndPlay();
