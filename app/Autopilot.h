@@ -106,6 +106,9 @@ private:
     // Hunting: true while it steers this frame instead of the plan.
     bool Hunt(ZrPlayer& player, GameController& gc);
     Enemy* ChooseQuarry(const ZrPlayer& player, GameController& gc) const;
+    // Giants: which ones it fights, and the nearest provoked one it should run from.
+    static bool CanTakeOn(const Enemy& e);
+    static Enemy* GiantToAvoid(const ZrPlayer& player, GameController& gc, float range);
     // Getting unstuck: true while it steers this frame instead of the plan.
     bool Unstick(ZrPlayer& player);
     // Eating a kill: true while it waits for or holds the eat button.
@@ -186,6 +189,7 @@ private:
     std::vector<ScopedConnection> familyNews_;  // process-wide family events
     Ref<Behaviour> meeting_;                     // the member or parent it is walking up to
     double meetStart_ = 0.0;
+    double meetAllowed_ = 0.0;                   // seconds to reach the one it walks up to
     std::map<std::uint64_t, double> givenUp_;    // ones it could not reach, until when
     double forageStart_ = 0.0;
     std::uint64_t forageFor_ = 0;
@@ -208,6 +212,7 @@ private:
     double lastCast_ = 0.0;
     Ref<Behaviour> target_;  // the creature being hunted
     bool targetIsBoss_ = false;
+    bool fleeingGiant_ = false;
     float targetClosest_ = 0.0f;   // the nearest it has come to the target
     double targetGainedAt_ = 0.0;  // when it last came nearer
     std::map<std::uint64_t, double> letGo_;  // creatures it stopped chasing, until when

@@ -34,9 +34,12 @@ constexpr float kThroatRange = 6.0f;      // a predator this close is fought eve
 constexpr float kEatsKillsBelow = 0.95f;  // eats a fresh kill next to it
 constexpr float kBodyReach = 15.0f;
 constexpr float kFoodReach = 300.0f;
-constexpr float kMeetReach = 160.0f;
-constexpr double kMeetTimeout = 35.0;
+// Family is worth a walk across the whole world; the time allowed grows with the way.
+constexpr float kMeetReach = 1500.0f;
+constexpr double kMeetTimeout = 30.0;
+constexpr double kMeetSecondsPerMetre = 0.12;
 constexpr double kForageTimeout = 40.0;
+constexpr double kForageBreak = 15.0;
 constexpr double kCallEvery = 10.0;
 constexpr double kHomeTimeout = 120.0;
 constexpr double kHomeRetry = 90.0;
@@ -149,8 +152,9 @@ bool Autopilot::Forage(ZrPlayer& p, bool farAfield) {
     }
     if (!best) return false;
     const float bestD = glm::length(math::Flat(best->transform().position() - pos));
-    // A new errand, or a new thing to eat: the clock for reaching it starts again.
-    if (now - lastForage_ > 1.0 || best->InstanceId() != forageFor_) {
+    // A new errand, or a new thing to eat: the clock for reaching it starts again (a hop
+    // to get unstuck or a short fight on the way does not make it new).
+    if (now - lastForage_ > kForageBreak || best->InstanceId() != forageFor_) {
         forageStart_ = now;
         forageFor_ = best->InstanceId();
     }
@@ -206,7 +210,7 @@ bool Autopilot::Meet(ZrPlayer& p) {
         meeting_.reset();
         target = nullptr;
     }
-    if (target && now - meetStart_ > kMeetTimeout) {
+    if (target && now - meetStart_ > meetAllowed_) {
         GiveUp(*target);
         meeting_.reset();
         target = nullptr;
@@ -228,6 +232,7 @@ bool Autopilot::Meet(ZrPlayer& p) {
         if (!target) return false;
         meeting_ = target;
         meetStart_ = now;
+        meetAllowed_ = kMeetTimeout + kMeetSecondsPerMetre * bestD;
         Count("meetings");
     }
     if (!target) return false;

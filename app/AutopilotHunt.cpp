@@ -37,6 +37,10 @@ constexpr float kBiteReach = 1.0f;       // metres beyond the bite radius at whi
 constexpr float kSightRange = 260.0f;
 // The bite at which the pilot takes on a boss (a few attack upgrades in).
 constexpr int kBossReadyAttack = 94;
+constexpr int kGiantHealthPerAttack = 100;  // 94 takes on up to 9400 health: not the super bosses
+// A giant it is not ready for is run from while it is this close.
+constexpr float kGiantFleeStart = 30.0f;
+constexpr float kGiantFleeUntil = 50.0f;
 // A creature it has not gained on for this long (a hare outrunning it) is let go, and left
 // alone for a while.
 constexpr double kNoGainSeconds = 8.0;
@@ -52,6 +56,30 @@ bool Grounded(const ZrPlayer& p) {
 bool IsBoss(const Enemy& e) { return e.GetComponent<EnemyBoss>() != nullptr; }
 
 }  // namespace
+
+// A few attack upgrades in, the animal takes on the bosses and clan kings; the super
+// bosses, with half as much health again, need a stronger bite still.
+bool Autopilot::CanTakeOn(const Enemy& e) {
+    if (!IsBoss(e)) return true;
+    const int attack = Controller::GetAttack();
+    return attack >= kBossReadyAttack && e.maxHealth <= attack * kGiantHealthPerAttack;
+}
+
+// The nearest provoked giant within `range` that the animal is not ready for.
+Enemy* Autopilot::GiantToAvoid(const ZrPlayer& p, GameController& gc, float range) {
+    EnemyGenerator* generator = gc.enemyGenerator.get();
+    if (!generator) return nullptr;
+    Enemy* nearest = nullptr;
+    for (Enemy* e : generator->GetProvokedEnemies()) {
+        if (e->IsDead() || !e->canAttack || CanTakeOn(*e)) continue;
+        const float d = glm::length(math::Flat(e->transform().position() - p.transform().position()));
+        if (d < range) {
+            range = d;
+            nearest = e;
+        }
+    }
+    return nearest;
+}
 
 bool Autopilot::Tap(const char* control, const char* name) {
     if (Button* b = FindButton({name})) return Press(control, b);
@@ -193,6 +221,16 @@ void Autopilot::HuntForProgress() {
         return;
     }
     const Vec3 pos = p->transform().position();
+    GameController* gc = GameController::SharedController();
+    if (Enemy* giant = gc ? GiantToAvoid(*p, *gc, fleeingGiant_ ? kGiantFleeUntil : kGiantFleeStart) : nullptr) {
+        if (!fleeingGiant_) Count("giantRetreats");
+        fleeingGiant_ = true;
+        target_.reset();
+        SteerTowards(pos + math::Normalized(math::Flat(pos - giant->transform().position())) * 50.0f, 1.0f);
+        if (!held_) Hold("doubleRun", FindButton({"DoubleRunButton"}));
+        return;
+    }
+    fleeingGiant_ = false;
     auto* current = dynamic_cast<Enemy*>(target_.get());
     if (current && current->IsDead()) {
         current = nullptr;
@@ -210,12 +248,11 @@ void Autopilot::HuntForProgress() {
             target_.reset();
         }
     }
-    // A predator at its heels is fought before anything it would rather hunt (a boss only
-    // once the animal is ready for one).
-    const bool ready = Controller::GetAttack() >= kBossReadyAttack;
+    // A predator at its heels is fought before anything it would rather hunt (a giant only
+    // once the animal is ready for it).
     Enemy* threat = nullptr;
-    if (GameController* gc = GameController::SharedController())
-        if (Enemy* e = ChooseQuarry(*p, *gc); e && e->canAttack && e->IsProvoked() && (ready || !IsBoss(*e)) &&
+    if (gc)
+        if (Enemy* e = ChooseQuarry(*p, *gc); e && e->canAttack && e->IsProvoked() && CanTakeOn(*e) &&
                                               glm::length(math::Flat(e->transform().position() - pos)) < kThreatRange)
             threat = e;
     if (threat && threat != current) {
@@ -236,14 +273,14 @@ void Autopilot::HuntForProgress() {
             const float d = glm::length(math::Flat(e->transform().position() - pos));
             if (d > kSightRange) continue;
             const bool boss = IsBoss(*e);
-            if (boss && !ready) continue;
+            if (boss && !CanTakeOn(*e)) continue;
             // Bosses first once ready; otherwise the nearest.
             float score = d - (boss ? 400.0f : 0.0f);
-            if (!ready && d < 60.0f)
+            if (d < 60.0f)
                 for (Enemy* other : engine_.FindObjectsOfType<Enemy>())
-                    if (IsBoss(*other) && !other->IsDead() &&
+                    if (IsBoss(*other) && !other->IsDead() && !CanTakeOn(*other) &&
                         glm::length(math::Flat(other->transform().position() - e->transform().position())) < 40.0f)
-                        score += 1000.0f;  // not into a boss's reach before the animal is ready
+                        score += 1000.0f;  // not into the reach of a giant the animal is not ready for
             if (score < bestScore) {
                 bestScore = score;
                 best = e;
