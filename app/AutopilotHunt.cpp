@@ -263,11 +263,17 @@ void Autopilot::HuntForProgress() {
         targetClosest_ = glm::length(math::Flat(threat->transform().position() - pos));
         targetGainedAt_ = now;
     }
-    if (!current || now - lastTarget_ > 3.0) {
+    // The choice looks at every creature of the world: it is made every 3 s, and with
+    // nothing in sight twice a second.
+    if ((!current && now - lastTarget_ > 0.5) || now - lastTarget_ > 3.0) {
         lastTarget_ = now;
         Enemy* best = nullptr;
         float bestScore = std::numeric_limits<float>::max();
-        for (Enemy* e : engine_.FindObjectsOfType<Enemy>()) {
+        const std::vector<Enemy*> creatures = engine_.FindObjectsOfType<Enemy>();
+        std::vector<const Enemy*> avoided;  // giants the animal is not ready for
+        for (const Enemy* e : creatures)
+            if (IsBoss(*e) && !e->IsDead() && !CanTakeOn(*e)) avoided.push_back(e);
+        for (Enemy* e : creatures) {
             if (e->IsDead() || e->IsFree() || e->onWaterOnly || !e->gameObject().activeInHierarchy()) continue;
             if (auto it = letGo_.find(e->InstanceId()); it != letGo_.end() && now < it->second) continue;
             const float d = glm::length(math::Flat(e->transform().position() - pos));
@@ -276,11 +282,9 @@ void Autopilot::HuntForProgress() {
             if (boss && !CanTakeOn(*e)) continue;
             // Bosses first once ready; otherwise the nearest.
             float score = d - (boss ? 400.0f : 0.0f);
-            if (d < 60.0f)
-                for (Enemy* other : engine_.FindObjectsOfType<Enemy>())
-                    if (IsBoss(*other) && !other->IsDead() && !CanTakeOn(*other) &&
-                        glm::length(math::Flat(other->transform().position() - e->transform().position())) < 40.0f)
-                        score += 1000.0f;  // not into the reach of a giant the animal is not ready for
+            for (const Enemy* giant : avoided)
+                if (glm::length(math::Flat(giant->transform().position() - e->transform().position())) < 40.0f)
+                    score += 1000.0f;  // not into the reach of a giant the animal is not ready for
             if (score < bestScore) {
                 bestScore = score;
                 best = e;
