@@ -118,7 +118,7 @@ struct LegGeometry {
 LegGeometry JointedLegGeometry(const CreatureShape& s, float height, bool front) {
     LegGeometry g;
     g.footHeight = std::min(s.legThickness * 0.7f, height * 0.12f);
-    g.joint = front ? Vec3(0, -height * 0.5f, -height * 0.2f) : Vec3(0, -height * 0.46f, -height * 0.26f);
+    g.joint = front ? Vec3(0, -height * 0.5f, height * 0.2f) : Vec3(0, -height * 0.46f, -height * 0.26f);
     g.ankle = Vec3(0, -height + g.footHeight, front ? height * 0.02f : 0.0f);
     g.sole = Vec3(0, -height, g.ankle.z);
     return g;
@@ -380,6 +380,9 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
                                                         : Vec3(0, H * 0.15f, -L * 0.46f);
         c.Add("Tail", PartRole::Tail, bodyIdx, rest, TailMesh(s, detail));
     }
+    // Bodies are organic: the renderer may shade them smooth (terrain and props stay faceted).
+    for (CreaturePart& part : m.parts)
+        if (part.mesh) MeshBuilder::SmoothNormals(*part.mesh);
     return m;
 }
 
