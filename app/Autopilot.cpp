@@ -9,7 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UISystem.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/player/ZrPlayer.h"
+#include "game/player/ZrSlider.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/WorldTerrain.h"
 #include "game/session/GameController.h"
@@ -185,7 +187,10 @@ void Autopilot::WatchPlayer(ZrPlayer& player) {
     connections_.emplace_back(player.onStartFeetBurn.Subscribe([this] { Count("lavaSteps"); }));
     connections_.emplace_back(player.onHighSpeedStart.Subscribe([this] { Count("doubleRuns"); }));
     connections_.emplace_back(player.onStartHighFly.Subscribe([this] { Count("flyRequests"); }));
-    connections_.emplace_back(player.onDeath.Subscribe([this](int) { Count("deaths"); }));
+    connections_.emplace_back(player.onDeath.Subscribe([this](int) {
+        Count("deaths");
+        RecordDeath();
+    }));
     WatchFamily(player);
     hasLast_ = false;
 }
@@ -361,9 +366,45 @@ void Autopilot::GoToVisit(ZrPlayer& p) {
     p.transform().SetForward(math::Flat(toward - at));
 }
 
+// Every death ends in a bar running empty; the first empty one names the cause.
+void Autopilot::RecordDeath() {
+    GameUI* hud = Hud();
+    std::string cause = "unknown";
+    if (hud) {
+        auto empty = [](const Ref<ZrSlider>& s) { return s && s->CurrentValue() <= 0.0f; };
+        if (empty(hud->healthSlider)) cause = "health";
+        else if (empty(hud->hungerSlider)) cause = "hunger";
+        else if (empty(hud->thirstSlider)) cause = "thirst";
+    }
+    std::string by;
+    GameController* gc = GameController::SharedController();
+    if (cause == "health" && gc && gc->enemyGenerator && player_) {
+        float nearest = 30.0f;
+        for (Enemy* e : gc->enemyGenerator->GetProvokedEnemies()) {
+            const float d = math::Distance(e->transform().position(), player_->transform().position());
+            if (e->canAttack && d < nearest) {
+                nearest = d;
+                by = e->gameObject().name();
+            }
+        }
+    }
+    life_.deaths.push_back({Time::timeAsDouble(), cause, by});
+}
+
+void Autopilot::SampleVitals() {
+    GameUI* hud = Hud();
+    ZrSlider* hunger = hud ? hud->hungerSlider.get() : nullptr;
+    if (!hunger) return;
+    life_.lowestHunger = std::min(life_.lowestHunger, hunger->CurrentValue());
+    const double now = Time::timeAsDouble();
+    if (now >= 60.0 * static_cast<double>(life_.hungerEachMinute.size() + 1))
+        life_.hungerEachMinute.push_back(hunger->CurrentValue());
+}
+
 void Autopilot::AfterFrame() {
     ZrPlayer* p = player_.get();
     if (!p) return;
+    SampleVitals();
     MeasureStuck(*p);
     const Vec3 pos = p->transform().position();
     if (hasLast_) distance_ += glm::length(math::Flat(pos - lastPosition_));

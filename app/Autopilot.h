@@ -70,8 +70,24 @@ public:
         int familyKills = 0;
         int familyDeaths = 0;
         bool cubBorn = false;
+        double firstJoinAt = -1.0;  // game seconds; -1 when nobody joined
+        double firstCallAt = -1.0;
     };
     const FamilyTally& family() const { return family_; }
+    // How the animal fared: each death with its game time and the bar that ran empty
+    // ("health", "hunger", "thirst"), the hunger bar at the end of every minute, and
+    // the lowest the hunger bar fell.
+    struct Death {
+        double at = 0.0;
+        std::string cause;
+        std::string by;  // for "health": the nearest provoked creature, if any
+    };
+    struct LifeTally {
+        std::vector<Death> deaths;
+        std::vector<float> hungerEachMinute;
+        float lowestHunger = 1.0f;
+    };
+    const LifeTally& life() const { return life_; }
     bool sawPlayer() const { return static_cast<bool>(player_); }
 
 private:
@@ -90,6 +106,9 @@ private:
     // Hunting: true while it steers this frame instead of the plan.
     bool Hunt(ZrPlayer& player, GameController& gc);
     Enemy* ChooseQuarry(const ZrPlayer& player, GameController& gc) const;
+    // Giants: which ones it fights, and the nearest provoked one it should run from.
+    static bool CanTakeOn(const Enemy& e);
+    static Enemy* GiantToAvoid(const ZrPlayer& player, GameController& gc, float range);
     // Getting unstuck: true while it steers this frame instead of the plan.
     bool Unstick(ZrPlayer& player);
     // Eating a kill: true while it waits for or holds the eat button.
@@ -104,6 +123,9 @@ private:
     bool Meet(ZrPlayer& player);
     bool GoHome(ZrPlayer& player);
     void CallFamily(ZrPlayer& player, GameController& gc);
+    // Food or family it could not reach is left alone for a while.
+    void GiveUp(const Behaviour& b);
+    bool GaveUp(const Behaviour& b) const;
     void WatchFamily(ZrPlayer& player);
     void MeasureStuck(const ZrPlayer& player);
     float PhaseTime() const;
@@ -161,10 +183,16 @@ private:
     float unstickTurn_ = 1.0f;
 
     FamilyTally family_;
+    LifeTally life_;
+    void RecordDeath();
+    void SampleVitals();
     std::vector<ScopedConnection> familyNews_;  // process-wide family events
     Ref<Behaviour> meeting_;                     // the member or parent it is walking up to
     double meetStart_ = 0.0;
-    std::vector<std::uint64_t> givenUp_;         // ones it could not reach
+    double meetAllowed_ = 0.0;                   // seconds to reach the one it walks up to
+    std::map<std::uint64_t, double> givenUp_;    // ones it could not reach, until when
+    double forageStart_ = 0.0;
+    std::uint64_t forageFor_ = 0;
     double lastCall_ = -100.0;
     double lastForage_ = -100.0;
     double homeStart_ = -1.0;
@@ -184,6 +212,10 @@ private:
     double lastCast_ = 0.0;
     Ref<Behaviour> target_;  // the creature being hunted
     bool targetIsBoss_ = false;
+    bool fleeingGiant_ = false;
+    float targetClosest_ = 0.0f;   // the nearest it has come to the target
+    double targetGainedAt_ = 0.0;  // when it last came nearer
+    std::map<std::uint64_t, double> letGo_;  // creatures it stopped chasing, until when
 };
 
 }  // namespace wk

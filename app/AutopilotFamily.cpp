@@ -29,16 +29,22 @@ namespace wk {
 namespace {
 
 constexpr float kHungryBelow = 0.55f;     // goes looking for food
+constexpr float kStarvingBelow = 0.3f;    // food comes before any fight but one at its throat
+constexpr float kThroatRange = 6.0f;      // a predator this close is fought even when starving
 constexpr float kEatsKillsBelow = 0.95f;  // eats a fresh kill next to it
 constexpr float kBodyReach = 15.0f;
 constexpr float kFoodReach = 300.0f;
-constexpr float kMeetReach = 160.0f;
-constexpr double kMeetTimeout = 35.0;
+// Family is worth a walk across the whole world; the time allowed grows with the way.
+constexpr float kMeetReach = 1500.0f;
+constexpr double kMeetTimeout = 30.0;
+constexpr double kMeetSecondsPerMetre = 0.12;
 constexpr double kForageTimeout = 40.0;
+constexpr double kForageBreak = 15.0;
 constexpr double kCallEvery = 10.0;
 constexpr double kHomeTimeout = 120.0;
 constexpr double kHomeRetry = 90.0;
 constexpr double kPlanFirst = 75.0;
+constexpr double kGiveUpFor = 120.0;  // food or family it could not reach is tried again later
 
 const char* AnswerName(int answer) {
     switch (static_cast<Constants::HelpState>(answer)) {
@@ -61,15 +67,22 @@ void Autopilot::WatchFamily(ZrPlayer& player) {
     connections_.emplace_back(player.onFamilyCall.Subscribe([this](int answer) {
         ++family_.familyCalls;
         ++family_.callAnswers[AnswerName(answer)];
+        if (family_.firstCallAt < 0.0) family_.firstCallAt = Time::timeAsDouble();
     }));
     if (familyNews_.empty()) {
-        familyNews_.emplace_back(FamilyMember::onAnyJoined.Subscribe([this](FamilyMember&) { ++family_.membersJoined; }));
+        familyNews_.emplace_back(FamilyMember::onAnyJoined.Subscribe([this](FamilyMember&) {
+            ++family_.membersJoined;
+            if (family_.firstJoinAt < 0.0) family_.firstJoinAt = Time::timeAsDouble();
+        }));
         familyNews_.emplace_back(FamilyMember::onAnyKill.Subscribe([this](FamilyMember&) { ++family_.familyKills; }));
         familyNews_.emplace_back(FamilyMember::onAnyDied.Subscribe([this](FamilyMember&) { ++family_.familyDeaths; }));
     }
 }
 
 bool Autopilot::Family(ZrPlayer& p, GameController& gc) {
+    // In the menu (shopping) the HUD is hidden too, but that is the shop's business; in
+    // the air nothing can be eaten or met, and the flight lands by itself.
+    if (phase_ == Phase::kShop || phase_ == Phase::kFly || p.isHighFlying || !gc.CanInteract()) return false;
     // A staged family scene (the HUD hidden) or a birth in progress: stand and watch.
     GameUI* hud = engine_.FindObjectOfType<GameUI>();
     const double now = Time::timeAsDouble();
@@ -87,10 +100,16 @@ bool Autopilot::Family(ZrPlayer& p, GameController& gc) {
     // The first minute belongs to the plan (water, running, biting); errands come after.
     if (errandsFrom_ < 0.0) errandsFrom_ = now + kPlanFirst;
     const bool errands = now >= errandsFrom_;
-    // A chase in progress or a predator at its heels is the hunt's business.
-    if (quarry_) return false;
-    if (Enemy* e = ChooseQuarry(p, gc); e && e->canAttack && e->IsProvoked()) return false;
-    if (Forage(p, errands)) return true;
+    // A chase in progress or a predator at its heels is the hunt's business, unless the
+    // animal is starving: then only a predator at its throat keeps it from food.
+    const float hunger = hud->hungerSlider ? hud->hungerSlider->CurrentValue() : 1.0f;
+    const bool starving = hunger < kStarvingBelow;
+    if (quarry_ && !starving) return false;
+    if (Enemy* e = ChooseQuarry(p, gc); e && e->canAttack && e->IsProvoked()) {
+        const float d = glm::length(math::Flat(e->transform().position() - p.transform().position()));
+        if (!starving || d < kThroatRange) return false;
+    }
+    if (Forage(p, errands || starving)) return true;
     if (!errands) return false;
     if (Meet(p)) return true;
     return GoHome(p);
@@ -133,10 +152,16 @@ bool Autopilot::Forage(ZrPlayer& p, bool farAfield) {
     }
     if (!best) return false;
     const float bestD = glm::length(math::Flat(best->transform().position() - pos));
-    if (now - lastForage_ > 1.0) meetStart_ = now;  // a new errand
+    // A new errand, or a new thing to eat: the clock for reaching it starts again (a hop
+    // to get unstuck or a short fight on the way does not make it new).
+    if (now - lastForage_ > kForageBreak || best->InstanceId() != forageFor_) {
+        forageStart_ = now;
+        forageFor_ = best->InstanceId();
+    }
     lastForage_ = now;
-    if (now - meetStart_ > kForageTimeout) {
-        givenUp_.push_back(best->InstanceId());
+    if (now - forageStart_ > kForageTimeout) {
+        GiveUp(*best);
+        food_.reset();
         return false;
     }
     SteerTowards(best->transform().position(), bestD > 8.0f ? 1.0f : 0.3f);
@@ -149,7 +174,7 @@ Behaviour* Autopilot::ChooseFood(const ZrPlayer& p, float hunger) const {
     float bestD = std::numeric_limits<float>::max();
     auto consider = [&](Behaviour* b, float reach) {
         if (!b || !b->gameObject().activeInHierarchy()) return;
-        if (std::find(givenUp_.begin(), givenUp_.end(), b->InstanceId()) != givenUp_.end()) return;
+        if (GaveUp(*b)) return;
         const float d = glm::length(math::Flat(b->transform().position() - pos));
         if (d < reach && d < bestD) {
             bestD = d;
@@ -185,8 +210,8 @@ bool Autopilot::Meet(ZrPlayer& p) {
         meeting_.reset();
         target = nullptr;
     }
-    if (target && now - meetStart_ > kMeetTimeout) {
-        givenUp_.push_back(target->InstanceId());
+    if (target && now - meetStart_ > meetAllowed_) {
+        GiveUp(*target);
         meeting_.reset();
         target = nullptr;
     }
@@ -195,7 +220,7 @@ bool Autopilot::Meet(ZrPlayer& p) {
         float bestD = kMeetReach;
         auto consider = [&](Behaviour* b) {
             if (!b->gameObject().activeInHierarchy() || !stillWaiting(b)) return;
-            if (std::find(givenUp_.begin(), givenUp_.end(), b->InstanceId()) != givenUp_.end()) return;
+            if (GaveUp(*b)) return;
             const float d = glm::length(math::Flat(b->transform().position() - pos));
             if (d < bestD) {
                 bestD = d;
@@ -207,6 +232,7 @@ bool Autopilot::Meet(ZrPlayer& p) {
         if (!target) return false;
         meeting_ = target;
         meetStart_ = now;
+        meetAllowed_ = kMeetTimeout + kMeetSecondsPerMetre * bestD;
         Count("meetings");
     }
     if (!target) return false;
@@ -219,6 +245,13 @@ bool Autopilot::Meet(ZrPlayer& p) {
     }
     SteerTowards(target->transform().position(), d > 10.0f ? 1.0f : 0.35f);
     return true;
+}
+
+void Autopilot::GiveUp(const Behaviour& b) { givenUp_[b.InstanceId()] = Time::timeAsDouble() + kGiveUpFor; }
+
+bool Autopilot::GaveUp(const Behaviour& b) const {
+    const auto it = givenUp_.find(b.InstanceId());
+    return it != givenUp_.end() && Time::timeAsDouble() < it->second;
 }
 
 bool Autopilot::GoHome(ZrPlayer& p) {

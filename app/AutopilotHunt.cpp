@@ -15,6 +15,7 @@
 #include "game/core/Controller.h"
 #include "game/creatures/Enemy.h"
 #include "game/creatures/EnemyBoss.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/SurpriseObject.h"
 #include "game/player/ZrSlider.h"
@@ -36,6 +37,16 @@ constexpr float kBiteReach = 1.0f;       // metres beyond the bite radius at whi
 constexpr float kSightRange = 260.0f;
 // The bite at which the pilot takes on a boss (a few attack upgrades in).
 constexpr int kBossReadyAttack = 94;
+constexpr int kGiantHealthPerAttack = 100;  // 94 takes on up to 9400 health: not the super bosses
+// A giant it is not ready for is run from while it is this close.
+constexpr float kGiantFleeStart = 30.0f;
+constexpr float kGiantFleeUntil = 50.0f;
+// A creature it has not gained on for this long (a hare outrunning it) is let go, and left
+// alone for a while.
+constexpr double kNoGainSeconds = 8.0;
+constexpr float kGainMetres = 3.0f;
+constexpr double kLetGoFor = 45.0;
+constexpr float kThreatRange = 14.0f;
 
 bool Grounded(const ZrPlayer& p) {
     return p.state == PlayerState::kPlayerIdle || p.state == PlayerState::kPlayerWalking ||
@@ -45,6 +56,30 @@ bool Grounded(const ZrPlayer& p) {
 bool IsBoss(const Enemy& e) { return e.GetComponent<EnemyBoss>() != nullptr; }
 
 }  // namespace
+
+// A few attack upgrades in, the animal takes on the bosses and clan kings; the super
+// bosses, with half as much health again, need a stronger bite still.
+bool Autopilot::CanTakeOn(const Enemy& e) {
+    if (!IsBoss(e)) return true;
+    const int attack = Controller::GetAttack();
+    return attack >= kBossReadyAttack && e.maxHealth <= attack * kGiantHealthPerAttack;
+}
+
+// The nearest provoked giant within `range` that the animal is not ready for.
+Enemy* Autopilot::GiantToAvoid(const ZrPlayer& p, GameController& gc, float range) {
+    EnemyGenerator* generator = gc.enemyGenerator.get();
+    if (!generator) return nullptr;
+    Enemy* nearest = nullptr;
+    for (Enemy* e : generator->GetProvokedEnemies()) {
+        if (e->IsDead() || !e->canAttack || CanTakeOn(*e)) continue;
+        const float d = glm::length(math::Flat(e->transform().position() - p.transform().position()));
+        if (d < range) {
+            range = d;
+            nearest = e;
+        }
+    }
+    return nearest;
+}
 
 bool Autopilot::Tap(const char* control, const char* name) {
     if (Button* b = FindButton({name})) return Press(control, b);
@@ -186,33 +221,78 @@ void Autopilot::HuntForProgress() {
         return;
     }
     const Vec3 pos = p->transform().position();
+    GameController* gc = GameController::SharedController();
+    if (Enemy* giant = gc ? GiantToAvoid(*p, *gc, fleeingGiant_ ? kGiantFleeUntil : kGiantFleeStart) : nullptr) {
+        if (!fleeingGiant_) Count("giantRetreats");
+        fleeingGiant_ = true;
+        target_.reset();
+        SteerTowards(pos + math::Normalized(math::Flat(pos - giant->transform().position())) * 50.0f, 1.0f);
+        if (!held_) Hold("doubleRun", FindButton({"DoubleRunButton"}));
+        return;
+    }
+    fleeingGiant_ = false;
     auto* current = dynamic_cast<Enemy*>(target_.get());
     if (current && current->IsDead()) {
         current = nullptr;
         target_.reset();
     }
-    if (!current || now - lastTarget_ > 3.0) {
+    if (current) {
+        const float d = glm::length(math::Flat(current->transform().position() - pos));
+        if (d < targetClosest_ - kGainMetres) {
+            targetClosest_ = d;
+            targetGainedAt_ = now;
+        } else if (now - targetGainedAt_ > kNoGainSeconds && d > p->attackRadius + kBiteReach + 2.0f) {
+            letGo_[current->InstanceId()] = now + kLetGoFor;
+            Count("huntsLetGo");
+            current = nullptr;
+            target_.reset();
+        }
+    }
+    // A predator at its heels is fought before anything it would rather hunt (a giant only
+    // once the animal is ready for it).
+    Enemy* threat = nullptr;
+    if (gc)
+        if (Enemy* e = ChooseQuarry(*p, *gc); e && e->canAttack && e->IsProvoked() && CanTakeOn(*e) &&
+                                              glm::length(math::Flat(e->transform().position() - pos)) < kThreatRange)
+            threat = e;
+    if (threat && threat != current) {
+        target_ = threat;
+        targetIsBoss_ = IsBoss(*threat);
+        current = threat;
         lastTarget_ = now;
-        const bool ready = Controller::GetAttack() >= kBossReadyAttack;
+        targetClosest_ = glm::length(math::Flat(threat->transform().position() - pos));
+        targetGainedAt_ = now;
+    }
+    // The choice looks at every creature of the world: it is made every 3 s, and with
+    // nothing in sight twice a second.
+    if ((!current && now - lastTarget_ > 0.5) || now - lastTarget_ > 3.0) {
+        lastTarget_ = now;
         Enemy* best = nullptr;
         float bestScore = std::numeric_limits<float>::max();
-        for (Enemy* e : engine_.FindObjectsOfType<Enemy>()) {
+        const std::vector<Enemy*> creatures = engine_.FindObjectsOfType<Enemy>();
+        std::vector<const Enemy*> avoided;  // giants the animal is not ready for
+        for (const Enemy* e : creatures)
+            if (IsBoss(*e) && !e->IsDead() && !CanTakeOn(*e)) avoided.push_back(e);
+        for (Enemy* e : creatures) {
             if (e->IsDead() || e->IsFree() || e->onWaterOnly || !e->gameObject().activeInHierarchy()) continue;
+            if (auto it = letGo_.find(e->InstanceId()); it != letGo_.end() && now < it->second) continue;
             const float d = glm::length(math::Flat(e->transform().position() - pos));
             if (d > kSightRange) continue;
             const bool boss = IsBoss(*e);
-            if (boss && !ready) continue;
+            if (boss && !CanTakeOn(*e)) continue;
             // Bosses first once ready; otherwise the nearest.
             float score = d - (boss ? 400.0f : 0.0f);
-            if (!ready && d < 60.0f)
-                for (Enemy* other : engine_.FindObjectsOfType<Enemy>())
-                    if (IsBoss(*other) && !other->IsDead() &&
-                        glm::length(math::Flat(other->transform().position() - e->transform().position())) < 40.0f)
-                        score += 1000.0f;  // not into a boss's reach before the animal is ready
+            for (const Enemy* giant : avoided)
+                if (glm::length(math::Flat(giant->transform().position() - e->transform().position())) < 40.0f)
+                    score += 1000.0f;  // not into the reach of a giant the animal is not ready for
             if (score < bestScore) {
                 bestScore = score;
                 best = e;
             }
+        }
+        if (best != current) {
+            targetClosest_ = best ? glm::length(math::Flat(best->transform().position() - pos)) : 0.0f;
+            targetGainedAt_ = now;
         }
         target_ = best;
         targetIsBoss_ = best && IsBoss(*best);

@@ -90,13 +90,15 @@ bool Autopilot::Hunt(ZrPlayer& p, GameController& gc) {
     // Losing a fight: run for it, away from the creature, and hunt again later.
     ZrSlider* health = hud ? hud->healthSlider.get() : nullptr;
     const bool weak = health && health->CurrentValue() < kFleeBelow * health->maxValue;
-    if (now < fleeUntil_ || (weak && q && q->canAttack && !q->IsDead())) {
+    // A giant it is not ready for is not fought at all.
+    Enemy* giant = now < fleeUntil_ ? nullptr : GiantToAvoid(p, gc, kThreatRange * 2.0f);
+    if (now < fleeUntil_ || giant || (weak && q && q->canAttack && !q->IsDead())) {
         if (now >= fleeUntil_) {
             fleeUntil_ = now + kFleeTime;
-            fleeFrom_ = q->transform().position();
+            fleeFrom_ = (giant ? giant : q)->transform().position();
             quarry_.reset();
             lastHuntEnd_ = now;
-            Count("retreats");
+            Count(giant ? "giantRetreats" : "retreats");
         }
         const Vec3 pos = p.transform().position();
         SteerTowards(pos + math::Normalized(math::Flat(pos - fleeFrom_)) * 50.0f, 1.0f);

@@ -186,9 +186,19 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
         out << ",\"hungerRefills\":" << f.hungerRefills << ",\"membersJoined\":" << f.membersJoined
             << ",\"familyCalls\":" << f.familyCalls << ",\"callAnswers\":";
         Tally(out, f.callAnswers);
+        out << ",\"firstJoinAt\":" << f.firstJoinAt << ",\"firstCallAt\":" << f.firstCallAt;
         out << ",\"familyKills\":" << f.familyKills << ",\"familyDeaths\":" << f.familyDeaths
             << ",\"following\":" << (player ? static_cast<int>(player->familyMembers.size()) : 0)
             << ",\"cubBorn\":" << (Controller::IsCubBorned() ? "true" : "false") << "}";
+        const Autopilot::LifeTally& life = pilot->life();
+        out << ",\"life\":{\"firstDeathAt\":" << (life.deaths.empty() ? -1.0 : life.deaths.front().at)
+            << ",\"deaths\":[";
+        for (size_t i = 0; i < life.deaths.size(); ++i)
+            out << (i ? "," : "") << "{\"at\":" << life.deaths[i].at << ",\"cause\":" << Quoted(life.deaths[i].cause)
+                << ",\"by\":" << Quoted(life.deaths[i].by) << "}";
+        out << "],\"lowestHunger\":" << life.lowestHunger << ",\"hungerEachMinute\":[" << std::setprecision(2);
+        for (size_t i = 0; i < life.hungerEachMinute.size(); ++i) out << (i ? "," : "") << life.hungerEachMinute[i];
+        out << std::setprecision(3) << "]}";
     }
     if (arena) {
         out << ",\"arena\":{\"level\":" << arena->level() << ",\"result\":" << Quoted(arena->result())

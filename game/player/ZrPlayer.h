@@ -261,6 +261,9 @@ public:
     void JumpComplete();
     void WaitForAttackComplete();
     void WaitForJumpComplete();
+    // A howl or a playtime takes over the model's animation: a bite or a jump it cuts
+    // short never reports its end, so it ends here instead of locking the animal in it.
+    void EndActionCutShort();
 
     // ---- For the actions and tests ----
     Animator* animator() const;

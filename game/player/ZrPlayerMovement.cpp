@@ -22,6 +22,11 @@ namespace N = PlayerAnimatorNames;
 using PS = Constants::PlayerState;
 using namespace zrplayer;
 
+namespace {
+// Well past the end of the longest bite animation.
+constexpr float kBiteFallbackSeconds = 1.5f;
+}  // namespace
+
 // ---- State ----
 
 void ZrPlayer::ApplyGuardedState(PlayerState newState, bool isForcing) {
@@ -29,7 +34,18 @@ void ZrPlayer::ApplyGuardedState(PlayerState newState, bool isForcing) {
                         state == PS::kPlayerAttacking || state == PS::kPlayerDead;
     if ((newState != state && !locked) || (isForcing && state != PS::kPlayerDead)) {
         state = newState;
-        StopHowl();
+        // A bite or a jump plays its own animation: the howl's "Idle" would cut it short
+        // and its end would never come.
+        if (newState == PS::kPlayerAttacking || newState == PS::kPlayerJumping) {
+            if (isHowling) {
+                howlCompleteConnection_.Disconnect();
+                StopHowling(false);
+                // A howl asked for in the same frame would otherwise win over the bite.
+                if (Animator* a = animator_.get(); a && a->HasParameter(N::kHowl)) a->ResetTrigger(N::kHowl);
+            }
+        } else {
+            StopHowl();
+        }
     }
 }
 
@@ -166,9 +182,24 @@ void ZrPlayer::JumpComplete() {
     GoToIdle(0.001f, true);
 }
 
+void ZrPlayer::EndActionCutShort() {
+    const bool biting = state == PS::kPlayerAttacking && attackCompleteConnection_.Connected();
+    const bool jumping = state == PS::kPlayerJumping && jumpCompleteConnection_.Connected();
+    attackCompleteConnection_.Disconnect();
+    jumpCompleteConnection_.Disconnect();
+    // Straight to idle: the guard would stop the howl that is about to start.
+    if (biting || jumping) state = PS::kPlayerIdle;
+}
+
 void ZrPlayer::WaitForAttackComplete() {
     if (PlayerModel* m = playerModel())
         attackCompleteConnection_ = m->onCompleteAttackComplete.Subscribe([this] { AttackComplete(); });
+    // Should another animation take over before the bite's end event, the bite still ends:
+    // an animal left in the attacking state could never walk again.
+    CancelInvoke("AttackCompleteFallback");
+    Invoke("AttackCompleteFallback", kBiteFallbackSeconds, [this] {
+        if (attackCompleteConnection_.Connected() && state == PS::kPlayerAttacking) AttackComplete();
+    });
 }
 
 void ZrPlayer::WaitForJumpComplete() {

@@ -66,6 +66,7 @@ void ZrPlayer::PlayFireSource() {
 
 void ZrPlayer::Howl(bool isCallingFamily) {
     if (state == PS::kPlayerDead) return;
+    EndActionCutShort();
     isHowling = true;
     FireTrigger(N::kHowl);
     if (isCallingFamily)
@@ -86,7 +87,9 @@ void ZrPlayer::StopHowling(bool goToIdle) {
 }
 
 void ZrPlayer::JumpAndPlay() {
-    if (state != PS::kPlayerDead) FireTrigger(N::kJumpAndPlay);
+    if (state == PS::kPlayerDead) return;
+    EndActionCutShort();
+    FireTrigger(N::kJumpAndPlay);
 }
 
 void ZrPlayer::StopJumpAndPlay() {

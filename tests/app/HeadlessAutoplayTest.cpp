@@ -117,10 +117,8 @@ TEST_F(HeadlessAutoplayTest, WithoutTheAutopilotTheMenuWaitsAndNobodySpawns) {
 namespace wk {
 namespace {
 
-// Past its first minute the autopilot eats and sets off to meet its family; the report
-// carries the family's tallies. The meeting waits for the first hunt and shop visit to end,
-// and how long those take follows the whole path the run has taken (the creatures' moves
-// and the animals' poses decide who is seen when): three minutes leave room for it.
+// Past its first minute the autopilot eats and walks up to a family member that joins;
+// the report carries the family's tallies and how the animal fared.
 TEST_F(HeadlessAutoplayTest, ALongerAutoplayEatsAndMeetsTheFamily) {
     const RunResult r = Wildkin({"--headless", "--autoplay", "--seconds", "180", "--seed", "3", "--skin", "Mossgrove",
                                  "--data-dir", data.Path().string()});
@@ -128,8 +126,12 @@ TEST_F(HeadlessAutoplayTest, ALongerAutoplayEatsAndMeetsTheFamily) {
     EXPECT_NE(r.out.find("\"family\":{"), std::string::npos) << r.out;
     EXPECT_GE(Number(r.out, "hungerRefills"), 1.0) << r.out;
     EXPECT_GE(Number(r.out, "meetings"), 1.0) << r.out;
-    EXPECT_GE(Number(r.out, "membersJoined"), 0.0) << r.out;
+    EXPECT_GE(Number(r.out, "membersJoined"), 1.0) << r.out;
+    EXPECT_GT(Number(r.out, "firstJoinAt"), 0.0) << r.out;
     EXPECT_GE(Number(r.out, "familyCalls"), 0.0) << r.out;
+    EXPECT_EQ(Text(r.out, "session"), "kGameStateStarted") << r.out;
+    ASSERT_NE(r.out.find("\"life\":{"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"cause\":\"hunger\""), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -158,6 +158,47 @@ TEST(ZrPlayerAttack, RepeatedBitesAlternateAndTheAnimationEndReturnsToIdle) {
     EXPECT_EQ(s.player->state, PS::kPlayerIdle);
 }
 
+// A howl (the family call) or a playtime takes over the animation in the middle of a bite
+// or a jump, or a bite or jump starts in the middle of a howl: whichever animation is cut
+// short never reports its end, and afterwards the animal must still walk.
+TEST(ZrPlayerAttack, ABiteJumpHowlOrPlaytimeCutShortLeavesTheAnimalFreeToMove) {
+    enum class Act { kBite, kJump, kHowl, kPlaytime };
+    auto act = [](PlayerTestScene& s, Act a) {
+        switch (a) {
+            case Act::kBite: s.player->Attack(); break;
+            case Act::kJump: s.player->Jump(); break;
+            case Act::kHowl: s.player->Howl(true); break;
+            case Act::kPlaytime: s.player->JumpAndPlay(); break;
+        }
+    };
+    struct Case {
+        const char* name;
+        Act first, then;
+        int framesBetween = 10;
+    };
+    for (const Case& c : {Case{"bite, howl", Act::kBite, Act::kHowl}, Case{"bite, playtime", Act::kBite, Act::kPlaytime},
+                          Case{"jump, howl", Act::kJump, Act::kHowl}, Case{"jump, playtime", Act::kJump, Act::kPlaytime},
+                          Case{"howl, bite", Act::kHowl, Act::kBite}, Case{"howl, jump", Act::kHowl, Act::kJump},
+                          Case{"howl and bite in one frame", Act::kHowl, Act::kBite, 0}}) {
+        PlayerTestScene s;
+        act(s, c.first);
+        s.Steps(c.framesBetween);
+        act(s, c.then);
+        s.Seconds(3.0f);
+        if (c.first == Act::kPlaytime || c.then == Act::kPlaytime) s.player->StopJumpAndPlay();
+        s.Seconds(0.5f);
+        EXPECT_NE(s.player->state, PS::kPlayerAttacking) << c.name;
+        EXPECT_NE(s.player->state, PS::kPlayerJumping) << c.name;
+        const Vec3 start = s.player->transform().position();
+        s.session->On_JoystickMoveStart();
+        for (int i = 0; i < 50; ++i) {
+            s.session->On_JoystickMove(Vec2{0.0f, 1.0f});
+            s.Step();
+        }
+        EXPECT_GT(HorizontalDistance(s.player->transform().position(), start), 5.0f) << c.name;
+    }
+}
+
 TEST(ZrPlayerHighFlight, StartsOnlyFromRunningOrAttacking) {
     PlayerRigSpec flier;
     flier.canFly = true;
