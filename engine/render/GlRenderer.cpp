@@ -822,7 +822,8 @@ void GlRenderer::Render() {
     if (emptyFrames) return;
     std::vector<Camera*> cams(Camera::allCameras().begin(), Camera::allCameras().end());
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    for (Camera* c : cams) d.RenderCamera(*c);
+    for (Camera* c : cams)
+        if (c->drawsImage()) d.RenderCamera(*c);
     if (scaled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.sceneFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
