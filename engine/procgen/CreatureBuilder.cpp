@@ -103,27 +103,52 @@ MeshPtr JawMesh(const CreatureShape& s, float detail) {
     return b.Build();
 }
 
-// A leg in two tapering segments with the joint between them: a front leg nearly straight,
-// a hind leg with its hock bent back; it ends in a rounded paw or a hoof.
-MeshPtr JointedLeg(const CreatureShape& s, float length, bool front, float detail) {
+// A walker's leg in two tapering segments about the joint between them, both joints set
+// back as an animal stands: the upper leg from the hip (or shoulder) to the knee (or hock),
+// and the lower leg from there to a rounded paw or a hoof. `height` is the hip's height
+// above the ground; the segments together are a little longer, so the standing leg is
+// bent and can reach forward and back with its foot on the ground.
+struct LegGeometry {
+    Vec3 joint;  // in the hip's frame
+    Vec3 ankle;  // in the hip's frame
+    Vec3 sole;   // in the hip's frame, on the ground
+    float footHeight;
+};
+
+LegGeometry JointedLegGeometry(const CreatureShape& s, float height, bool front) {
+    LegGeometry g;
+    g.footHeight = std::min(s.legThickness * 0.7f, height * 0.12f);
+    g.joint = front ? Vec3(0, -height * 0.5f, height * 0.2f) : Vec3(0, -height * 0.46f, -height * 0.26f);
+    g.ankle = Vec3(0, -height + g.footHeight, front ? height * 0.02f : 0.0f);
+    g.sole = Vec3(0, -height, g.ankle.z);
+    return g;
+}
+
+MeshPtr UpperLeg(const CreatureShape& s, const LegGeometry& g, bool front, float detail) {
     MeshBuilder b("Leg");
     b.SetDetail(detail);
     const float t = s.legThickness;
+    b.SetColor(s.plan == BodyPlan::Flier ? s.hornColor : MeshBuilder::Shade(s.bodyColor, 0.9f));
+    b.Limb({0, t * 0.3f, 0}, g.joint, t * (front ? 1.25f : 1.5f), t * 0.8f, 6);  // a thick thigh or shoulder
+    return b.Build();
+}
+
+MeshPtr LowerLeg(const CreatureShape& s, const LegGeometry& g, float detail) {
+    MeshBuilder b("LowerLeg");
+    b.SetDetail(detail);
+    const float t = s.legThickness;
     const Vec4 coat = s.plan == BodyPlan::Flier ? s.hornColor : MeshBuilder::Shade(s.bodyColor, 0.9f);
-    const float footH = std::min(t * 0.7f, length * 0.12f);
-    const Vec3 joint(0, -length * (front ? 0.5f : 0.45f), front ? -length * 0.03f : -length * 0.14f);
-    const Vec3 ankle(0, -length + footH, front ? length * 0.02f : 0.0f);
+    const Vec3 ankle = g.ankle - g.joint, sole = g.sole - g.joint;
     b.SetColor(coat);
-    b.Limb({0, t * 0.3f, 0}, joint, t * (front ? 1.25f : 1.5f), t * 0.8f, 6);  // a thick upper leg
-    b.Ellipsoid(joint, Vec3(t * 0.82f), 2, 6);
+    b.Ellipsoid({0, 0, 0}, Vec3(t * 0.82f), 2, 6);  // the knee, round so it turns cleanly
     b.SetColor(MeshBuilder::Shade(coat, 0.95f));
-    b.Limb(joint, ankle, t * 0.78f, t * 0.55f, 6);
+    b.Limb({0, 0, 0}, ankle, t * 0.78f, t * 0.55f, 6);
     if (s.hooves) {
         b.SetColor(MeshBuilder::Shade(s.accentColor, 0.7f));
-        b.Prism({0, -length, ankle.z}, t * 0.78f, t * 0.6f, footH + t * 0.1f, 6);
+        b.Prism(sole, t * 0.78f, t * 0.6f, g.footHeight + t * 0.1f, 6);
     } else {
         b.SetColor(s.accentColor);
-        b.Ellipsoid({0, -length + footH * 0.55f, ankle.z + t * 0.3f}, Vec3(t * 0.72f, footH * 0.6f, t * 1.0f), 2, 6);
+        b.Ellipsoid(sole + Vec3(0, g.footHeight * 0.55f, t * 0.3f), Vec3(t * 0.72f, g.footHeight * 0.6f, t * 1.0f), 2, 6);
     }
     return b.Build();
 }
@@ -317,8 +342,14 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
             } else {
                 const float z = L * (0.32f - 0.64f * p / static_cast<float>(pairs - 1));
                 rest = {side * W * 0.3f, -H * 0.2f, z};
-                mesh = JointedLeg(s, s.legLength, p == 0, detail);
                 phase = ((p + (side > 0 ? 1 : 0)) % 2) * 0.5f;  // diagonal pairs move together
+                // The hip's height decides the leg's length, so every foot stands on the ground.
+                const LegGeometry g = JointedLegGeometry(s, hip + rest.y, p == 0);
+                const std::string id = std::to_string(p) + SideName(side);
+                const int upper = c.Add("Leg" + id, PartRole::Leg, bodyIdx, rest, UpperLeg(s, g, p == 0, detail), side, p, phase);
+                const int lower = c.Add("LowerLeg" + id, PartRole::LowerLeg, upper, g.joint, LowerLeg(s, g, detail), side, p, phase);
+                m.parts[static_cast<std::size_t>(lower)].sole = g.sole - g.joint;
+                continue;
             }
             c.Add("Leg" + std::to_string(p) + SideName(side), PartRole::Leg, bodyIdx, rest, mesh, side, p, phase);
         }

@@ -11,7 +11,10 @@
 
 namespace wk {
 
-enum class PartRole { Body, Neck, Head, Jaw, Leg, Tail, Wing, Fin, Antenna };
+// A leg is a `Leg` (the upper segment, turning at the hip or shoulder; it carries the gait
+// phase) and, for jointed walkers, a `LowerLeg` child turning at the knee or hock that ends
+// in the paw or hoof.
+enum class PartRole { Body, Neck, Head, Jaw, Leg, Tail, Wing, Fin, Antenna, LowerLeg };
 
 struct CreaturePart {
     std::string name;
@@ -22,6 +25,7 @@ struct CreaturePart {
     int side = 0;           // -1 left, +1 right, 0 middle
     int pair = 0;           // legs: front pair 0, then backwards; fins and wings 0
     float phase = 0.0f;     // legs: gait phase in [0, 1)
+    Vec3 sole{0.0f};        // lower legs: the point under the paw or hoof, in this part's frame
 };
 
 struct CreatureModel {
@@ -33,6 +37,12 @@ struct CreatureModel {
     int Find(PartRole role, int side = 0) const {
         for (std::size_t i = 0; i < parts.size(); ++i)
             if (parts[i].role == role && (side == 0 || parts[i].side == side)) return static_cast<int>(i);
+        return -1;
+    }
+    // The lower segment of the leg `upper`; -1 when that leg is one piece.
+    int LowerOf(int upper) const {
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].role == PartRole::LowerLeg && parts[i].parent == upper) return static_cast<int>(i);
         return -1;
     }
     int Count(PartRole role) const {

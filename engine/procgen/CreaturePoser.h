@@ -5,9 +5,13 @@
 // motion on top. States are looked up by name in a table the game may extend or alias
 // (the names are the game's; the poses are general).
 //
+// After the state's pose, jointed legs reach for their feet's goals (CreatureGait), so
+// feet stay on the ground while the body moves above them.
+//
 // Built-in poses: "Idle", "Walk", "Run", "Swim", "Fly" (locomotion only), "Bite" and
-// "BiteSide" (a straight lunge and a sideways snap), "Jump", "Hit", "Eat", "Drink",
-// "Howl", "FireBreath", "Death" (lies down on its side) and "Fall" (a limp tumble).
+// "BiteSide" (a lunge and a sideways snap), "Jump" (legs tucked in the air), "Hit", "Eat",
+// "Drink", "Howl", "FireBreath", "Death" (legs buckle, it falls on its side and stays)
+// and "Fall" (a limp tumble).
 #pragma once
 
 #include <functional>
@@ -24,7 +28,9 @@ struct PoseInput {
     std::string state;           // the animator's current state name
     float normalizedTime = 0.0f; // progress through that state, 0..1
     float speed = 0.0f;          // metres per second over the ground
-    float time = 0.0f;           // seconds; drives the cycles (gait, flapping, breathing)
+    float time = 0.0f;           // seconds; drives the cycles (flapping, breathing, swimming)
+    float gaitCycle = -1.0f;     // stride cycles walked so far (CreatureRig counts them at the
+                                 // speed's stride frequency); below 0: time x that frequency
     bool grounded = true;
     bool swimming = false;
     bool flying = false;
@@ -36,8 +42,19 @@ struct PartPose {
     Quat rotation{math::kIdentity};
 };
 
+// Where a jointed leg wants its foot: the goal of the sole in the model's space (the model
+// stands on y = 0) and how much the leg follows it (1 planted, 0 free: the pose's own
+// turns of the leg's parts stand).
+struct LegGoal {
+    int upper = -1;  // the Leg part
+    int lower = -1;  // its LowerLeg
+    Vec3 foot{0.0f};
+    float plant = 0.0f;
+};
+
 struct Pose {
     std::vector<PartPose> parts;  // one per model part
+    std::vector<LegGoal> legs;    // one per jointed leg, front pair first
 };
 
 class CreaturePoser {
@@ -56,7 +73,10 @@ public:
     // Unknown states get the locomotion layer alone.
     Pose Evaluate(const CreatureModel& model, const PoseInput& input) const;
 
+    // The rest pose; every jointed leg planted where it stands.
     static Pose Rest(const CreatureModel& model);
+    // A part's frame in the model's space under a pose.
+    static Mat4 PartToModel(const CreatureModel& model, const Pose& pose, int part);
     static void Locomotion(const CreatureModel& model, const PoseInput& input, Pose& pose);
 
 private:

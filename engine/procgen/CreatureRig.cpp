@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsQuality.h"
 #include "engine/procgen/CreatureBuilder.h"
+#include "engine/procgen/CreatureGait.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 
@@ -100,7 +102,12 @@ void CreatureRig::LateUpdate() {
         in.state = state;
         in.normalizedTime = normalizedTime;
     }
-    in.speed = speedOverride >= 0.0f ? speedOverride : speed_;
+    // The model's own metres: a scaled-up animal covers the same ground in fewer strides.
+    const float scale = std::max(transform().lossyScale().z, 0.01f);
+    in.speed = (speedOverride >= 0.0f ? speedOverride : speed_) / scale;
+    gaitCycle_ += CreatureGait::StrideFrequency(model_, in.speed) * dt;
+    gaitCycle_ -= std::floor(gaitCycle_ / 64.0f) * 64.0f;  // stays precise in long sessions
+    in.gaitCycle = gaitCycle_;
     in.time = clock_;
     in.swimming = swimming;
     in.flying = flying;

@@ -1,7 +1,8 @@
 // CreatureRig: a generated creature in the scene — one child object per model part, each
 // with a MeshRenderer, nested as the model's hierarchy. Every LateUpdate it poses the
 // parts from the Animator on its object (state name and normalized time) or, without one,
-// from `state`; the ground speed comes from how far the object moved this frame.
+// from `state`; the ground speed comes from how far the object moved this frame, and the
+// gait's stride cycle is counted here so it runs on smoothly when the speed changes.
 // Beyond `farDistance` from the main camera (in body sizes: the distance is divided by
 // the object's scale, and scaled by GraphicsQuality::lodDistanceScale, so lower quality
 // levels switch sooner) the parts show the model's coarse level, which has about half the
@@ -35,7 +36,7 @@ public:
     bool swimming = false;
     bool flying = false;
     int variant = 0;
-    float speedOverride = -1.0f;  // >= 0: use this speed instead of the measured one
+    float speedOverride = -1.0f;  // >= 0: use this speed (m/s in the world) instead of the measured one
     bool autoPose = true;
     CreaturePoser* poser = nullptr;  // null: CreaturePoser::Shared()
     float farDistance = 20.0f;       // 0: always the full model
@@ -57,6 +58,7 @@ private:
     bool hasLast_ = false;
     float speed_ = 0.0f;
     float clock_ = 0.0f;
+    float gaitCycle_ = 0.0f;
 };
 
 }  // namespace wk

@@ -198,6 +198,10 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
         const auto now = Clock::now();
         const double realDt = std::chrono::duration<double>(now - last).count();
         last = now;
+        // Off the play screen the stick also walks the menus (the navigator stands aside
+        // while the steering stick is live).
+        if (auto* ui = engine.GetSystem<UISystem>())
+            ui->padNavigator().Stick(window.gamepadStick(), static_cast<float>(std::min(realDt, 0.1)));
         const float dt = screenshot ? fixedStep : static_cast<float>(std::clamp(realDt, 0.0, 0.1));
         engine.Step(dt);
         gameSeconds += dt;

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/ActionBindings.h"
+#include "engine/ui/PadNavigator.h"
 
 namespace wk {
 
@@ -46,6 +47,18 @@ bool GamepadMap::Dispatch(PadButton button, bool down) {
     else
         ActionBindings::Release(action);
     return true;
+}
+
+bool GamepadMap::Navigate(PadNavigator& navigator, PadButton button, bool down) {
+    using D = PadNavigator::Direction;
+    switch (button) {
+        case PadButton::A: return navigator.Submit(down);
+        case PadButton::DpadUp: return down ? navigator.Move(D::Up) : navigator.Active();
+        case PadButton::DpadDown: return down ? navigator.Move(D::Down) : navigator.Active();
+        case PadButton::DpadLeft: return down ? navigator.Move(D::Left) : navigator.Active();
+        case PadButton::DpadRight: return down ? navigator.Move(D::Right) : navigator.Active();
+        default: return false;
+    }
 }
 
 }  // namespace wk

@@ -12,6 +12,8 @@
 
 namespace wk {
 
+class PadNavigator;
+
 enum class PadButton : std::uint8_t {
     A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
     DpadUp, DpadDown, DpadLeft, DpadRight, None
@@ -37,6 +39,10 @@ public:
     // A button event: presses or releases the widget bound to its action (a release after a
     // press clicks it); B feeds the back key. True when the button has an action.
     static bool Dispatch(PadButton button, bool down);
+    // On screens the pad navigates (PadNavigator::Active), the D-pad moves the focus and A
+    // presses the focused widget; true when the navigator took the button, and then it is
+    // not dispatched as an action too. B, Start and Back keep their meaning everywhere.
+    static bool Navigate(PadNavigator& navigator, PadButton button, bool down);
 };
 
 }  // namespace wk

@@ -179,6 +179,10 @@ struct ImGuiLayer::Impl {
                     break;
                 case UiDrawCommand::Kind::Pie: Pie(dl, c); break;
                 case UiDrawCommand::Kind::Text: DrawText(dl, c); break;
+                case UiDrawCommand::Kind::Frame:
+                    dl->AddRect(V(c.rect.min()), V(c.rect.max()), Col(c.color),
+                                std::min(c.rounding, std::min(c.rect.width, c.rect.height) * 0.5f), 0, c.outlineWidth);
+                    break;
             }
             dl->PopClipRect();
         }

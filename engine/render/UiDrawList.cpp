@@ -17,6 +17,8 @@
 namespace wk {
 namespace {
 
+constexpr Vec4 kFocusColor{1.0f, 0.84f, 0.22f, 1.0f};  // the gamepad focus: warm and bright on every page
+
 struct Emitter {
     std::vector<UiDrawCommand>& out;
     UIRect clip;
@@ -98,7 +100,11 @@ void DrawSlider(Emitter& e, const Slider& s, const UIRect& r) {
 
 std::vector<UiDrawCommand> UiDrawList::Build(UISystem& ui) {
     std::vector<UiDrawCommand> out;
-    for (const UISystem::Entry& entry : ui.Widgets()) {
+    const std::vector<UISystem::Entry> entries = ui.Widgets();
+    PadNavigator& pad = ui.padNavigator();
+    const Widget* focus = pad.showFocus() ? pad.focus() : nullptr;
+    const UISystem::Entry* focusEntry = nullptr;
+    for (const UISystem::Entry& entry : entries) {
         Widget* w = entry.widget;
         Emitter e{out, entry.clip, w};
         const UIRect r = entry.rect;
@@ -156,6 +162,16 @@ std::vector<UiDrawCommand> UiDrawList::Build(UISystem& ui) {
         } else if (auto* button = dynamic_cast<Button*>(w)) {
             if (!w->GetComponent<Image>()) e.Add(UiDrawCommand::Kind::Rect, r, Vec4(0.25f, 0.5f, 0.85f, 1.0f) * button->currentColor(), 10.0f * scale);
         }
+        if (focus == w) focusEntry = &entry;
+    }
+    if (focusEntry) {
+        // Over everything else, a little outside the widget so its own picture stays whole.
+        const float scale = focusEntry->widget->rectTransform().scale();
+        const Image* img = focusEntry->widget->GetComponent<Image>();
+        Emitter e{out, focusEntry->clip, focusEntry->widget};
+        UiDrawCommand& c = e.Add(UiDrawCommand::Kind::Frame, Inset(focusEntry->rect, -4.0f * scale), kFocusColor,
+                                 (img ? img->cornerRadius : 10.0f) * scale + 4.0f * scale);
+        c.outlineWidth = 4.0f * scale;
     }
     return out;
 }

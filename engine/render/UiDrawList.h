@@ -7,7 +7,8 @@
 // times the canvas scale; a bare Button (no Image) a rounded plate; a Toggle a box with a
 // check; a Slider its track, fill and round handle; a ProgressBar (without a fill image)
 // its background and fill; an InputField a plate with its text or placeholder and a caret
-// while focused; the Joystick its base ring and knob.
+// while focused; the Joystick its base ring and knob. The gamepad's focus, while shown, is
+// a frame drawn over its widget.
 #pragma once
 
 #include <string>
@@ -22,7 +23,7 @@ class UISystem;
 class Widget;
 
 struct UiDrawCommand {
-    enum class Kind { Rect, Circle, Pie, Text };
+    enum class Kind { Rect, Circle, Pie, Text, Frame };  // Frame: a rect's outline, outlineWidth thick
     Kind kind = Kind::Rect;
     UIRect rect;             // circles and pies: the square around them
     UIRect clip;

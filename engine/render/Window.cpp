@@ -269,6 +269,7 @@ bool Window::PumpEvents() {
                 const PadButton b = PadButtonOf(e.cbutton.button);
                 // A focused text field keeps the pad's buttons too, except B (back), which ends the edit.
                 if (ui && ui->focusedField() && b != PadButton::B) break;
+                if (ui && GamepadMap::Navigate(ui->padNavigator(), b, down)) break;
                 GamepadMap::Dispatch(b, down);
                 break;
             }

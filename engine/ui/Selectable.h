@@ -32,6 +32,10 @@ public:
     void Release(bool inside = true);
     void Click();
 
+    // Whether a gamepad's focus may land here (PadNavigator); the game's play buttons,
+    // which the pad works through their actions, turn it off.
+    bool padNavigable = true;
+
     // Tint by state, for the renderer: it multiplies the object's graphics by currentColor().
     Vec4 normalColor{1.0f};
     Vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};

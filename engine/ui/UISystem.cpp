@@ -87,6 +87,7 @@ bool UISystem::PointerDown(int id, const Vec2& p) {
         Log::Warning(Str() << "UISystem: pointer " << id << " went down twice; the first press is cancelled");
         PointerCancel(id);
     }
+    pad_.HideFocus();  // pointer players see no pad focus
     Widget* hit = Raycast(p);
     Selectable* handler = hit ? FindHandler(hit->gameObject()) : nullptr;
     if (InputField* f = focused_.get(); f && handler != f) f->EndEdit();  // a press elsewhere ends the edit

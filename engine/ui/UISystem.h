@@ -19,6 +19,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/EngineSystem.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/PadNavigator.h"
 #include "engine/ui/UIRect.h"
 
 namespace wk {
@@ -73,6 +74,12 @@ public:
     // Focuses `field` (ending the edit of the one focused before); nullptr clears focus.
     void SetFocus(InputField* field);
 
+    // The gamepad's way through the widgets (menus and popups).
+    PadNavigator& padNavigator() { return pad_; }
+
+    // The Selectable that handles a press on `hit`: the nearest one on it or above it.
+    static Selectable* FindHandler(GameObject& hit);
+
     // Pixels a press on a non-dragging widget may travel before an enclosing scroll list
     // takes the drag over.
     float dragThreshold = 12.0f;
@@ -86,7 +93,6 @@ private:
     };
 
     void Walk(GameObject& object, const UIRect& clip, Canvas* canvas, std::vector<Entry>& out);
-    static Selectable* FindHandler(GameObject& hit);
     static Selectable* FindScrollParent(GameObject& from, const Selectable* except);
 
     std::map<int, PointerState> pointers_;
@@ -94,6 +100,7 @@ private:
     Vec2 screenSize_{0.0f};
     bool hasScreenSize_ = false;
     bool keysTakenByField_ = false;
+    PadNavigator pad_{*this};
 };
 
 }  // namespace wk

@@ -19,6 +19,7 @@
 #include "game/core/Controller.h"
 #include "game/core/GameData.h"
 #include "game/core/PointsMultiplayerController.h"
+#include "game/core/Strings.h"
 #include "game/player/PlayerRig.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ZrCamera.h"
@@ -77,9 +78,10 @@ void AddFlyButton(Engine& engine, GameUI& hud) {
     auto* image = go->AddComponent<Image>(Vec4{0.35f, 0.7f, 0.95f, 0.85f});
     image->cornerRadius = 50.0f;
     auto* button = go->AddComponent<Button>();
+    button->padNavigable = false;  // a play button, like the rest of the HUD
     GameObject* labelObject = engine.CreateObject("Label", &go->transform());
     labelObject->AddComponent<RectTransform>()->Stretch();
-    auto* label = labelObject->AddComponent<Text>("飞翔");
+    auto* label = labelObject->AddComponent<Text>(Strings::Get("hud.FlyButton"));
     label->fontSize = 30.0f;
     label->bold = true;
     button->onClick.Subscribe([] {

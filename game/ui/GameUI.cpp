@@ -1,6 +1,7 @@
 // GameUI: the HUD's bars, read-outs and buttons.
 #include "game/ui/GameUI.h"
 
+#include "game/core/Strings.h"
 #include "game/creatures/Enemy.h"
 
 #include <string>
@@ -92,12 +93,12 @@ void GameUI::SubscribeVitals() {
     if (ZrSlider* thirst = thirstSlider.get()) {
         vitalConnections_.emplace_back(thirst->SliderEmpty.Subscribe(empty));
         vitalConnections_.emplace_back(
-            thirst->SliderLessThan30.Subscribe(warn("您的 " + Controller::mainCharacter + " 快要渴了！")));
+            thirst->SliderLessThan30.Subscribe(warn(Strings::Get("hud.ThirstyPrefix") + Controller::mainCharacter + Strings::Get("hud.ThirstySuffix"))));
     }
     if (ZrSlider* hunger = hungerSlider.get()) {
         vitalConnections_.emplace_back(hunger->SliderEmpty.Subscribe(empty));
         vitalConnections_.emplace_back(
-            hunger->SliderLessThan30.Subscribe(warn("您的 " + Controller::mainCharacter + " 快要饿了！")));
+            hunger->SliderLessThan30.Subscribe(warn(Strings::Get("hud.HungryPrefix") + Controller::mainCharacter + Strings::Get("hud.HungrySuffix"))));
     }
 }
 

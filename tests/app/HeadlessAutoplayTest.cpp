@@ -116,9 +116,11 @@ namespace wk {
 namespace {
 
 // Past its first minute the autopilot eats and sets off to meet its family; the report
-// carries the family's tallies.
+// carries the family's tallies. The meeting waits for the first hunt and shop visit to end,
+// and how long those take follows the whole path the run has taken (the creatures' moves
+// and the animals' poses decide who is seen when): three minutes leave room for it.
 TEST_F(HeadlessAutoplayTest, ALongerAutoplayEatsAndMeetsTheFamily) {
-    const RunResult r = Wildkin({"--headless", "--autoplay", "--seconds", "150", "--seed", "3", "--skin", "Mossgrove",
+    const RunResult r = Wildkin({"--headless", "--autoplay", "--seconds", "180", "--seed", "3", "--skin", "Mossgrove",
                                  "--data-dir", data.Path().string()});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("\"family\":{"), std::string::npos) << r.out;

@@ -12,6 +12,8 @@
 #include "engine/ui/ActionBindings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 namespace wk {
@@ -81,6 +83,31 @@ TEST_F(PadDispatchTest, StartPressesTheMenuButtonAndBIsTheBackKey) {
     engine.Step(0.02f);
     EXPECT_FALSE(Input::GetKey(Key::Escape));
     EXPECT_FALSE(GamepadMap::Dispatch(PadButton::Guide, true));
+}
+
+TEST_F(PadDispatchTest, OnAPageTheDpadAndAWorkTheFocusAndOnlyThere) {
+    auto& ui = *engine.GetSystem<UISystem>();
+    menu->rectTransform().SetSizeDelta({200, 80});
+    // The menu page: the D-pad is the focus's, A clicks the focused button; neither is an action.
+    const struct {
+        PadButton button;
+        bool taken;
+    } onPage[] = {{PadButton::DpadUp, true}, {PadButton::DpadLeft, true}, {PadButton::A, true},
+                  {PadButton::X, false},     {PadButton::Start, false},   {PadButton::B, false}};
+    for (const auto& c : onPage) {
+        EXPECT_EQ(GamepadMap::Navigate(ui.padNavigator(), c.button, true), c.taken) << static_cast<int>(c.button);
+        EXPECT_EQ(GamepadMap::Navigate(ui.padNavigator(), c.button, false), c.taken) << static_cast<int>(c.button);
+    }
+    EXPECT_EQ(ui.padNavigator().focus(), menu);
+    EXPECT_EQ(clicks, 1);  // the A of the table, on the focus the D-pad showed
+
+    // In play (a live steering stick) they are the animal's again.
+    GameObject* stick = engine.CreateObject("Stick", &menu->gameObject().transform().parent()->gameObject().transform());
+    stick->AddComponent<Joystick>()->rectTransform().SetSizeDelta({200, 200});
+    stick->GetComponent<RectTransform>()->SetAnchoredPosition({400, 300});
+    EXPECT_FALSE(GamepadMap::Navigate(ui.padNavigator(), PadButton::DpadUp, true));
+    EXPECT_FALSE(GamepadMap::Navigate(ui.padNavigator(), PadButton::A, true));
+    EXPECT_FALSE(GamepadMap::Navigate(ui.padNavigator(), PadButton::A, false));
 }
 
 }  // namespace

@@ -193,5 +193,28 @@ TEST_F(UiDrawListTest, InactiveWidgetsDrawNothing) {
     EXPECT_EQ(For(cs, img, UiDrawCommand::Kind::Rect), nullptr);
 }
 
+TEST_F(UiDrawListTest, TheGamepadFocusIsAFrameOverItsWidgetOnlyWhileThePadIsInUse) {
+    canvas->SetScreenSize({1280, 720});
+    RectTransform* r = Node("Play");
+    r->Place({0, 0}, {200, 80}, {100, 100});
+    auto* play = r->gameObject().AddComponent<Button>();
+    RectTransform* cover = Node("Title");  // drawn after the button
+    cover->Place({0, 0}, {50, 50}, {600, 100});
+    cover->gameObject().AddComponent<Image>();
+    EXPECT_EQ(For(Commands(), play, UiDrawCommand::Kind::Frame), nullptr);
+
+    ui->padNavigator().Move(PadNavigator::Direction::Down);
+    const std::vector<UiDrawCommand> cs = Commands();
+    const UiDrawCommand* frame = For(cs, play, UiDrawCommand::Kind::Frame);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame, &cs.back()) << "over everything else";
+    EXPECT_GT(frame->rect.width, 200.0f);  // around the button, not on it
+    EXPECT_GT(frame->outlineWidth, 0.0f);
+
+    ui->PointerDown(0, {900, 600});
+    ui->PointerUp(0, {900, 600});
+    EXPECT_EQ(For(Commands(), play, UiDrawCommand::Kind::Frame), nullptr);
+}
+
 }  // namespace
 }  // namespace wk

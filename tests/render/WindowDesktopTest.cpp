@@ -41,6 +41,7 @@ TEST(WindowDesktopChild, APadPluggedInSteersPressesAndIsLetGo) {
     GameObject* canvas = engine.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     Button* jump = engine.CreateObject("Jump", &canvas->transform())->AddComponent<Button>();
+    jump->padNavigable = false;  // a play button, as the game's HUD marks them: A is its action
     int jumps = 0;
     jump->onClick.Subscribe([&] { ++jumps; });
     ActionBindings::Bind("Jump", jump);

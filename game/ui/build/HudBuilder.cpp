@@ -9,6 +9,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/player/ZrSlider.h"
 #include "game/ui/GameUI.h"
@@ -35,6 +36,11 @@ VitalRow MakeVital(UiKit& kit, GameObject* parent, const std::string& name, cons
         row.slider->progressBar = bar;
     }
     return row;
+}
+
+void LeavePadFocusOut(GameObject& root) {
+    for (Selectable* s : root.GetComponents<Selectable>()) s->padNavigable = false;
+    for (Transform* t : root.transform().children()) LeavePadFocusOut(t->gameObject());
 }
 
 }  // namespace
@@ -188,6 +194,8 @@ void BuildHud(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* han
         b->gameObject().SetActive(false);
     }
 
+    // The pad plays these through their actions; its menu focus goes to the popups only.
+    LeavePadFocusOut(*hud);
     BuildHudPopups(kit, hud, parts);
 
     // Button handlers.

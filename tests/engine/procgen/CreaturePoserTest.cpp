@@ -44,28 +44,6 @@ TEST_F(CreaturePoserTest, StandingStillIsTheRestPoseForLegs) {
     }
 }
 
-TEST_F(CreaturePoserTest, GaitSwingGrowsWithSpeedAndDiagonalLegsMoveTogether) {
-    const int frontLeft = model.Find(PartRole::Leg, -1);
-    ASSERT_GE(frontLeft, 0);
-    int backRight = -1, frontRight = model.Find(PartRole::Leg, 1);
-    for (std::size_t i = 0; i < model.parts.size(); ++i)
-        if (model.parts[i].role == PartRole::Leg && model.parts[i].pair == 1 && model.parts[i].side == 1) backRight = static_cast<int>(i);
-    float slowMax = 0, fastMax = 0;
-    for (int k = 0; k < 40; ++k) {
-        const float time = k * 0.05f;
-        const Pose slow = At("Walk", 0, 0.6f, time), fast = At("Run", 0, 3.0f, time);
-        slowMax = std::max(slowMax, Angle(slow, frontLeft));
-        fastMax = std::max(fastMax, Angle(fast, frontLeft));
-        const Quat a = fast.parts[static_cast<std::size_t>(frontLeft)].rotation, b = fast.parts[static_cast<std::size_t>(backRight)].rotation;
-        EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-4f) << "diagonal pair out of step at " << time;
-        if (Angle(fast, frontLeft) > 5.0f) {
-            EXPECT_GT(math::Angle(a, fast.parts[static_cast<std::size_t>(frontRight)].rotation), 1.0f);
-        }
-    }
-    EXPECT_GT(slowMax, 1.0f);
-    EXPECT_GT(fastMax, slowMax * 1.5f);
-}
-
 TEST_F(CreaturePoserTest, HeadGoesDownToEatAndUpToHowl) {
     const int head = model.Find(PartRole::Head);
     const float rest = WorldPivot(CreaturePoser::Rest(model), head).y;
@@ -96,8 +74,15 @@ TEST_F(CreaturePoserTest, DeathLiesOnItsSideOnTheGround) {
     const Vec3 up = dead.parts[0].rotation * math::kUp;
     EXPECT_NEAR(std::abs(up.x), 1.0f, 1e-3f) << "rolled onto its side";
     EXPECT_NEAR(dead.parts[0].position.y, model.shape.bodyWidth * 0.5f, 1e-3f);
+    // It stays down: later in the state, at another moment and speed, nothing has moved.
+    const Pose still = At("Death", 0.8f, 0.0f, 5.3f);
+    for (std::size_t i = 0; i < model.parts.size(); ++i) {
+        EXPECT_NEAR(std::abs(glm::dot(dead.parts[i].rotation, still.parts[i].rotation)), 1.0f, 1e-5f) << model.parts[i].name;
+        EXPECT_NEAR(glm::length(dead.parts[i].position - still.parts[i].position), 0.0f, 1e-5f) << model.parts[i].name;
+    }
+    // Lying down: every pivot of the animal is within its own height of the ground.
     for (std::size_t i = 0; i < model.parts.size(); ++i)
-        if (model.parts[i].role == PartRole::Leg) EXPECT_NEAR(Angle(dead, static_cast<int>(i)), 0.0f, 1e-3f) << "no gait once dead";
+        EXPECT_LT(WorldPivot(dead, static_cast<int>(i)).y, model.shape.bodyHeight + model.shape.headSize) << model.parts[i].name;
     const Pose fallen = At("Fall", 1.0f);
     EXPECT_GT(std::abs((fallen.parts[0].rotation * math::kUp).x), 0.9f);
 }

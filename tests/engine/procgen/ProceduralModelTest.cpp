@@ -130,12 +130,22 @@ TEST_P(CreaturePlanTest, CoarseLevelHasTheSamePartsSolidWithFewerTriangles) {
 
 TEST_P(CreaturePlanTest, FeetReachTheGround) {
     const CreatureModel m = CreatureBuilder::Build(GetParam().shape);
+    auto pivotOf = [&](int part) {
+        Vec3 pivot(0.0f);
+        for (int p = part; p >= 0; p = m.parts[static_cast<std::size_t>(p)].parent) pivot += m.parts[static_cast<std::size_t>(p)].restPosition;
+        return pivot;
+    };
     for (std::size_t i = 0; i < m.parts.size(); ++i) {
         if (m.parts[i].role != PartRole::Leg) continue;
-        Vec3 pivot = m.parts[i].restPosition;
-        for (int p = m.parts[i].parent; p >= 0; p = m.parts[static_cast<std::size_t>(p)].parent)
-            pivot += m.parts[static_cast<std::size_t>(p)].restPosition;
-        EXPECT_NEAR(pivot.y + m.parts[i].mesh->bounds.min().y, 0.0f, 0.08f) << m.parts[i].name;
+        // A jointed leg ends in its lower segment, whose sole stands on the ground.
+        const int lower = m.LowerOf(static_cast<int>(i));
+        const int end = lower >= 0 ? lower : static_cast<int>(i);
+        const CreaturePart& last = m.parts[static_cast<std::size_t>(end)];
+        EXPECT_NEAR(pivotOf(end).y + last.mesh->bounds.min().y, 0.0f, 0.08f) << last.name;
+        if (lower >= 0) {
+            EXPECT_NEAR(pivotOf(end).y + last.sole.y, 0.0f, 1e-4f) << last.name;
+            EXPECT_EQ(last.side, m.parts[i].side);
+        }
     }
 }
 
