@@ -148,8 +148,10 @@ MenuStageBuilder::Stage MenuStageBuilder::Build(Engine& engine, const WorldTerra
     stage.camera = camObject->AddComponent<Camera>();
     stage.camera->SetFieldOfView(kFieldOfView);
     stage.camera->SetNearClipPlane(0.2f);
-    // A calm picture: the creatures roaming the shore (and their health bars) are not drawn.
-    stage.camera->SetCullingMask(Layers::kAll & ~(Layers::Bit(WorldLayers::kEnemy) | Layers::Bit(WorldLayers::kEnemyDead)));
+    // A calm picture: the creatures roaming the shore (and their health bars) are not drawn,
+    // nor the player's own animal of a game in progress, should it stand nearby.
+    stage.camera->SetCullingMask(Layers::kAll & ~(Layers::Bit(WorldLayers::kEnemy) | Layers::Bit(WorldLayers::kEnemyDead) |
+                                                  Layers::Bit(WorldLayers::kPlayer)));
     // Looking a little down on the animal, out over the water; further down (and so from
     // higher up) where a bank of the shore would hide its feet.
     for (float pitch = 8.0f; pitch <= 40.0f; pitch += 4.0f) {

@@ -10,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/ui/MenuUI.h"
 
 namespace wk {
 
@@ -22,10 +21,6 @@ void MenuStage::OnDisable() { Hide(); }
 
 void MenuStage::Show() {
     if (shown_ || !set || !stageCamera) return;
-    // Over a game in progress the follow camera keeps drawing: it is also what the world
-    // counts as seen, and the creature population drops creatures nobody sees, so a stage
-    // camera taking over would empty the paused animal's surroundings.
-    if (MenuUI::IsGameRunning()) return;
     shown_ = true;
     set->SetActive(true);
     // The stage camera takes over the picture before the follow camera stops drawing, so

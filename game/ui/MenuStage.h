@@ -1,11 +1,12 @@
 // MenuStage: the menu's backdrop — the player's animal posed in its own world, seen by a
 // camera of its own that frames it beside the menu's buttons, in a lighter, hazier light
-// than play. It lives on the main page: while that page shows with no game in progress
-// (at launch, and after every game, which reloads the scene), the stage's set is on, its
-// camera draws instead of the follow camera, the menu's dark veil gives way to a light one
-// and the animal turns slowly; when a game starts or another page opens, all of that goes
-// back as it was. Over a game in progress the menu keeps the paused game behind its veil
-// (see Show). The set is built by the scene (MenuStageBuilder).
+// than play. It lives on the main page: while that page shows (at launch, after every
+// game, and when 菜单 opens the menu over a game), the stage's set is on, its camera draws
+// instead of the follow camera, the menu's dark veil gives way to a light one and the
+// animal turns slowly; when a game starts, the menu closes or another page opens, all of
+// that goes back as it was. The follow camera goes on seeing meanwhile, so the world
+// behind the menu (creatures that live while they are seen) goes on as before. The set is
+// built by the scene (MenuStageBuilder).
 //
 // Only one camera draws the world at any time, so the stage costs a posed animal.
 #pragma once

@@ -1,9 +1,11 @@
 // The menu's stage on the real game scene, worked through the UI's pointer routing: it
-// shows while the main page shows with no game in progress, the menu's buttons still reach
-// over it, it goes when a game starts or another page opens, it is back when a retry
-// reloads the scene, and every time it goes the follow camera and the world's own light
-// are back as they were.
+// shows while the main page shows, the menu's buttons still reach over it, it goes when a
+// game starts or another page opens, it comes back with 菜单 (and the paused game behind
+// it goes on being seen), a retry's reload starts the next game without it, and every
+// time it goes the follow camera and the world's own light are back as they were.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RenderSettings.h"
@@ -115,7 +117,7 @@ TEST_F(MenuStageTest, TheAnimalStandsInTheMenuUncoveredAndTheButtonsStillWork) {
     EXPECT_TRUE(follow->transform().IsChildOf(player->transform())) << "the follow camera took the animal";
 }
 
-TEST_F(MenuStageTest, TheStageGoesWithTheMenusOtherPagesAndStaysAwayOverARunningGame) {
+TEST_F(MenuStageTest, TheStageComesBackWithTheMenuAndGoesWithItsOtherPages) {
     ASSERT_TRUE(ui.Click("Tab_1"));
     ExpectHidden("on the upgrades page");
     EXPECT_GT(stage->veil->color.a, 0.8f) << "the other pages keep their dark veil";
@@ -124,18 +126,30 @@ TEST_F(MenuStageTest, TheStageGoesWithTheMenusOtherPagesAndStaysAwayOverARunning
 
     ASSERT_TRUE(ui.Click("OfflineButton"));
     ASSERT_TRUE(ui.Click("StartOfflineButton"));
-    ui.Seconds(0.5f);
+    ui.Seconds(8.0f);
     ExpectHidden("in play");
-    // 菜单 over the running game: the follow camera keeps drawing and seeing, so the
-    // creatures around the paused animal stay where they are.
-    const int alive = static_cast<int>(engine.FindObjectsOfType<Enemy>().size());
+    // What the follow camera sees of the game stays seen behind the menu: creatures live
+    // only while someone sees them.
+    std::vector<Ref<Enemy>> seen;
+    for (Enemy* e : engine.FindObjectsOfType<Enemy>())
+        if (e->IsVisible()) seen.emplace_back(e);
+    ASSERT_FALSE(seen.empty()) << "the game should show some creature by now";
     ASSERT_TRUE(ui.Click("MenuButton"));
-    ExpectHidden("after 菜单 over a running game");
-    ui.Seconds(3.0f);
-    EXPECT_GE(static_cast<int>(engine.FindObjectsOfType<Enemy>().size()), alive);
+    ExpectShown("after 菜单 over a running game");
+    ui.Seconds(1.0f);
+    for (const Ref<Enemy>& e : seen) {
+        ASSERT_TRUE(e) << "a creature in the paused game's view was removed behind the menu";
+        EXPECT_TRUE(e->IsVisible()) << e->gameObject().name() << " stopped being seen behind the menu";
+    }
     ASSERT_TRUE(ui.Click("CloseButton"));
     ExpectHidden("after 继续");
     EXPECT_EQ(GameController::SharedController()->state, Constants::GameState::kGameStateStarted);
+
+    ASSERT_TRUE(ui.Click("MapButton"));
+    ExpectHidden("on the map");
+    ASSERT_TRUE(ui.Click("CloseButton"));
+    ASSERT_TRUE(ui.Click("MenuButton"));
+    ExpectShown("after 菜单 again");
 }
 
 }  // namespace
