@@ -13,6 +13,7 @@
 
 #include "app/ArenaPilot.h"
 #include "app/Autopilot.h"
+#include "app/DeathScript.h"
 #include "app/LaunchOptions.h"
 #include "app/ProgressionReport.h"
 #include "engine/core/Time.h"
@@ -122,6 +123,7 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     } else if (options.autoplay) {
         pilot = std::make_unique<Autopilot>(engine);
     }
+    if (options.dieAt > 0.0) engine.AddSystem(std::make_unique<DeathScript>(options.dieAt));
     for (long long i = 0; i < frames; ++i) {
         if (pilot) pilot->BeforeFrame();
         if (arena) arena->BeforeFrame();

@@ -21,6 +21,7 @@ void LaunchOptions::PrintUsage(std::ostream& out) {
            "               [--bench-frames N [--empty]]\n"
            "               [--visit cave|lava|lake|fly]  (with --autoplay: go there after the opening)\n"
            "               [--click WIDGET@SECONDS | --click key:NAME@SECONDS ...]\n"
+           "               [--die-at N]  (the animal takes a fatal bite at game second N: the real death and game-over panel)\n"
            "       wildkin prefs [--data-dir DIR] COMMAND   (wildkin prefs --help for the commands)\n";
 }
 
@@ -67,6 +68,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
             if (!value(v) || (v != "cave" && v != "lava" && v != "lake" && v != "fly"))
                 return fail("--visit takes cave, lava, lake or fly");
             o.visit = v;
+        } else if (a == "--die-at") {
+            const auto at = value(v) ? wk::ParseDecimalArgument(v, 0.0, kMaxSeconds) : std::nullopt;
+            if (!at || *at <= 0.0) return fail("--die-at takes game seconds, more than 0 and at most 864000");
+            o.dieAt = *at;
         } else if (a == "--screenshot") {
             if (!value(v)) return fail("--screenshot needs a file name");
             o.screenshot = v;

@@ -22,6 +22,7 @@ struct LaunchOptions {
     bool smoothEdges = false; // --smooth-edges: edge smoothing at high quality
     int benchFrames = 0;      // --bench-frames N
     bool benchEmpty = false;  // --empty: clear and present only
+    double dieAt = 0.0;       // --die-at N: the animal takes a fatal bite at game second N (0: never)
     std::vector<std::string> clicks;  // --click NAME@SECONDS or key:NAME@SECONDS (repeatable)
 
     // Parses argv[1..]; on a bad argument writes why and the usage to `err`, returns nothing.

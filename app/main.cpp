@@ -9,6 +9,7 @@
 #include "app/ArenaPilot.h"
 #include "app/AutopilotSystem.h"
 #include "app/ClickScript.h"
+#include "app/DeathScript.h"
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
 #include "app/PrefsTool.h"
@@ -69,6 +70,7 @@ int RunWindowed(const LaunchOptions& options) {
         else if (options.autoplay)
             e.AddSystem(std::make_unique<wk::AutopilotSystem>(e, options.visit));
         if (auto script = MakeClickScript(options)) e.AddSystem(std::move(script));
+        if (options.dieAt > 0.0) e.AddSystem(std::make_unique<wk::DeathScript>(options.dieAt));
         e.LoadSceneNow(wk::kBootSceneName);
     });
 #else

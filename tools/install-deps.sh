@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Wildkin builds, tests and runs with; does nothing when
 # they are all present. Used by play.sh and test.sh so a fresh Debian 12 machine needs
-# nothing else. With --fuzz it adds clang and its libFuzzer runtime (tools/run-fuzz.sh).
+# nothing else. With --fuzz it adds clang and its libFuzzer runtime (tools/run-fuzz.sh);
+# with --contact-sheet, ImageMagick and a font for the labels (tools/contact-sheet.sh).
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,9 @@ packages=(
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)
+fi
+if [ "${1:-}" = "--contact-sheet" ]; then
+  packages+=(imagemagick fonts-dejavu-core)
 fi
 
 missing=()

@@ -27,7 +27,7 @@ ScreenSize& Screen() {
     return s;
 }
 bool QualifiesAsMain(const Camera* c) {
-    return c && c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera");
+    return c && c->isActiveAndEnabled() && c->drawsImage() && c->gameObject().CompareTag("MainCamera");
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ public:
     Camera();
     ~Camera() override;
 
-    // The first enabled camera tagged "MainCamera", or null. Cached; the scan over the
-    // enabled cameras only happens when the cached one stops qualifying.
+    // The first enabled camera tagged "MainCamera" that draws, or null. Cached; the scan
+    // over the enabled cameras only happens when the cached one stops qualifying.
     static Camera* main();
     // Enabled cameras on active objects, in the order they were enabled.
     static const std::vector<Camera*>& allCameras();
@@ -67,6 +67,10 @@ public:
     void SetClearFlags(CameraClearFlags f) { clearFlags_ = f; }
     const Vec4& backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(const Vec4& c) { backgroundColor_ = c; }
+    // A camera that does not draw still sees: visibility callbacks count it, so the world
+    // behind another camera's picture goes on as if it were drawn.
+    bool drawsImage() const { return drawsImage_; }
+    void SetDrawsImage(bool on) { drawsImage_ = on; }
     // Layers this camera draws and sees.
     LayerMask cullingMask() const { return cullingMask_; }
     void SetCullingMask(LayerMask m) { cullingMask_ = m; }
@@ -108,6 +112,7 @@ private:
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
     Vec4 backgroundColor_{0.19f, 0.30f, 0.47f, 1.0f};
     LayerMask cullingMask_ = Layers::kAll;
+    bool drawsImage_ = true;
 
     std::uint64_t settingsVersion_ = 0;
     mutable Frustum frustum_;

@@ -959,7 +959,8 @@ void GlRenderer::Render() {
     if (emptyFrames) return;
     std::vector<Camera*> cams(Camera::allCameras().begin(), Camera::allCameras().end());
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    for (Camera* c : cams) d.RenderCamera(*c);
+    for (Camera* c : cams)
+        if (c->drawsImage()) d.RenderCamera(*c);
     if (scaled) {
         // Edges are smoothed at the scene's own size (a software rasterizer pays for every
         // pixel a pass shades) and the result is scaled up by the same filtered blit.

@@ -18,6 +18,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/FloatingBar.h"
 #include "engine/render/FontLocator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UISystem.h"
@@ -190,7 +192,8 @@ struct ImGuiLayer::Impl {
         Camera* cam = Camera::main();
         if (!cam) return;
         for (FloatingBar* bar : FloatingBar::allBars()) {
-            if (!bar->visible) continue;
+            // A bar shows with its object: not on layers the camera leaves out.
+            if (!bar->visible || !(cam->cullingMask() & Layers::Bit(bar->gameObject().layer()))) continue;
             const Vec3 sp = cam->WorldToScreenPoint(bar->worldAnchor());
             if (sp.z <= 0.0f) continue;
             const float x = sp.x - bar->size.x * 0.5f, y = static_cast<float>(height) - sp.y - bar->size.y * 0.5f;

@@ -30,6 +30,7 @@
 #include "game/scenes/CreatureWorldBuilder.h"
 #include "game/scenes/FamilyPlacer.h"
 #include "game/scenes/FollowCameraRig.h"
+#include "game/scenes/MenuStageBuilder.h"
 #include "game/scenes/ProgressionContent.h"
 #include "game/scenes/SpeciesCatalog.h"
 #include "game/scenes/WorldLook.h"
@@ -41,6 +42,8 @@
 #include "game/session/SessionStats.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GameUIBuilder.h"
+#include "game/ui/MainPageUI.h"
+#include "game/ui/MenuStage.h"
 #include "game/ui/MiniMap.h"
 #include "game/world/LavaBurn.h"
 #include "game/world/Water.h"
@@ -145,6 +148,21 @@ void GamePlayScene::Build(Engine& engine) {
     if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);
     // The round map in the HUD's corner: the animal in the middle, creatures as dots.
     if (ui.gameUI && ui.gameUI->inGameMiniMapCanvasObj) ui.gameUI->inGameMiniMapCanvasObj->AddComponent<MiniMap>();
+
+    // The menu's backdrop: the animal of this skin in its world, shown with the main page.
+    if (ui.mainPageUI) {
+        const MenuStageBuilder::Stage set = MenuStageBuilder::Build(engine, *world.terrain, species, &world.root->transform());
+        auto* stage = ui.mainPageUI->gameObject().AddComponent<MenuStage>();
+        stage->set = set.set;
+        stage->stageCamera = set.camera;
+        stage->worldCamera = world.mainCamera;
+        stage->animal = set.animal;
+        stage->turnDegrees = MenuStageBuilder::kTurnDegrees;  // the framing allows for this much
+        if (Image* veil = ui.menuRoot ? ui.menuRoot->GetComponent<Image>() : nullptr) {
+            stage->veil = veil;
+            stage->plainVeil = veil->color;  // the menu's own dark veil, for its other pages
+        }
+    }
 }
 
 void GamePlayScene::Register() {

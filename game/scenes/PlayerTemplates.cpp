@@ -53,6 +53,18 @@ PlayerRigSpec SpecFor(const SpeciesInfo& s) {
 
 }  // namespace
 
+CreatureRig* PlayerTemplates::DressModel(GameObject& model, const SpeciesInfo& species) {
+    model.transform().SetLocalScale(Vec3(species.modelScale));
+    auto body = std::make_shared<Material>();
+    body->name = std::string(NameOf(species.skin)) + " Body";
+    body->bodyTexture.patternId = species.bodyPattern;
+    body->bodyTexture.tint = species.shape.accentColor;
+    auto tattoo = std::make_shared<Material>();
+    tattoo->name = std::string(NameOf(species.skin)) + " Tattoo";
+    tattoo->transparent = true;
+    return CreatureRig::Attach(model, CreatureBuilder::Build(species.shape), body, tattoo);
+}
+
 GameObject* PlayerTemplates::Build(Engine& engine, const SpeciesInfo& species) {
     GameObject* root = BuildPlayerRig(engine, SpecFor(species));
     if (!root) return nullptr;
@@ -62,16 +74,7 @@ GameObject* PlayerTemplates::Build(Engine& engine, const SpeciesInfo& species) {
         return root;
     }
     GameObject& model = modelTransform->gameObject();
-    model.transform().SetLocalScale(Vec3(species.modelScale));
-
-    auto body = std::make_shared<Material>();
-    body->name = std::string(NameOf(species.skin)) + " Body";
-    body->bodyTexture.patternId = species.bodyPattern;
-    body->bodyTexture.tint = species.shape.accentColor;
-    auto tattoo = std::make_shared<Material>();
-    tattoo->name = std::string(NameOf(species.skin)) + " Tattoo";
-    tattoo->transparent = true;
-    CreatureRig* rig = CreatureRig::Attach(model, CreatureBuilder::Build(species.shape), body, tattoo);
+    CreatureRig* rig = DressModel(model, species);
 
     auto* poser = model.AddComponent<PlayerModelPoser>();
     poser->rig = rig;

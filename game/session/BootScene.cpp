@@ -19,6 +19,10 @@ namespace wk {
 
 namespace {
 
+// The title's box hugs "WILDKIN" at its size, so the sun's corner of the sky stays clear
+// of it on wide phone screens too.
+constexpr float kTitleWidth = 700.0f;
+
 struct SplashLook {
     const char* name;
     Vec4 sky;
@@ -53,8 +57,15 @@ GameObject* Picture(Engine& engine, GameObject* parent, const SplashLook& look) 
     Shape(engine, "FarHillA", pic, Vec2{0.2f, 1.0f}, Vec2{900.0f, 420.0f}, Vec2{0.0f, 150.0f}, look.farHills, 210.0f);
     Shape(engine, "FarHillB", pic, Vec2{0.85f, 1.0f}, Vec2{1000.0f, 380.0f}, Vec2{0.0f, 160.0f}, look.farHills, 190.0f);
     Shape(engine, "NearHill", pic, Vec2{0.5f, 1.0f}, Vec2{1700.0f, 300.0f}, Vec2{0.0f, 170.0f}, look.nearHills, 150.0f);
+    // A soft shadow under the title lifts it off the sky (drawn first, so it lies beneath).
+    GameObject* shadow = Node(engine, "TitleShadow", pic);
+    shadow->GetComponent<RectTransform>()->Place(Vec2{0.5f, 0.4f}, Vec2{kTitleWidth, 140.0f}, Vec2{5.0f, 7.0f});
+    auto* ts = shadow->AddComponent<Text>("WILDKIN");
+    ts->fontSize = 110.0f;
+    ts->bold = true;
+    ts->color = Vec4{0.0f, 0.0f, 0.0f, 0.35f};
     GameObject* title = Node(engine, "Title", pic);
-    title->GetComponent<RectTransform>()->Place(Vec2{0.5f, 0.4f}, Vec2{1000.0f, 140.0f});
+    title->GetComponent<RectTransform>()->Place(Vec2{0.5f, 0.4f}, Vec2{kTitleWidth, 140.0f});
     auto* t = title->AddComponent<Text>("WILDKIN");
     t->fontSize = 110.0f;
     t->bold = true;
@@ -64,8 +75,11 @@ GameObject* Picture(Engine& engine, GameObject* parent, const SplashLook& look) 
     GameObject* sub = Node(engine, "Subtitle", pic);
     sub->GetComponent<RectTransform>()->Place(Vec2{0.5f, 0.55f}, Vec2{900.0f, 60.0f});
     auto* s = sub->AddComponent<Text>("荒野之家");
-    s->fontSize = 44.0f;
+    s->fontSize = 46.0f;
+    s->bold = true;
     s->outline = true;
+    s->outlineWidth = 2.0f;
+    s->outlineColor = Vec4{0.05f, 0.08f, 0.05f, 0.7f};
     return pic;
 }
 

@@ -101,9 +101,9 @@ void GameController::Start() {
     StartSequence(LoadingSequence());
 
     // 8: the camera's opening waits for the player.
-    if (Camera* cam = Camera::main()) {
-        if (auto* zr = cam->GetComponent<ZrCamera>()) zr->RegisterForPlayerInitEvent();
-    }
+    // (The follow camera is found by its component: the menu's stage camera may be the
+    // one drawing now.)
+    if (auto* zr = engine().FindObjectOfType<ZrCamera>()) zr->RegisterForPlayerInitEvent();
 
     // 10-11.
     Invoke("PauseGameAfterDelay", kPauseAfterStart, [this] { PauseGameAfterDelay(); });

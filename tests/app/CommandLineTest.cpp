@@ -55,6 +55,10 @@ TEST_F(CommandLineTest, BadValuesAreRefusedWithUsageAndExitTwo) {
         {"--bench-frames", "1e6"},
         {"--bench-frames", "1000001"},
         {"--bench-frames", "99999999999"},
+        {"--headless", "--die-at", "0"},
+        {"--headless", "--die-at", "-3"},
+        {"--headless", "--die-at", "soon"},
+        {"--headless", "--die-at"},
         {"--headless", "--frobnicate"},
         {"--headless", "--data-dir"},
     };

@@ -136,3 +136,27 @@ TEST_F(HeadlessAutoplayTest, ALongerAutoplayEatsAndMeetsTheFamily) {
 
 }  // namespace
 }  // namespace wk
+
+namespace wk {
+namespace {
+
+// --die-at ends the run the way a lost fight does: the same session without it lives on,
+// with it the animal dies once at the chosen time (after the opening, when it can be hurt),
+// the session ends with the game-over panel and the autopilot takes its retry.
+TEST_F(HeadlessAutoplayTest, DieAtKillsTheAnimalThroughItsHealthAndShowsTheGameOverPanel) {
+    const RunResult alive = Wildkin({"--headless", "--autoplay", "--seconds", "20", "--seed", "2", "--skin", "Stonewake",
+                                     "--data-dir", data.Path().string()});
+    ASSERT_EQ(alive.code, 0) << alive.err;
+    EXPECT_EQ(Number(alive.out, "deaths"), -1.0) << "no death without --die-at: " << alive.out;
+
+    test::TempDir other;
+    const RunResult dead = Wildkin({"--headless", "--autoplay", "--seconds", "20", "--seed", "2", "--skin", "Stonewake",
+                                    "--die-at", "12", "--data-dir", other.Path().string()});
+    ASSERT_EQ(dead.code, 0) << dead.err;
+    EXPECT_EQ(Number(dead.out, "deaths"), 1.0) << dead.out;
+    EXPECT_EQ(Number(dead.out, "retry"), 1.0) << "the game-over panel's retry was there to press: " << dead.out;
+    EXPECT_NE(dead.err.find("--die-at: a bite of"), std::string::npos) << dead.err;
+}
+
+}  // namespace
+}  // namespace wk

@@ -15,6 +15,18 @@ namespace wk {
 
 using namespace uikit;
 
+namespace {
+
+// The button column on the right of the main page.
+constexpr float kColumnX = 800.0f;
+constexpr float kColumnWidth = 440.0f;
+constexpr Vec2 kBig{kColumnWidth, 100.0f};
+constexpr Vec2 kSmall{214.0f, 64.0f};
+
+Vec2 SmallAt(int column, int row) { return {column * (kSmall.x + 12.0f), 226.0f + row * (kSmall.y + 12.0f)}; }
+
+}  // namespace
+
 void BuildMainPage(MenuBuildContext& ctx, GameObject* page) {
     UiKit& kit = ctx.kit;
     MainPageUI* main = ctx.mainPage;
@@ -49,38 +61,40 @@ void BuildMainPage(MenuBuildContext& ctx, GameObject* page) {
                                     Vec2{0.0f, -20.0f}, kPurple, 24.0f);
     Bind(editor, main, &MainPageUI::OnEditorPressed);
 
-    // First level of buttons, centre-right.
+    // First level of buttons, a column on the right: the middle of the page is left open
+    // for the animal on the menu's stage.
     GameObject* mainItems =
-        kit.Place(kit.Node("MainItems", page), kTopLeft, Vec2{780.0f, 420.0f}, Vec2{420.0f, 140.0f});
+        kit.Place(kit.Node("MainItems", page), kTopLeft, Vec2{kColumnWidth, 450.0f}, Vec2{kColumnX, 140.0f});
     main->mainItemsObj = mainItems;
-    Bind(kit.MakeButton("OfflineButton", mainItems, Tr("mainPage.OfflineButton"), kTopLeft, Vec2{370.0f, 110.0f}, Vec2{0.0f, 0.0f},
+    Bind(kit.MakeButton("OfflineButton", mainItems, Tr("mainPage.OfflineButton"), kTopLeft, kBig, Vec2{0.0f, 0.0f},
                         kGreen, 34.0f),
          main, &MainPageUI::OnOfflineGamePressed);
-    Bind(kit.MakeButton("BattleButton", mainItems, Tr("mainPage.BattleButton"), kTopLeft, Vec2{370.0f, 110.0f}, Vec2{390.0f, 0.0f},
+    Bind(kit.MakeButton("BattleButton", mainItems, Tr("mainPage.BattleButton"), kTopLeft, kBig, Vec2{0.0f, 112.0f},
                         kOrange, 34.0f),
          main, &MainPageUI::OnBattlePressed);
-    Bind(kit.MakeButton("OnlineButton", mainItems, Tr("mainPage.OnlineButton"), kTopLeft, Vec2{240.0f, 70.0f}, Vec2{0.0f, 130.0f}, kTeal),
+    Bind(kit.MakeButton("OnlineButton", mainItems, Tr("mainPage.OnlineButton"), kTopLeft, kSmall, SmallAt(0, 0), kTeal),
          main, &MainPageUI::OnOnlineGamePressed);
-    Bind(kit.MakeButton("MagicButton", mainItems, Tr("mainPage.MagicButton"), kTopLeft, Vec2{240.0f, 70.0f}, Vec2{260.0f, 130.0f}, kPurple),
+    Bind(kit.MakeButton("MagicButton", mainItems, Tr("mainPage.MagicButton"), kTopLeft, kSmall, SmallAt(1, 0), kPurple),
          main, &MainPageUI::OnMagicPressed);
-    Bind(kit.MakeButton("GetPointsButton", mainItems, Tr("mainPage.GetPointsButton"), kTopLeft, Vec2{240.0f, 70.0f}, Vec2{520.0f, 130.0f},
+    Bind(kit.MakeButton("GetPointsButton", mainItems, Tr("mainPage.GetPointsButton"), kTopLeft, kSmall, SmallAt(0, 1),
                         kAmber),
          main, &MainPageUI::OnGetPointsPressed);
-    Bind(kit.MakeButton("MoreGamesButton", mainItems, Tr("mainPage.MoreGamesButton"), kTopLeft, Vec2{240.0f, 70.0f}, Vec2{0.0f, 220.0f},
+    Bind(kit.MakeButton("MoreGamesButton", mainItems, Tr("mainPage.MoreGamesButton"), kTopLeft, kSmall, SmallAt(1, 1),
                         kBlue),
          main, &MainPageUI::OnMoreGamesPressed);
-    Bind(kit.MakeButton("DoublePointsButton", mainItems, Tr("mainPage.DoublePointsButton"), kTopLeft, Vec2{240.0f, 70.0f},
-                        Vec2{520.0f, 220.0f}, kLime),
+    Bind(kit.MakeButton("DoublePointsButton", mainItems, Tr("mainPage.DoublePointsButton"), kTopLeft, kSmall, SmallAt(1, 2),
+                        kLime),
          main, &MainPageUI::On2XPressed);
-    Bind(kit.MakeButton("RestartButton", mainItems, Tr("mainPage.RestartButton"), kTopLeft, Vec2{240.0f, 70.0f}, Vec2{260.0f, 220.0f},
+    Bind(kit.MakeButton("RestartButton", mainItems, Tr("mainPage.RestartButton"), kTopLeft, kSmall, SmallAt(0, 2),
                         kGrey),
          main, &MainPageUI::OnRestartPressed);
 
     // The open-world submenu.
     GameObject* offline =
-        kit.Place(kit.Node("OfflineItems", page), kTopLeft, Vec2{780.0f, 420.0f}, Vec2{420.0f, 140.0f});
+        kit.Place(kit.Node("OfflineItems", page), kTopLeft, Vec2{kColumnWidth, 450.0f}, Vec2{kColumnX, 140.0f});
     main->offlineItemsObj = offline;
-    kit.Label("Caption", offline, Tr("mainPage.offlineCaption"), 34.0f, kWhite, kTopCenter, Vec2{700.0f, 60.0f}, Vec2{0.0f, 0.0f});
+    kit.Label("Caption", offline, Tr("mainPage.offlineCaption"), 34.0f, kWhite, kTopCenter, Vec2{kColumnWidth, 60.0f}, Vec2{0.0f, 0.0f})
+        ->outlineWidth = 2.0f;
     parts.startOfflineButton = kit.MakeButton("StartOfflineButton", offline, Tr("mainPage.StartOfflineButton"), kTopCenter,
                                               Vec2{420.0f, 120.0f}, Vec2{0.0f, 90.0f}, kGreen, 40.0f);
     Bind(parts.startOfflineButton, main, &MainPageUI::OnStartOfflineGamePressed);

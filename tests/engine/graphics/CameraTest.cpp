@@ -1,6 +1,8 @@
 // Camera projection, screen mapping, frustum culling and the main-camera lookup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Frustum.h"
 #include "engine/scene/Engine.h"
@@ -134,6 +136,21 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     engine.Step(0.02f);
     a->SetEnabled(true);
     EXPECT_EQ(Camera::main(), a);
+}
+
+TEST_F(CameraTest, ACameraThatOnlySeesIsNeverMainButStillCounts) {
+    Camera* follow = MakeCamera();
+    follow->gameObject().SetTag("MainCamera");
+    Camera* stage = MakeCamera();
+    stage->gameObject().SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), follow);
+    follow->SetDrawsImage(false);
+    EXPECT_EQ(Camera::main(), stage) << "the main camera is the one whose picture shows";
+    const auto& all = Camera::allCameras();
+    EXPECT_NE(std::find(all.begin(), all.end(), follow), all.end()) << "it still sees for the visibility pass";
+    follow->SetDrawsImage(true);
+    stage->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), follow);
 }
 
 }  // namespace

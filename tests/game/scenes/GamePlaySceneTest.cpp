@@ -86,8 +86,12 @@ TEST_F(GamePlaySceneTest, TheSceneHoldsTheWorldTheSessionAndTheMenu) {
     GameObject* lava = engine.Find("LavaField");
     ASSERT_NE(lava, nullptr);
     EXPECT_NE(lava->GetComponentInChildren<LavaBurn>(), nullptr);
-    Camera* cam = Camera::main();
+    // The follow camera waits behind the menu; the menu's stage camera draws meanwhile.
+    GameObject* follow = engine.Find("Main Camera");
+    ASSERT_NE(follow, nullptr);
+    Camera* cam = follow->GetComponent<Camera>();
     ASSERT_NE(cam, nullptr);
+    EXPECT_NE(Camera::main(), nullptr);
     EXPECT_NE(cam->gameObject().GetComponent<ZrCamera>(), nullptr);
     EXPECT_NE(cam->gameObject().GetComponent<CameraLookAt>(), nullptr);
     EXPECT_NE(cam->gameObject().GetComponent<AudioListener>(), nullptr);

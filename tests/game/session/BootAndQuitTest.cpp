@@ -12,6 +12,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "game/scenes/GameContent.h"
 #include "game/session/ApplicationQuit.h"
 #include "game/session/BootScene.h"
 #include "game/session/FadeInFadeOut.h"
@@ -168,6 +171,43 @@ TEST_F(GameQuitTest, FaderCoversAtHalfASecondHoldsASecondAndClears) {
     scene.Run(0.65f);  // 2.1 s
     EXPECT_EQ(cleared, 1);
     EXPECT_FALSE(fader->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace wk
+
+namespace wk {
+namespace {
+
+// The splash title stands clear: on every picture of the cycle and on wide, common and
+// squarer screens, the sun's disc and the title's box never meet, and the title stays on
+// the screen.
+TEST(SplashPictureTest, TheSunNeverCoversTheTitle) {
+    test::TempPrefs prefs;
+    Engine engine{3};
+    AddGameSystems(engine, true);
+    BuildBootScene(engine);
+    UISystem* ui = engine.GetSystem<UISystem>();
+    ASSERT_NE(ui, nullptr);
+    for (const Vec2 screen : {Vec2{1280.0f, 720.0f}, Vec2{2400.0f, 1080.0f}, Vec2{1024.0f, 768.0f}, Vec2{1280.0f, 1024.0f}}) {
+        ui->SetScreenSize(screen);
+        int pictures = 0;
+        for (const auto& o : engine.objects()) {
+            if (!o->IsAlive() || o->name().rfind("Splash", 0) != 0 || o->name() == "SplashCanvas" || o->name() == "Splash") continue;
+            Transform* sun = o->transform().Find("Sun");
+            Transform* title = o->transform().Find("Title");
+            ASSERT_TRUE(sun && title) << o->name();
+            const UIRect s = sun->gameObject().GetComponent<RectTransform>()->rect();
+            const UIRect t = title->gameObject().GetComponent<RectTransform>()->rect();
+            const UIRect both = s.Intersect(t);
+            EXPECT_TRUE(both.width <= 0.0f || both.height <= 0.0f)
+                << o->name() << " at " << screen.x << "x" << screen.y << ": the sun overlaps the title";
+            EXPECT_GE(t.x, 0.0f);
+            EXPECT_LE(t.x + t.width, screen.x);
+            ++pictures;
+        }
+        EXPECT_EQ(pictures, 3);
+    }
 }
 
 }  // namespace
