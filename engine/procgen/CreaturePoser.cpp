@@ -61,6 +61,17 @@ Pose CreaturePoser::Rest(const CreatureModel& m) {
     return p;
 }
 
+Pose CreaturePoser::Blend(const Pose& a, const Pose& b, float t) {
+    Pose out = b;
+    if (a.parts.size() != b.parts.size()) return out;
+    const float k = math::Clamp01(t);
+    for (std::size_t i = 0; i < out.parts.size(); ++i) {
+        out.parts[i].position = glm::mix(a.parts[i].position, b.parts[i].position, k);
+        out.parts[i].rotation = glm::slerp(a.parts[i].rotation, b.parts[i].rotation, k);
+    }
+    return out;
+}
+
 Mat4 CreaturePoser::PartToModel(const CreatureModel& m, const Pose& p, int part) {
     Mat4 out(1.0f);
     for (int i = part; i >= 0; i = m.parts[static_cast<std::size_t>(i)].parent) {
