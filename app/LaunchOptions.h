@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::string visit;        // --visit PLACE: with --autoplay, after the opening stand at the cave, lava or lake, or fly
     bool fps = false;         // --fps: frame-time overlay
     int quality = -1;         // --quality 0|1|2 (-1: the stored one)
+    bool smoothEdges = false; // --smooth-edges: edge smoothing at high quality
     int benchFrames = 0;      // --bench-frames N
     bool benchEmpty = false;  // --empty: clear and present only
     std::vector<std::string> clicks;  // --click NAME@SECONDS or key:NAME@SECONDS (repeatable)

@@ -12,6 +12,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
 #include "app/PrefsTool.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "game/scenes/GameContent.h"
@@ -44,6 +45,7 @@ int RunWindowed(const LaunchOptions& options) {
     if (options.seconds > 0.0) app.seconds = static_cast<float>(options.seconds);
     app.fps = options.fps;
     app.quality = options.quality;
+    wk::QualitySettings::smoothEdges = options.smoothEdges;
     app.benchFrames = options.benchFrames;
     app.benchEmpty = options.benchEmpty;
     wk::RegisterGameContent();

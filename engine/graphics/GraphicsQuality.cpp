@@ -54,6 +54,12 @@ float GraphicsQuality::terrainLodDistanceScale() { return shadowQuality() == Sha
 
 float GraphicsQuality::detailCullRatio() { return shadowQuality() == ShadowQuality::High ? 0.01f : 0.014f; }
 
+bool GraphicsQuality::smoothShading() { return shadowQuality() == ShadowQuality::High; }
+
+AntiAliasing GraphicsQuality::antiAliasing() {
+    return QualitySettings::smoothEdges && shadowQuality() == ShadowQuality::High ? AntiAliasing::Fxaa : AntiAliasing::None;
+}
+
 int GraphicsQuality::textureDivisor() {
     return 1 << (Overridden() ? OverrideLevel() : std::clamp(QualitySettings::masterTextureLimit, 0, 2));
 }

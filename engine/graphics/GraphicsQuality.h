@@ -11,6 +11,12 @@ enum class ShadowQuality {
     High,  // full map, soft (filtered) edges
 };
 
+// How the scene's edges are smoothed before it reaches the window.
+enum class AntiAliasing {
+    None,
+    Fxaa,  // one post pass over the finished scene that blends across high-contrast edges
+};
+
 class GraphicsQuality {
 public:
     // A quality level fixed for one run (the window's --quality): 0 high, 1 medium, 2 low,
@@ -40,6 +46,12 @@ public:
     // Small renderers that cast no shadow are not drawn once their size (bounds
     // half-diagonal) is below this share of their distance from the camera.
     static float detailCullRatio();
+    // Organic meshes (animals, creatures) shaded with their smooth normals: at high only;
+    // the other levels keep every mesh faceted.
+    static bool smoothShading();
+    // Fxaa at high when QualitySettings::smoothEdges asks for it, else None (the scaled-up
+    // scene is filtered bilinearly either way).
+    static AntiAliasing antiAliasing();
     // When in (0, 1], replaces the level's render scale (1 draws at full size); 0 keeps it.
     static inline float renderScaleOverride = 0.0f;
 };

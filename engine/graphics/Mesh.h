@@ -2,7 +2,8 @@
 // Triangles are counter-clockwise seen from outside. Colours are per vertex (the art is
 // low-poly and coloured per vertex); uv is optional and used for body textures and
 // tattoo patterns. `version` changes whenever the data is edited so a renderer can
-// re-upload it.
+// re-upload it. Organic shapes (animals, creatures) also carry smoothNormals, which a
+// renderer may use instead of the faceted normals for a rounder look.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +56,9 @@ struct Mesh {
     std::string name;
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;   // one per position
+    // Organic shapes only (else empty): one per position, averaged over the faces that meet
+    // at that position without a crease between them (see MeshBuilder::SmoothNormals).
+    std::vector<Vec3> smoothNormals;
     std::vector<Vec4> colors;    // one per position, or empty (white)
     std::vector<Vec2> uvs;       // one per position, or empty
     std::vector<std::uint32_t> indices;  // triangles
@@ -62,6 +66,9 @@ struct Mesh {
     std::uint64_t version = 0;
 
     std::size_t TriangleCount() const { return indices.size() / 3; }
+    bool organic() const { return !smoothNormals.empty() && smoothNormals.size() == positions.size(); }
+    // The normals to shade with: the smooth ones when asked for and there, else the faceted.
+    const std::vector<Vec3>& ShadingNormals(bool smooth) const { return smooth && organic() ? smoothNormals : normals; }
     void RecalculateBounds() {
         if (positions.empty()) {
             bounds = {};

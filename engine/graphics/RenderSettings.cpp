@@ -35,6 +35,7 @@ void RenderSettings::Reset() {
     sunColor = {1.0f, 0.96f, 0.88f, 1.0f};
     sunIntensity = 1.0f;
     sun.reset();
+    underwaterColor = {0.10f, 0.30f, 0.45f, 1.0f};
 }
 
 }  // namespace wk

@@ -34,6 +34,10 @@ struct RenderSettings {
     static inline float sunIntensity = 1.0f;
     static inline Ref<Light> sun;  // optional; reads as null once that light is destroyed
 
+    // What lies below a water surface turns towards this colour with its depth, so a
+    // wading animal's legs read as under water (the water's deep colour suits).
+    static inline Vec4 underwaterColor{0.10f, 0.30f, 0.45f, 1.0f};
+
     // Fog factor 0 (clear) .. 1 (all fog) at a view distance, as the shaders compute it.
     static float FogAmount(float distance);
     static void Reset();

@@ -380,6 +380,9 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
                                                         : Vec3(0, H * 0.15f, -L * 0.46f);
         c.Add("Tail", PartRole::Tail, bodyIdx, rest, TailMesh(s, detail));
     }
+    // Bodies are organic: the renderer may shade them smooth (terrain and props stay faceted).
+    for (CreaturePart& part : m.parts)
+        if (part.mesh) MeshBuilder::SmoothNormals(*part.mesh);
     return m;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <unordered_map>
 
 namespace wk {
 
@@ -144,6 +145,55 @@ void MeshBuilder::Append(const Mesh& other) {
         m.uvs.push_back(i < other.uvs.size() ? other.uvs[i] : Vec2(p.z, p.y));
     }
     for (std::uint32_t idx : other.indices) m.indices.push_back(base + idx);
+}
+
+void MeshBuilder::SmoothNormals(Mesh& m, float creaseDegrees) {
+    const std::size_t count = m.positions.size();
+    // Each vertex's face: the (area-weighted) cross product of the triangle it belongs to.
+    std::vector<Vec3> face(count, Vec3(0.0f));
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const std::uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
+        if (a >= count || b >= count || c >= count) continue;
+        const Vec3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+        face[a] += n;
+        face[b] += n;
+        face[c] += n;
+    }
+    // Vertices at one position, found by position rounded to a tenth of a millimetre.
+    struct Key {
+        std::int64_t x, y, z;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return static_cast<std::size_t>(k.x * 73856093 ^ k.y * 19349663 ^ k.z * 83492791);
+        }
+    };
+    auto keyOf = [](const Vec3& p) {
+        return Key{std::llround(p.x * 1e4f), std::llround(p.y * 1e4f), std::llround(p.z * 1e4f)};
+    };
+    std::unordered_map<Key, std::vector<std::uint32_t>, KeyHash> shared;
+    shared.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) shared[keyOf(m.positions[i])].push_back(static_cast<std::uint32_t>(i));
+
+    const float minCos = std::cos(creaseDegrees * math::kDeg2Rad);
+    m.smoothNormals.assign(count, math::kUp);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec3 own = math::Normalized(face[i]);
+        const Vec3 fallback = i < m.normals.size() ? m.normals[i] : own;
+        if (glm::dot(face[i], face[i]) < 1e-20f) {  // in no triangle, or only degenerate ones
+            m.smoothNormals[i] = fallback;
+            continue;
+        }
+        Vec3 sum(0.0f);
+        for (std::uint32_t j : shared[keyOf(m.positions[i])]) {
+            const float len = glm::length(face[j]);
+            if (len > 0.0f && glm::dot(face[j] / len, own) >= minCos) sum += face[j];
+        }
+        const float len = glm::length(sum);
+        m.smoothNormals[i] = len > 1e-12f ? sum / len : fallback;
+    }
+    m.MarkChanged();
 }
 
 MeshPtr MeshBuilder::Build() {

@@ -54,6 +54,14 @@ public:
     // Adds another mesh (positions through the current transform).
     void Append(const Mesh& other);
 
+    // Marks `mesh` organic: fills its smoothNormals with, for every vertex, the area-weighted
+    // average of the face normals at the same position whose faces meet its own at less
+    // than `creaseDegrees` (edges sharper than that stay crisp). Positions closer than a
+    // tenth of a millimetre count as the same. The faceted normals are kept.
+    static void SmoothNormals(Mesh& mesh, float creaseDegrees = kOrganicCrease);
+    // Between the 60 degrees of a six-sided limb's neighbouring faces and a box's 90.
+    static constexpr float kOrganicCrease = 70.0f;
+
     Mesh& mesh() { return *mesh_; }
     std::size_t VertexCount() const { return mesh_->positions.size(); }
     // Finishes the mesh: bounds computed, version bumped. The builder starts afresh.

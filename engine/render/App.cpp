@@ -202,7 +202,8 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
         // while the steering stick is live).
         if (auto* ui = engine.GetSystem<UISystem>())
             ui->padNavigator().Stick(window.gamepadStick(), static_cast<float>(std::min(realDt, 0.1)));
-        const float dt = screenshot ? fixedStep : static_cast<float>(std::clamp(realDt, 0.0, 0.1));
+        // Screenshots and benchmarks step by fixed frames, so a run shows (and times) the same scene.
+        const float dt = screenshot || options_.benchFrames > 0 ? fixedStep : static_cast<float>(std::clamp(realDt, 0.0, 0.1));
         engine.Step(dt);
         gameSeconds += dt;
         if (screenshot && gameSeconds + 1e-6 >= options_.seconds) {

@@ -105,6 +105,7 @@ struct GlRenderer::Impl {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
         std::uint64_t version = ~0ull;
+        bool smooth = false;  // uploaded with the smooth normals
         std::weak_ptr<Mesh> owner;
         long long lastFrame = 0;
     };
@@ -135,7 +136,7 @@ struct GlRenderer::Impl {
     bool initialised = false;
     bool broken = false;
     int width = 1280, height = 720;
-    GlProgram mesh, depth, sky, particles;
+    GlProgram mesh, depth, sky, particles, fxaa;
     GlProgram lit[3][2];  // [shadow mode: none, hard, soft][patterns]
     int shadowModeNow = 0;
     GlProgram* current = nullptr;
@@ -145,6 +146,9 @@ struct GlRenderer::Impl {
     // The scene's own target when it is drawn below the window's size; lives until the
     // size changes. target is what the cameras draw into (0: the window).
     GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    // The edge-smoothed copy of the scene (same size), made only when asked for.
+    GLuint edgeFbo = 0, edgeColor = 0;
+    bool edgeRefused = false;  // the driver would not make it: not asked again
     int sceneW = 0, sceneH = 0;
     GLuint target = 0;
     int targetW = 1280, targetH = 720;
@@ -162,6 +166,7 @@ struct GlRenderer::Impl {
     bool viewOrtho = false;
     Vec3 sunFacing{0.0f, 1.0f, 0.0f};
     bool shadowPassOn = false;
+    bool smoothShading = false;  // organic meshes shade with their smooth normals this frame
     // The shadow map is drawn every other frame and kept, with the sun's matrix it was drawn
     // with, for the frame between: a caster's shadow lags one frame, which nobody sees, and
     // the shadow pass costs half. shadowRefresh says whether this frame draws it.
@@ -171,6 +176,14 @@ struct GlRenderer::Impl {
     long long shadowFrame = -1;
     Frustum lightFrustum;
     std::vector<GpuVertex> particleVerts;
+    // The water surfaces in view this frame, merged by height: what lies under them is
+    // tinted by the lit shader.
+    struct WaterArea {
+        Vec2 min, max;
+        float level;
+    };
+    static constexpr int kMaxWaterAreas = 2;
+    std::vector<WaterArea> waterAreas;
     std::unordered_map<const Mesh*, int> useCount;
     Stats stats;
     Material defaultMaterial;
@@ -192,6 +205,9 @@ struct GlRenderer::Impl {
         if (sceneColor) glDeleteTextures(1, &sceneColor);
         if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
         sceneFbo = sceneColor = sceneDepth = 0;
+        if (edgeFbo) glDeleteFramebuffers(1, &edgeFbo);
+        if (edgeColor) glDeleteTextures(1, &edgeColor);
+        edgeFbo = edgeColor = 0;
         sceneW = sceneH = 0;
     }
 
@@ -243,6 +259,7 @@ struct GlRenderer::Impl {
             !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
             !sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
             !particles.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment) ||
+            !fxaa.Build("fxaa", shaders::kFxaaVertex, shaders::kFxaaFragment) ||
             !lit[0][0].BuildVariant("lit", "", litVertex.c_str(), shaders::kLitFragment) ||
             !lit[1][0].BuildVariant("lit+shadows", "#define SHADOWS\n", litVertex.c_str(), shaders::kLitFragment) ||
             !lit[2][0].BuildVariant("lit+soft shadows", "#define SHADOWS\n#define SOFT_SHADOWS\n", litVertex.c_str(),
@@ -274,7 +291,8 @@ struct GlRenderer::Impl {
     GpuMesh& Upload(const MeshPtr& m) {
         GpuMesh& g = meshes[m.get()];
         g.lastFrame = Time::frameCount();
-        if (g.version == m->version && !g.owner.expired()) return g;
+        const bool smooth = smoothShading && m->organic();
+        if (g.version == m->version && g.smooth == smooth && !g.owner.expired()) return g;
         if (!g.vao) {
             glGenVertexArrays(1, &g.vao);
             glGenBuffers(1, &g.vbo);
@@ -282,10 +300,12 @@ struct GlRenderer::Impl {
         }
         g.owner = m;
         g.version = m->version;
+        g.smooth = smooth;
+        const std::vector<Vec3>& normals = m->ShadingNormals(smooth);
         std::vector<GpuVertex> v(m->positions.size());
         for (std::size_t i = 0; i < v.size(); ++i) {
             const Vec3& p = m->positions[i];
-            const Vec3 n = i < m->normals.size() ? m->normals[i] : math::kUp;
+            const Vec3 n = i < normals.size() ? normals[i] : math::kUp;
             const Vec4 c = i < m->colors.size() ? m->colors[i] : Vec4(1.0f);
             const Vec2 uv = i < m->uvs.size() ? m->uvs[i] : Vec2(p.z, p.y);
             v[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, {uv.x, uv.y}, {0, 0, 0, 0}};
@@ -347,8 +367,24 @@ struct GlRenderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
+    // A water surface's bounds join the area at the same height (tiles of one sheet), or
+    // start one while there is room.
+    void AddWaterArea(const Bounds& b) {
+        const Vec2 lo(b.min().x, b.min().z), hi(b.max().x, b.max().z);
+        const float level = b.center.y;
+        for (WaterArea& w : waterAreas) {
+            if (std::abs(w.level - level) < 0.25f) {
+                w.min = glm::min(w.min, lo);
+                w.max = glm::max(w.max, hi);
+                return;
+            }
+        }
+        if (waterAreas.size() < kMaxWaterAreas) waterAreas.push_back({lo, hi, level});
+    }
+
     void Gather(const Camera& cam) {
         items.clear();
+        waterAreas.clear();
         const Frustum& frustum = cam.frustum();
         const Vec3 camPos = cam.transform().position();
         const LayerMask mask = cam.cullingMask();
@@ -379,6 +415,7 @@ struct GlRenderer::Impl {
             const bool inShadowBox = shadowPassOn && lightFrustum.Intersects(b);
             const bool inLight = shadowRefresh && inShadowBox && mr->castShadows && mat->castShadows && !mat->transparent;
             items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight, inShadowBox});
+            if (mat->shading == ShadingMode::Water) AddWaterArea(b);
         }
         stats.drawn += static_cast<int>(items.size());
     }
@@ -444,6 +481,7 @@ struct GlRenderer::Impl {
 
     void AppendBatch(const Item& it, const Vec4& pat) {
         const Mesh& m = *it.mesh;
+        const std::vector<Vec3>& normals = m.ShadingNormals(smoothShading);
         const glm::mat3 nm(it.model);
         const Vec4 tint = it.material->color;
         const std::uint8_t p[4] = {static_cast<std::uint8_t>(pat.x), static_cast<std::uint8_t>(pat.y), static_cast<std::uint8_t>(pat.z),
@@ -463,7 +501,7 @@ struct GlRenderer::Impl {
             for (int k = 0; k < 3; ++k) {
                 const std::uint32_t idx = m.indices[t + static_cast<std::size_t>(k)];
                 const Vec3& wp = w[k];
-                const Vec3 wn = idx < m.normals.size() ? nm * m.normals[idx] : math::kUp;
+                const Vec3 wn = idx < normals.size() ? nm * normals[idx] : math::kUp;
                 const Vec4 c = (idx < m.colors.size() ? m.colors[idx] : Vec4(1.0f)) * tint;
                 const Vec2 uv = idx < m.uvs.size() ? m.uvs[idx] : Vec2(0.0f);
                 batch.push_back({{wp.x, wp.y, wp.z}, {wn.x, wn.y, wn.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, {uv.x, uv.y},
@@ -712,6 +750,19 @@ struct GlRenderer::Impl {
                 glUniform3fv(P.Location("uPointColor"), pointCount, &pointColor[0][0]);
             }
             P.Set("uShadowMode", shadowMode);
+            P.Set("uWaterCount", static_cast<int>(waterAreas.size()));
+            if (!waterAreas.empty()) {
+                Vec4 rects[kMaxWaterAreas];
+                float levels[kMaxWaterAreas];
+                for (std::size_t i = 0; i < waterAreas.size(); ++i) {
+                    rects[i] = Vec4(waterAreas[i].min.x, waterAreas[i].min.y, waterAreas[i].max.x, waterAreas[i].max.y);
+                    levels[i] = waterAreas[i].level;
+                }
+                const auto n = static_cast<GLsizei>(waterAreas.size());
+                glUniform4fv(P.Location("uWaterRect"), n, &rects[0][0]);
+                glUniform1fv(P.Location("uWaterLevel"), n, levels);
+                P.Set("uUnderwater", Vec3(RenderSettings::underwaterColor));
+            }
             P.Set("uShadowTexel", Vec2(shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f));
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, shadowMode ? shadowTex : 0);
@@ -754,6 +805,51 @@ struct GlRenderer::Impl {
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glBindTexture(GL_TEXTURE_2D, 0);
+    }
+
+    // Draws the scene target through the edge-smoothing filter into edgeFbo (made on first
+    // use, at the scene's size); false, and nothing drawn, if the driver refuses the target.
+    bool SmoothEdges() {
+        if (!edgeFbo && !edgeRefused) {
+            glGenTextures(1, &edgeColor);
+            glBindTexture(GL_TEXTURE_2D, edgeColor);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneW, sceneH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glGenFramebuffers(1, &edgeFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, edgeFbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, edgeColor, 0);
+            const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            if (!ok) {
+                Log::Warning("GlRenderer: the edge-smoothing framebuffer is incomplete; edges stay as drawn");
+                glDeleteFramebuffers(1, &edgeFbo);
+                glDeleteTextures(1, &edgeColor);
+                edgeFbo = edgeColor = 0;
+                edgeRefused = true;
+            }
+        }
+        if (!edgeFbo) return false;
+        glBindFramebuffer(GL_FRAMEBUFFER, edgeFbo);
+        glViewport(0, 0, sceneW, sceneH);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        fxaa.Use();
+        current = nullptr;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sceneColor);
+        fxaa.Set("uScene", 0);
+        fxaa.Set("uTexel", Vec2(1.0f / static_cast<float>(sceneW), 1.0f / static_cast<float>(sceneH)));
+        glBindVertexArray(skyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        ++stats.drawCalls;
+        return true;
     }
 
     void DrawParticles(Camera& cam, const Mat4& viewProj) {
@@ -805,11 +901,14 @@ void GlRenderer::Render() {
     if (d.broken) return;
     if (!d.initialised && !d.Init()) return;
     d.stats = {};
-    // Below full size the scene goes to its own smaller target and is scaled up with one
-    // blit that covers the whole window, so the window itself needs no clear.
+    d.smoothShading = GraphicsQuality::smoothShading();
+    // Below full size, or for the edge-smoothing pass, the scene goes to its own target and
+    // is copied to the window with one pass that covers all of it, so the window itself
+    // needs no clear.
     const float scale = emptyFrames ? 1.0f : GraphicsQuality::renderScale();
+    const bool smoothEdges = !emptyFrames && GraphicsQuality::antiAliasing() == AntiAliasing::Fxaa;
     const int sw = std::max(1, static_cast<int>(d.width * scale + 0.5f)), sh = std::max(1, static_cast<int>(d.height * scale + 0.5f));
-    const bool scaled = (sw < d.width || sh < d.height) && d.EnsureSceneTarget(sw, sh);
+    const bool scaled = (sw < d.width || sh < d.height || smoothEdges) && d.EnsureSceneTarget(sw, sh);
     if (!scaled && d.sceneFbo) d.FreeSceneTarget();
     d.target = scaled ? d.sceneFbo : 0;
     d.targetW = scaled ? sw : d.width;
@@ -824,7 +923,10 @@ void GlRenderer::Render() {
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (Camera* c : cams) d.RenderCamera(*c);
     if (scaled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.sceneFbo);
+        // Edges are smoothed at the scene's own size (a software rasterizer pays for every
+        // pixel a pass shades) and the result is scaled up by the same filtered blit.
+        const GLuint source = smoothEdges && d.SmoothEdges() ? d.edgeFbo : d.sceneFbo;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         // Filtered, even at exactly half size: unfiltered, each scene pixel shows as a hard
         // two-by-two block.

@@ -2,8 +2,11 @@
 // enabled camera in depth order, the sky gradient and sun, mesh renderers lit by the
 // scene's lights (one directional sun with a shadow map that follows
 // QualitySettings::shadowDistance, up to four point lights per draw), fog, animated water,
-// glowing lava and particle billboards. Needs a current GL context (the Window's); never
-// add it to a headless engine.
+// glowing lava and particle billboards. What stands below a water surface turns towards the
+// water's colour, organic meshes shade with their smooth normals at high quality, and the
+// scene may pass through an edge-smoothing filter before it is scaled up to the window
+// (see GraphicsQuality). Needs a current GL context (the Window's); never add it to a
+// headless engine.
 //
 // Cost control, as software GL needs it: frustum culling against renderer bounds, terrain
 // chunks drawn at the level of detail their distance asks for, one instanced draw per

@@ -1,7 +1,7 @@
 // GlShaders: the renderer's GLSL 3.30 sources. Lighting is done per vertex (the art is
-// flat-shaded, so a vertex normal is its face's normal) and the fragment stage only
-// looks up the shadow, draws the body/tattoo patterns, and mixes in fog — cheap enough
-// for software GL.
+// flat-shaded, so a vertex normal is its face's normal; organic shapes at high quality
+// bring smooth normals instead) and the fragment stage only looks up the shadow, draws
+// the body/tattoo patterns and the water line — cheap enough for software GL.
 #pragma once
 
 namespace wk::shaders {
@@ -166,7 +166,16 @@ void main() {
 inline constexpr const char* kLitVertex = R"(
 uniform vec3 uFogColor;
 uniform vec3 uEmission;
+// Up to two water surfaces: their extent (min x, min z, max x, max z) and height. Below
+// one, a surface turns towards uUnderwater with depth, so what stands in the water reads as
+// submerged through the translucent surface drawn over it.
+uniform int uWaterCount;
+uniform vec4 uWaterRect[2];
+uniform float uWaterLevel[2];
+uniform vec3 uUnderwater;
 out vec4 vBase;
+out float vDepth;  // metres below the water surface over this point (negative: none)
+out vec3 vWater;   // the colour a submerged surface turns towards, lit and fogged
 #ifdef SHADOWS
 out vec3 vSun;
 out vec3 vShadowPos;
@@ -195,6 +204,13 @@ void main() {
     if (uFog.w > 2.5) { float k = uFog.z * dist; f = 1.0 - exp(-k * k); }
     else if (uFog.w > 1.5) f = 1.0 - exp(-uFog.z * dist);
     else if (uFog.w > 0.5) f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    // Depth is linear across a triangle, so the surface line is found per pixel exactly.
+    vDepth = -1.0;
+    for (int i = 0; i < uWaterCount; ++i) {
+        vec4 r = uWaterRect[i];
+        if (world.x > r.x && world.z > r.y && world.x < r.z && world.z < r.w) vDepth = max(vDepth, uWaterLevel[i] - world.y);
+    }
+    vWater = uUnderwater * (uAmbient + uSunColor * max(uSunDir.y, 0.0)) * (1.0 - f) + uFogColor * f;
 #ifdef SHADOWS
     vBase = vec4((albedo.rgb * (amb + sun * 0.35) + uEmission) * (1.0 - f) + uFogColor * f, albedo.a);
     vSun = albedo.rgb * sun * (0.65 * (1.0 - f));
@@ -212,6 +228,8 @@ void main() {
 
 inline constexpr const char* kLitFragment = R"(
 in vec4 vBase;
+in float vDepth;
+in vec3 vWater;
 #ifdef SHADOWS
 in vec3 vSun;
 in vec3 vShadowPos;
@@ -239,9 +257,12 @@ void main() {
     // No branches: software GL runs both sides of one for every pixel. Outside the map the
     // look-up meets the border (depth 1), which reads as lit.
 #ifdef SOFT_SHADOWS
-    // Two filtered look-ups a texel apart across the diagonal: a softer edge at half the
-    // cost of four.
-    vec3 t = vec3(uShadowTexel * 0.6, 0.0);
+    // Two filtered look-ups over two texels apart across a diagonal that flips from pixel
+    // to pixel in a checkerboard: neighbouring pixels sample four places between them, and
+    // the filtered scale-up blends them, so the edge is as soft as four look-ups at the
+    // cost of two.
+    float flip = mod(floor(gl_FragCoord.x) + floor(gl_FragCoord.y), 2.0) * 2.0 - 1.0;
+    vec3 t = vec3(uShadowTexel * vec2(0.85, 0.85 * flip), 0.0);
     float s = 0.5 * (texture(uShadowMap, vShadowPos - t) + texture(uShadowMap, vShadowPos + t));
 #else
     float s = texture(uShadowMap, vShadowPos);
@@ -252,6 +273,8 @@ void main() {
     if (vPattern.x > 1.5) c *= 1.0 - 0.3 * Pattern(vPattern.x, vUv);
     if (vPattern.y > 1.5) c = mix(c, vec3(vPattern.w / 255.0) * vLight, 0.85 * Pattern(vPattern.y, vUv * max(vPattern.z / 32.0, 0.05)));
 #endif
+    // Under water: a clear step at the surface line, deeper colour further down.
+    c = mix(c, vWater, step(0.0, vDepth) * min(0.35 + vDepth * 0.9, 0.92));
     fragColor = vec4(c, vBase.a);
 }
 )";
@@ -300,6 +323,39 @@ void main() {
     float d2 = d * d, d8 = d2 * d2 * d2 * d2;
     c += uSunOn * uSunColor * (smoothstep(0.9990, 0.9995, d) + d8 * d8 * d8 * 0.25);
     fragColor = vec4(c, 1.0);
+}
+)";
+
+// Edge smoothing over the finished scene, at its own size (fast approximate
+// anti-aliasing, cut down for software GL): the luma gradient through a pixel gives the
+// edge's direction, and where the contrast is high the pixel is blended with two
+// look-ups along the edge — across its stair-steps, never across the edge itself. Drawn
+// as one triangle covering the target; uTexel is one scene pixel.
+inline constexpr const char* kFxaaVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kFxaaFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColor;
+void main() {
+    vec3 c = texture(uScene, vUv).rgb;
+    float l = dot(c, vec3(0.299, 0.587, 0.114));
+    // The luma gradient from the neighbouring pixels of the 2x2 block GL shades together:
+    // free, where look-ups of the neighbours would cost a software rasterizer dearly.
+    vec2 g = vec2(dFdx(l), dFdy(l));
+    float contrast = length(g);
+    vec2 along = contrast > 1e-4 ? vec2(-g.y, g.x) / contrast : vec2(0.0);
+    vec2 step = along * uTexel * 0.75;
+    vec3 blurred = (c + texture(uScene, vUv + step).rgb + texture(uScene, vUv - step).rgb) * (1.0 / 3.0);
+    fragColor = vec4(mix(c, blurred, smoothstep(0.02, 0.12, contrast)), 1.0);
 }
 )";
 

@@ -8,6 +8,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
+#include "game/player/EffectsHandler.h"
+#include "game/player/FeetSmoke.h"
 #include "game/player/PlayerAnimatorNames.h"
 #include "game/player/PlayerModel.h"
 #include "game/player/RagdollSwitcher.h"
@@ -111,8 +113,15 @@ void PlayerActions::EndDrink() {
 
 // The feet smoke is an effect of the player's effects holder, which the spell effects
 // bring along; without one the burn is felt but not seen.
-void PlayerActions::StartFeetSmoke() {}
-void PlayerActions::EndFeetSmoke() {}
+void PlayerActions::StartFeetSmoke() {
+    if (ZrPlayer* p = Player())
+        if (auto* fx = p->gameObject().GetComponentInChildren<EffectsHandler>(true)) FeetSmoke::Start(fx->smokeEffect.get());
+}
+
+void PlayerActions::EndFeetSmoke() {
+    if (ZrPlayer* p = Player())
+        if (auto* fx = p->gameObject().GetComponentInChildren<EffectsHandler>(true)) FeetSmoke::Stop(fx->smokeEffect.get());
+}
 
 void PlayerActions::BreathFire(GameObject* particle, int damage) {
     ZrPlayer* p = Player();

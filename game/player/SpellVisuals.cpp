@@ -13,6 +13,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/player/EffectsHandler.h"
+#include "game/player/FeetSmoke.h"
 #include "game/player/MagicBall.h"
 #include "game/player/Propeller.h"
 #include "game/player/ShootParticleEffect.h"
@@ -425,6 +427,9 @@ void SpellVisuals::AttachToPlayer(Engine& engine, GameObject& root, float headHe
 
     GameObject* holder = Child(engine, "Effects", &root, layer);
     auto* fx = holder->AddComponent<EffectsHandler>();
+    // The paws stand about the body's width apart, a little more than the capsule's.
+    const auto* capsule = root.GetComponent<CapsuleCollider>();
+    fx->smokeEffect = FeetSmoke::Build(engine, *holder, layer, 2.0f * (capsule ? capsule->radius() : 0.5f) + 0.6f);
     auto flash = [&](const char* name, const Sparks& s, GameObject* parent) {
         GameObject* o = Child(engine, name, parent, layer);
         AddSparks(o, s);

@@ -147,6 +147,7 @@ void WorldBuilder::BuildSky(World& w, Engine& engine) const {
     RenderSettings::skyBottomColor = rgba(look.skyBottom);
     RenderSettings::sunColor = rgba(look.sun);
     RenderSettings::sunIntensity = look.sunIntensity;
+    RenderSettings::underwaterColor = rgba(look.waterDeep);
 
     GameObject* sunObject = engine.CreateObject("Directional Light", &w.root->transform());
     // The light points down from the sun: pitch = its elevation, yaw = its bearing.

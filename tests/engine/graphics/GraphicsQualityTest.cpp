@@ -13,6 +13,7 @@ protected:
         GraphicsQuality::levelOverride = -1;
         QualitySettings::shadowDistance = 50.0f;
         QualitySettings::masterTextureLimit = 0;
+        QualitySettings::smoothEdges = false;
     }
 };
 
@@ -46,6 +47,28 @@ TEST_F(GraphicsQualityTest, AOneRunOverrideWinsOverWhatTheGameApplies) {
     GraphicsQuality::levelOverride = -1;
     QualitySettings::shadowDistance = 25.0f;
     EXPECT_EQ(GraphicsQuality::shadowQuality(), ShadowQuality::Low) << "without an override the settings rule";
+}
+
+TEST_F(GraphicsQualityTest, OnlyHighQualitySmoothsOrganicShapesAndEdges) {
+    const struct {
+        int level;
+        bool smoothEdges;  // asked for
+        bool smooth;
+        AntiAliasing aa;
+    } cases[] = {{0, true, true, AntiAliasing::Fxaa},  {0, false, true, AntiAliasing::None},
+                 {1, true, false, AntiAliasing::None}, {2, true, false, AntiAliasing::None}};
+    for (const auto& c : cases) {
+        GraphicsQuality::levelOverride = c.level;
+        QualitySettings::smoothEdges = c.smoothEdges;
+        EXPECT_EQ(GraphicsQuality::smoothShading(), c.smooth) << "level " << c.level;
+        EXPECT_EQ(GraphicsQuality::antiAliasing(), c.aa) << "level " << c.level << " asked " << c.smoothEdges;
+    }
+    // The game's own settings pick the same way without an override.
+    GraphicsQuality::levelOverride = -1;
+    QualitySettings::shadowDistance = 0.0f;
+    EXPECT_FALSE(GraphicsQuality::smoothShading());
+    QualitySettings::shadowDistance = 50.0f;
+    EXPECT_EQ(GraphicsQuality::antiAliasing(), AntiAliasing::Fxaa);
 }
 
 }  // namespace

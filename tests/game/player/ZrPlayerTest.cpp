@@ -5,8 +5,10 @@
 
 #include <cmath>
 
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "game/core/ZrPlayerPrefs.h"
+#include "game/player/EffectsHandler.h"
 #include "game/player/PlayerAnimatorNames.h"
 #include "game/world/Water.h"
 #include "tests/game/player/PlayerTestScene.h"
@@ -269,6 +271,36 @@ TEST(ZrPlayerLava, LeavingTheLavaBeforeTwoSecondsCostsNothing) {
     s.player->transform().SetPosition(Vec3{0.0f, 50.1f, 0.0f});
     s.Seconds(5.0f);
     EXPECT_FLOAT_EQ(s.health->CurrentValue(), 700.0f);
+}
+
+TEST(ZrPlayerLava, TheFeetSmokeWhileOnLavaAndTheLastPuffsDriftOffAfter) {
+    PlayerTestScene s(PlayerRigSpec{}, "Lava");
+    auto* fx = s.player->gameObject().GetComponentInChildren<EffectsHandler>(true);
+    ASSERT_NE(fx, nullptr);
+    GameObject* smoke = fx->smokeEffect.get();
+    ASSERT_NE(smoke, nullptr);
+    auto particles = [&] {
+        int n = 0;
+        for (const ParticleSystem* ps : smoke->GetComponentsInChildren<ParticleSystem>(true)) n += ps->particleCount();
+        return n;
+    };
+    auto emitting = [&] {
+        for (const ParticleSystem* ps : smoke->GetComponentsInChildren<ParticleSystem>(true))
+            if (ps->isEmitting() && ps->isActiveAndEnabled()) return true;
+        return false;
+    };
+    s.player->transform().SetPosition(Vec3{0.0f, 0.3f, 0.0f});
+    s.Seconds(1.0f);
+    EXPECT_TRUE(emitting());
+    EXPECT_GT(particles(), 10);
+
+    s.MakeGround("Terrain", Vec3{0.0f, 50.0f, 0.0f}, Vec3{10.0f, 1.0f, 10.0f});
+    s.player->transform().SetPosition(Vec3{0.0f, 50.1f, 0.0f});
+    s.Seconds(0.3f);
+    EXPECT_FALSE(emitting()) << "off the lava the smoke stops";
+    EXPECT_GT(particles(), 0) << "the puffs already out fade rather than vanish";
+    s.Seconds(3.0f);
+    EXPECT_EQ(particles(), 0);
 }
 
 TEST(ZrPlayerDamage, HitReactionOnlyWhenIdleAndNothingWhileInvincible) {
