@@ -55,8 +55,10 @@ Pose CreaturePoser::Rest(const CreatureModel& m) {
         if (m.parts[i].role != PartRole::Leg) continue;
         const int lower = m.LowerOf(static_cast<int>(i));
         if (lower < 0) continue;
-        const Vec3 sole = m.parts[static_cast<std::size_t>(lower)].sole;
-        p.legs.push_back({static_cast<int>(i), lower, Vec3(PartToModel(m, p, lower) * Vec4(sole, 1.0f)), 1.0f});
+        // At rest nothing is turned: the sole is the sum of the offsets down the chain.
+        Vec3 sole = m.parts[static_cast<std::size_t>(lower)].sole;
+        for (int k = lower; k >= 0; k = m.parts[static_cast<std::size_t>(k)].parent) sole += m.parts[static_cast<std::size_t>(k)].restPosition;
+        p.legs.push_back({static_cast<int>(i), lower, sole, 1.0f});
     }
     return p;
 }
