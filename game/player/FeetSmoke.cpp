@@ -3,6 +3,7 @@
 #include "game/player/FeetSmoke.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/Engine.h"
@@ -11,8 +12,11 @@
 namespace wk {
 namespace {
 
-ParticleSystem* Rising(GameObject* o, float radius) {
+// Seeded of their own: drawing on the game's random numbers, a puff of smoke would change
+// how the rest of the run plays out.
+ParticleSystem* Rising(GameObject* o, float radius, std::uint32_t seed) {
     auto* ps = o->AddComponent<ParticleSystem>();
+    ps->randomSeed = seed;
     ps->looping = true;
     ps->duration = 1.0f;
     ps->shape = ParticleShape::Cone;  // along the object's +Z, which is turned to point up
@@ -31,7 +35,7 @@ GameObject* FeetSmoke::Build(Engine& engine, GameObject& parent, int layer, floa
     smoke->transform().SetLocalRotation(math::Euler(-90.0f, 0.0f, 0.0f));
     const float radius = std::max(footprint * 0.5f, 0.3f);
 
-    ParticleSystem* puffs = Rising(smoke, radius);
+    ParticleSystem* puffs = Rising(smoke, radius, 0x5e0c7u);
     puffs->shapeAngle = 12.0f;
     puffs->rateOverTime = 32.0f;
     puffs->startLifetime = FloatRange{1.0f, 1.8f};
@@ -44,7 +48,7 @@ GameObject* FeetSmoke::Build(Engine& engine, GameObject& parent, int layer, floa
 
     GameObject* sparks = engine.CreateObject("FeetEmbers", &smoke->transform());
     sparks->SetLayer(layer);
-    ParticleSystem* embers = Rising(sparks, radius * 0.8f);
+    ParticleSystem* embers = Rising(sparks, radius * 0.8f, 0xe3be5u);
     embers->shapeAngle = 25.0f;
     embers->rateOverTime = 20.0f;
     embers->startLifetime = FloatRange{0.4f, 0.9f};

@@ -73,8 +73,8 @@ TEST_F(HeadlessAutoplayTest, TheAutopilotHuntsInAPopulatedWorldAndNothingStaysSt
     EXPECT_GT(Number(r.out, "placed"), 10.0) << r.out;
     EXPECT_GT(Number(r.out, "provoked"), 0.0) << r.out;
     EXPECT_GE(Number(r.out, "killed"), 1.0) << r.out;
-    // The kills' rewards are paid into the balance, which outlives a death and the retry
-    // after it (the session's points start again from 0 then).
+    // The kills' points are kept in the store; "points" is only the present life's, and a
+    // death in the two minutes starts it again.
     EXPECT_GT(Number(r.out, "balance"), 0.0) << r.out;
     EXPECT_GE(Number(r.out, "longestStuckSeconds"), 0.0) << r.out;
     EXPECT_LT(Number(r.out, "longestStuckSeconds"), 5.0) << r.out;
