@@ -349,6 +349,10 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
                 const int upper = c.Add("Leg" + id, PartRole::Leg, bodyIdx, rest, UpperLeg(s, g, p == 0, detail), side, p, phase);
                 const int lower = c.Add("LowerLeg" + id, PartRole::LowerLeg, upper, g.joint, LowerLeg(s, g, detail), side, p, phase);
                 m.parts[static_cast<std::size_t>(lower)].sole = g.sole - g.joint;
+                if (m.legHeight <= 0.0f) {
+                    m.legHeight = -g.sole.y;
+                    m.legSpan = glm::length(g.joint) + glm::length(g.sole - g.joint);
+                }
                 continue;
             }
             c.Add("Leg" + std::to_string(p) + SideName(side), PartRole::Leg, bodyIdx, rest, mesh, side, p, phase);

@@ -25,12 +25,11 @@ Quat Rx(float deg) { return glm::angleAxis(deg * math::kDeg2Rad, Vec3(1, 0, 0));
 // (radians). A turn of the leg about +X by θ changes it by -θ.
 float DownAngle(float y, float z) { return std::atan2(z, -y); }
 
-const CreaturePart* FirstJointedLeg(const CreatureModel& m, int* lowerOut = nullptr) {
+const CreaturePart* FirstJointedLeg(const CreatureModel& m) {
     for (std::size_t i = 0; i < m.parts.size(); ++i) {
         if (m.parts[i].role != PartRole::Leg) continue;
         const int lower = m.LowerOf(static_cast<int>(i));
         if (lower < 0) continue;
-        if (lowerOut) *lowerOut = lower;
         return &m.parts[static_cast<std::size_t>(lower)];
     }
     return nullptr;
@@ -46,20 +45,23 @@ constexpr float kGallop[4] = {0.0f, 0.1f, 0.55f, 0.65f};
 // How far a foot can slide back under the hip in one stance with the hips lowered by
 // `crouch` (in leg heights), keeping the leg a little short of straight.
 float StanceReach(const CreatureModel& m, float crouch) {
-    int lower = -1;
-    const CreaturePart* low = FirstJointedLeg(m, &lower);
-    if (!low) return 0.0f;
-    const float a = glm::length(low->restPosition), b = glm::length(low->sole);
+    float span = m.legSpan;
+    if (span <= 0.0f) {
+        const CreaturePart* low = FirstJointedLeg(m);
+        if (!low) return 0.0f;
+        span = glm::length(low->restPosition) + glm::length(low->sole);
+    }
     const float h = CreatureGait::LegHeight(m) * (1.0f - crouch);
-    const float len = 0.97f * (a + b);
+    const float len = 0.97f * span;
     return 2.0f * 0.9f * std::sqrt(std::max(0.0f, len * len - h * h));
 }
 
 }  // namespace
 
-bool CreatureGait::Jointed(const CreatureModel& m) { return FirstJointedLeg(m) != nullptr; }
+bool CreatureGait::Jointed(const CreatureModel& m) { return m.legHeight > 0.0f || FirstJointedLeg(m) != nullptr; }
 
 float CreatureGait::LegHeight(const CreatureModel& m) {
+    if (m.legHeight > 0.0f) return m.legHeight;
     const CreaturePart* low = FirstJointedLeg(m);
     if (!low) return std::max(m.shape.legLength, 0.1f);
     return std::max(-(low->restPosition.y + low->sole.y), 0.05f);
@@ -139,15 +141,23 @@ void CreatureGait::Step(const CreatureModel& m, const PoseInput& in, Pose& p) {
 }
 
 void CreatureGait::Reach(const CreatureModel& m, Pose& p) {
+    int parentIndex = -2;
+    glm::mat3 toParent(1.0f);  // the parent's frame is rigid: its inverse turns back and moves back
+    Vec3 parentOrigin(0.0f);
     for (const LegGoal& goal : p.legs) {
         if (goal.plant <= 0.0f || goal.upper < 0 || goal.lower < 0) continue;
         const CreaturePart& upper = m.parts[static_cast<std::size_t>(goal.upper)];
         const CreaturePart& lower = m.parts[static_cast<std::size_t>(goal.lower)];
-        const Mat4 parent = upper.parent >= 0 ? CreaturePoser::PartToModel(m, p, upper.parent) : Mat4(1.0f);
+        if (upper.parent != parentIndex) {  // the legs share the body: one frame for all
+            parentIndex = upper.parent;
+            const Mat4 parent = parentIndex >= 0 ? CreaturePoser::PartToModel(m, p, parentIndex) : Mat4(1.0f);
+            toParent = glm::transpose(glm::mat3(parent));
+            parentOrigin = Vec3(parent[3]);
+        }
         PartPose& up = p.parts[static_cast<std::size_t>(goal.upper)];
         PartPose& low = p.parts[static_cast<std::size_t>(goal.lower)];
         // The goal as seen from the hip, in the frame the leg turns in.
-        const Vec3 t = Vec3(glm::inverse(parent) * Vec4(goal.foot, 1.0f)) - up.position;
+        const Vec3 t = toParent * (goal.foot - parentOrigin) - up.position;
         const Vec3 u0 = lower.restPosition, l0 = lower.sole, f0 = u0 + l0;
         const float a = std::hypot(u0.y, u0.z), b = std::hypot(l0.y, l0.z);
         if (a < 1e-5f || b < 1e-5f) continue;

@@ -32,6 +32,10 @@ struct CreatureModel {
     CreatureShape shape;
     std::vector<CreaturePart> parts;  // parents come before their children
     float standHeight = 0.0f;         // body pivot above the ground at rest
+    // Jointed walkers (set by the builder; 0 otherwise or when not known): the hips' height
+    // over the ground and the upper plus lower segment of the first leg.
+    float legHeight = 0.0f;
+    float legSpan = 0.0f;
 
     // Index of the first part with this role (and side, when not 0); -1 if none.
     int Find(PartRole role, int side = 0) const {

@@ -55,10 +55,23 @@ Pose CreaturePoser::Rest(const CreatureModel& m) {
         if (m.parts[i].role != PartRole::Leg) continue;
         const int lower = m.LowerOf(static_cast<int>(i));
         if (lower < 0) continue;
-        const Vec3 sole = m.parts[static_cast<std::size_t>(lower)].sole;
-        p.legs.push_back({static_cast<int>(i), lower, Vec3(PartToModel(m, p, lower) * Vec4(sole, 1.0f)), 1.0f});
+        // At rest nothing is turned: the sole is the sum of the offsets down the chain.
+        Vec3 sole = m.parts[static_cast<std::size_t>(lower)].sole;
+        for (int k = lower; k >= 0; k = m.parts[static_cast<std::size_t>(k)].parent) sole += m.parts[static_cast<std::size_t>(k)].restPosition;
+        p.legs.push_back({static_cast<int>(i), lower, sole, 1.0f});
     }
     return p;
+}
+
+Pose CreaturePoser::Blend(const Pose& a, const Pose& b, float t) {
+    Pose out = b;
+    if (a.parts.size() != b.parts.size()) return out;
+    const float k = math::Clamp01(t);
+    for (std::size_t i = 0; i < out.parts.size(); ++i) {
+        out.parts[i].position = glm::mix(a.parts[i].position, b.parts[i].position, k);
+        out.parts[i].rotation = glm::slerp(a.parts[i].rotation, b.parts[i].rotation, k);
+    }
+    return out;
 }
 
 Mat4 CreaturePoser::PartToModel(const CreatureModel& m, const Pose& p, int part) {

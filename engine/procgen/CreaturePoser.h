@@ -75,6 +75,8 @@ public:
 
     // The rest pose; every jointed leg planted where it stands.
     static Pose Rest(const CreatureModel& model);
+    // Part by part from `a` (t = 0) to `b` (t = 1): a crossfade between two states' poses.
+    static Pose Blend(const Pose& a, const Pose& b, float t);
     // A part's frame in the model's space under a pose.
     static Mat4 PartToModel(const CreatureModel& model, const Pose& pose, int part);
     static void Locomotion(const CreatureModel& model, const PoseInput& input, Pose& pose);

@@ -94,8 +94,10 @@ void CreatureRig::LateUpdate() {
     if (!autoPose || model_.parts.empty()) return;
 
     PoseInput in;
-    if (const Animator* animator = GetComponent<Animator>()) {
-        const AnimatorPose ap = animator->pose();
+    AnimatorPose ap;
+    const Animator* animator = GetComponent<Animator>();
+    if (animator) {
+        ap = animator->pose();
         in.state = std::string(ap.stateName);
         in.normalizedTime = ap.cycle;
     } else {
@@ -113,7 +115,17 @@ void CreatureRig::LateUpdate() {
     in.flying = flying;
     in.grounded = !flying;
     in.variant = variant;
-    ApplyPose((poser ? *poser : CreaturePoser::Shared()).Evaluate(model_, in));
+    const CreaturePoser& table = poser ? *poser : CreaturePoser::Shared();
+    Pose pose = table.Evaluate(model_, in);
+    if (animator && ap.inTransition && !ap.previousStateName.empty() && ap.blendWeight < 1.0f) {
+        // The animator's crossfade: from the state being left into the new one, so a bite
+        // or a jump eases into the gait instead of snapping to it.
+        PoseInput from = in;
+        from.state = std::string(ap.previousStateName);
+        from.normalizedTime = ap.previousCycle;
+        pose = CreaturePoser::Blend(table.Evaluate(model_, from), pose, ap.blendWeight);
+    }
+    ApplyPose(pose);
 }
 
 }  // namespace wk

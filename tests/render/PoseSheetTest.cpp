@@ -22,6 +22,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameData.h"
+#include "game/family/FamilyAnimator.h"
 #include "game/scenes/SpeciesCatalog.h"
 
 namespace wk {
@@ -41,13 +42,15 @@ const Column kColumns[] = {
     {"Run", 0.0f, 1.0f, 0.2f},         {"Run", 0.0f, 8.0f, 0.15f},      {"Run", 0.0f, 8.0f, 0.65f},
     {"Bite", 0.45f, 0.0f, 0.0f},       {"Jump", 0.3f, 0.0f, 0.0f},      {"Jump", 0.55f, 0.0f, 0.0f},
     {"Swim", 0.0f, 0.5f, 0.0f, true},  {"Fly", 0.0f, 2.0f, 0.0f, false, true}, {"Death", 0.3f, 0.0f, 0.0f},
-    {"Death", 1.0f, 0.0f, 0.0f},
+    {"Death", 1.0f, 0.0f, 0.0f},       {"Eat", 0.5f, 0.0f, 0.0f},       {"Howl", 0.5f, 0.0f, 0.0f},
+    {"Sit", 0.5f, 0.0f, 0.0f},
 };
 
 TEST(PoseSheet, WritesTheSheet) {
     const char* out = std::getenv("WK_POSE_SHEET");
     if (!out) GTEST_SKIP() << "runs only when WK_POSE_SHEET names the picture to write";
     ASSERT_TRUE(GameData::Load());
+    RegisterFamilyPoses();
     AppOptions o;
     o.screenshot = out;
     o.seconds = 0.3f;
