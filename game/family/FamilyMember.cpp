@@ -18,6 +18,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
+#include "game/core/Strings.h"
 #include "game/family/FamilyBirth.h"
 #include "game/family/FamilyTuning.h"
 #include "game/ui/MiniMapMarker.h"
@@ -135,7 +136,7 @@ void FamilyMember::Unlock() {
     isStartingSpeedReduced = true;
     speed *= kJoinSpeedFactor;
     player->familyMembers.emplace_back(this);
-    if (GameController* gc = GameController::SharedController()) gc->ShowAchNotification(kFoundText, kFoundBlinks);
+    if (GameController* gc = GameController::SharedController()) gc->ShowAchNotification(Strings::Get("session.FamilyMemberFound"), kFoundBlinks);
     FollowPlayer();
     Controller::MakeFamilyFriend(familyNumber);
     Invoke("StopWhileFollowing", 0.2f, [this] { StopWhileFollowing(); });

@@ -35,7 +35,6 @@ class FamilyMember : public EnemyMate {
 public:
     using State = Constants::FamilyMemberState;
 
-    static constexpr const char* kFoundText = "你找到一个家族成员！";
     static constexpr int kFoundBlinks = 20;
     static constexpr float kGiveUpSeconds = 30.0f;
     static constexpr float kFarFromPlayer = 20.0f;

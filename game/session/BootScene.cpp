@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/Strings.h"
 #include "game/session/QuitOnEscapeOrBack.h"
 #include "game/session/SceneSwitcher.h"
 #include "game/session/Splash.h"
@@ -74,7 +75,7 @@ GameObject* Picture(Engine& engine, GameObject* parent, const SplashLook& look) 
     t->outlineColor = Vec4{0.05f, 0.08f, 0.05f, 0.8f};
     GameObject* sub = Node(engine, "Subtitle", pic);
     sub->GetComponent<RectTransform>()->Place(Vec2{0.5f, 0.55f}, Vec2{900.0f, 60.0f});
-    auto* s = sub->AddComponent<Text>("荒野之家");
+    auto* s = sub->AddComponent<Text>(Strings::Get("session.SplashSubtitle"));
     s->fontSize = 46.0f;
     s->bold = true;
     s->outline = true;
