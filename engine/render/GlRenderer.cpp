@@ -19,6 +19,7 @@
 #include "engine/procgen/TerrainChunk.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlShaders.h"
+#include "engine/render/RenderSkip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 
@@ -118,6 +119,7 @@ struct GlRenderer::Impl {
         float distance;
         bool inLight;  // a caster whose bounds meet the shadow map's box
         bool inShadowBox;  // its bounds meet the box the shadow map covers
+        bool terrain;      // a terrain chunk
     };
     struct Group {
         Mesh* mesh;
@@ -199,6 +201,7 @@ struct GlRenderer::Impl {
     std::unordered_map<const Mesh*, int> useCount;
     Stats stats;
     Material defaultMaterial;
+    const RenderSkip& skip = RenderSkip::FromEnvironment();
 
     ~Impl() {
         if (!initialised) return;
@@ -434,9 +437,19 @@ struct GlRenderer::Impl {
             else if (const MeshPtr* far = lodDistance > PropMeshes::farLevelDistance ? PropMeshes::FarLevel(m->get()) : nullptr)
                 m = far;
             const Material* mat = mr->materials.empty() || !mr->materials[0] ? &defaultMaterial : mr->materials[0].get();
+            const bool terrain = go.GetComponent<TerrainChunk>() != nullptr;
+            if (skip.any()) {
+                const bool clear = mat->transparent || mat->shading == ShadingMode::Water;
+                if ((skip.terrain && terrain) || (skip.water && clear) ||
+                    (skip.lava && (mat->shading == ShadingMode::Lava || mat->shading == ShadingMode::Unlit))) {
+                    // What stands in the water still reads as submerged.
+                    if (mat->shading == ShadingMode::Water) AddWaterArea(b);
+                    continue;
+                }
+            }
             const bool inShadowBox = shadowPassOn && lightFrustum.Intersects(b);
             const bool inLight = shadowRefresh && inShadowBox && mr->castShadows && mat->castShadows && !mat->transparent;
-            items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight, inShadowBox});
+            items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight, inShadowBox, terrain});
             if (mat->shading == ShadingMode::Water) AddWaterArea(b);
         }
         stats.drawn += static_cast<int>(items.size());
@@ -471,7 +484,7 @@ struct GlRenderer::Impl {
                 Vec4 pat = PatternOf(*it.renderer);
                 if (it.distance > patternReach) pat = Vec4(0.0f);
                 const bool patterned = pat.x > 1.5f || pat.y > 1.5f;
-                if (patterned == (plain == 1)) continue;
+                if (patterned == (plain == 1) || skip.batch) continue;
                 AppendBatch(it, pat);
                 ++stats.batched;
             }
@@ -480,6 +493,7 @@ struct GlRenderer::Impl {
         batch.insert(batch.end(), shadowBatch.begin(), shadowBatch.end());
         for (const Item& it : items) {
             if (useCount[it.mesh] == 1 && Batchable(*it.mesh, *it.material) && it.renderer->castShadows) continue;
+            if (skip.instanced && !it.terrain && !it.material->transparent && it.material->shading == ShadingMode::Lit) continue;
             const Vec4 pat = PatternOf(*it.renderer);
             const bool casts = it.renderer->castShadows && it.material->castShadows;
             if (groups.empty() || groups.back().mesh != it.mesh || groups.back().material != it.material || groups.back().casts != casts) {
@@ -680,7 +694,7 @@ struct GlRenderer::Impl {
         const ShadowQuality sq = GraphicsQuality::shadowQuality();
         const bool shadows = sun && sun->shadows != LightShadows::None && sq != ShadowQuality::Off && !cam.orthographic();
         if (shadows) EnsureShadowMap(GraphicsQuality::shadowMapSize());
-        shadowPassOn = shadows && shadowFbo;
+        shadowPassOn = shadows && shadowFbo && !skip.shadows;
         const long long frame = Time::frameCount();
         shadowRefresh = shadowPassOn && (shadowCamera != &cam || frame - shadowFrame >= 2 || frame < shadowFrame);
         if (!shadowPassOn) shadowCamera = nullptr;
@@ -811,7 +825,7 @@ struct GlRenderer::Impl {
         DrawGroups(mesh, false, false);
 
         // The sky last among the opaque things: only the pixels nothing covered are shaded.
-        if (clear == CameraClearFlags::Skybox) {
+        if (clear == CameraClearFlags::Skybox && !skip.sky) {
             glDepthMask(GL_FALSE);
             glDisable(GL_CULL_FACE);
             sky.Use();
@@ -838,7 +852,7 @@ struct GlRenderer::Impl {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         DrawGroups(mesh, true, false);
-        DrawParticles(cam, viewProj);
+        if (!skip.particles) DrawParticles(cam, viewProj);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
@@ -944,7 +958,7 @@ void GlRenderer::Render() {
     // is copied to the window with one pass that covers all of it, so the window itself
     // needs no clear.
     const float scale = emptyFrames ? 1.0f : GraphicsQuality::renderScale();
-    const bool smoothEdges = !emptyFrames && GraphicsQuality::antiAliasing() == AntiAliasing::Fxaa;
+    const bool smoothEdges = !emptyFrames && GraphicsQuality::antiAliasing() == AntiAliasing::Fxaa && !d.skip.edges;
     const int sw = std::max(1, static_cast<int>(d.width * scale + 0.5f)), sh = std::max(1, static_cast<int>(d.height * scale + 0.5f));
     const bool scaled = (sw < d.width || sh < d.height || smoothEdges) && d.EnsureSceneTarget(sw, sh);
     if (!scaled && d.sceneFbo) d.FreeSceneTarget();
@@ -961,7 +975,7 @@ void GlRenderer::Render() {
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (Camera* c : cams)
         if (c->drawsImage()) d.RenderCamera(*c);
-    if (scaled) {
+    if (scaled && !d.skip.upscale) {
         // Edges are smoothed at the scene's own size (a software rasterizer pays for every
         // pixel a pass shades) and the result is scaled up by the same filtered blit.
         const GLuint source = smoothEdges && d.SmoothEdges() ? d.edgeFbo : d.sceneFbo;
