@@ -132,6 +132,7 @@ struct GlRenderer::Impl {
         float nearest = 1e30f;
         bool casts = true;
         bool inShadowBox = false;  // some instance can receive a shadow from the map
+        bool wet = false;          // some instance reaches below a water surface in view
         std::size_t shadowCount = 0;  // the first shadowCount instances are drawn into the shadow map
     };
 
@@ -144,14 +145,13 @@ struct GlRenderer::Impl {
     // group like the one before it sends nothing (each change costs the driver a constant
     // upload at the next draw).
     struct GroupUniforms {
-        int mode = -1;
         Vec3 emission{-1.0f};
-        int receiveShadows = -1;
     };
     std::unordered_map<const GlProgram*, GroupUniforms> groupUniforms;
     int width = 1280, height = 720;
-    GlProgram mesh, depth, sky, particles, fxaa;
-    GlProgram lit[3][2];  // [shadow mode: none, hard, soft][patterns]
+    GlProgram unlit, lava, depth, sky, particles, fxaa;
+    GlProgram water[2];     // [receives the sun's shadow]
+    GlProgram lit[3][2][2];  // [shadow mode: none, hard, soft][patterns][underwater tint]
     int shadowModeNow = 0;
     GlProgram* current = nullptr;
     GLuint instanceBuffer = 0, batchVao = 0, batchVbo = 0, skyVao = 0, particleVao = 0, particleVbo = 0;
@@ -176,6 +176,7 @@ struct GlRenderer::Impl {
     std::vector<GpuVertex> shadowBatch;
     std::size_t batchShadowFirst = 0;
     std::size_t batchPlainFirst = 0;  // the batch's triangles from here to batchShadowFirst have no pattern
+    bool batchWet[2] = {false, false};  // [patterned] some part of that half reaches below a water surface
     Vec3 viewPoint{0.0f}, viewDir{0.0f, 0.0f, 1.0f};
     bool viewOrtho = false;
     Vec3 sunFacing{0.0f, 1.0f, 0.0f};
@@ -268,22 +269,29 @@ struct GlRenderer::Impl {
         initialised = true;
         // Both mesh vertex programs read the same inputs; the lit variants get their
         // #version line (with the variant's defines) from BuildVariant.
-        const std::string meshVertex = std::string("#version 330 core\n") + shaders::kMeshInputs + shaders::kMeshVertex;
+        const std::string meshVertex = std::string(shaders::kMeshInputs) + shaders::kMeshVertex;
         const std::string litVertex = std::string(shaders::kMeshInputs) + shaders::kLitVertex;
-        if (!mesh.Build("mesh", meshVertex.c_str(), shaders::kMeshFragment) ||
+        bool litOk = true;
+        for (int shadow = 0; shadow < 3; ++shadow) {
+            for (int patterns = 0; patterns < 2; ++patterns) {
+                for (int wet = 0; wet < 2; ++wet) {
+                    std::string defines, name = "lit";
+                    if (shadow > 0) defines += "#define SHADOWS\n", name += shadow == 2 ? "+soft shadows" : "+shadows";
+                    if (shadow == 2) defines += "#define SOFT_SHADOWS\n";
+                    if (patterns) defines += "#define PATTERNS\n", name += "+patterns";
+                    if (wet) defines += "#define UNDERWATER\n", name += "+underwater";
+                    litOk = litOk && lit[shadow][patterns][wet].BuildVariant(name, defines, litVertex.c_str(), shaders::kLitFragment);
+                }
+            }
+        }
+        if (!litOk || !unlit.BuildVariant("unlit", "#define UNLIT\n", meshVertex.c_str(), shaders::kMeshFragment) ||
+            !lava.BuildVariant("lava", "#define LAVA\n", meshVertex.c_str(), shaders::kMeshFragment) ||
+            !water[0].BuildVariant("water", "#define WATER\n", meshVertex.c_str(), shaders::kMeshFragment) ||
+            !water[1].BuildVariant("water+shadows", "#define WATER\n#define SHADOWS\n", meshVertex.c_str(), shaders::kMeshFragment) ||
             !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
             !sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
             !particles.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment) ||
-            !fxaa.Build("fxaa", shaders::kFxaaVertex, shaders::kFxaaFragment) ||
-            !lit[0][0].BuildVariant("lit", "", litVertex.c_str(), shaders::kLitFragment) ||
-            !lit[1][0].BuildVariant("lit+shadows", "#define SHADOWS\n", litVertex.c_str(), shaders::kLitFragment) ||
-            !lit[2][0].BuildVariant("lit+soft shadows", "#define SHADOWS\n#define SOFT_SHADOWS\n", litVertex.c_str(),
-                                    shaders::kLitFragment) ||
-            !lit[0][1].BuildVariant("lit+patterns", "#define PATTERNS\n", litVertex.c_str(), shaders::kLitFragment) ||
-            !lit[1][1].BuildVariant("lit+shadows+patterns", "#define SHADOWS\n#define PATTERNS\n", litVertex.c_str(),
-                                    shaders::kLitFragment) ||
-            !lit[2][1].BuildVariant("lit+soft shadows+patterns", "#define SHADOWS\n#define SOFT_SHADOWS\n#define PATTERNS\n",
-                                    litVertex.c_str(), shaders::kLitFragment)) {
+            !fxaa.Build("fxaa", shaders::kFxaaVertex, shaders::kFxaaFragment)) {
             broken = true;
             return false;
         }
@@ -432,12 +440,13 @@ struct GlRenderer::Impl {
                 continue;
             }
             const float lodDistance = distance * GraphicsQuality::lodDistanceScale();
-            if (const auto* chunk = go.GetComponent<TerrainChunk>(); chunk && !chunk->lods.empty())
+            const auto* chunk = go.GetComponent<TerrainChunk>();
+            if (chunk && !chunk->lods.empty())
                 m = &chunk->MeshFor(distance * GraphicsQuality::terrainLodDistanceScale());
             else if (const MeshPtr* far = lodDistance > PropMeshes::farLevelDistance ? PropMeshes::FarLevel(m->get()) : nullptr)
                 m = far;
             const Material* mat = mr->materials.empty() || !mr->materials[0] ? &defaultMaterial : mr->materials[0].get();
-            const bool terrain = go.GetComponent<TerrainChunk>() != nullptr;
+            const bool terrain = chunk != nullptr;
             if (skip.any()) {
                 const bool clear = mat->transparent || mat->shading == ShadingMode::Water;
                 if ((skip.terrain && terrain) || (skip.water && clear) ||
@@ -461,7 +470,17 @@ struct GlRenderer::Impl {
     }
 
     // Sorts the gathered items into instanced groups and the CPU batch.
+    // Whether a box reaches below one of this frame's water surfaces (and so needs the
+    // underwater tint).
+    bool Wet(const Bounds& b) const {
+        for (const WaterArea& w : waterAreas)
+            if (b.min().y < w.level && b.max().x > w.min.x && b.min().x < w.max.x && b.max().z > w.min.y && b.min().z < w.max.y)
+                return true;
+        return false;
+    }
+
     void Build() {
+        batchWet[0] = batchWet[1] = false;
         groups.clear();
         instances.clear();
         batch.clear();
@@ -486,6 +505,7 @@ struct GlRenderer::Impl {
                 const bool patterned = pat.x > 1.5f || pat.y > 1.5f;
                 if (patterned == (plain == 1) || skip.batch) continue;
                 AppendBatch(it, pat);
+                batchWet[patterned ? 1 : 0] = batchWet[patterned ? 1 : 0] || Wet(it.renderer->bounds());
                 ++stats.batched;
             }
         }
@@ -508,6 +528,7 @@ struct GlRenderer::Impl {
             g.inShadowBox = g.inShadowBox || it.inShadowBox;
             g.patterned = g.patterned || pat.x > 1.5f || pat.y > 1.5f;
             g.nearest = std::min(g.nearest, it.distance);
+            g.wet = g.wet || (!g.transparent && Wet(it.renderer->bounds()));
         }
         // Near things first, so that what they hide is rejected by the depth test unshaded.
         std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
@@ -546,7 +567,7 @@ struct GlRenderer::Impl {
         }
     }
 
-    void DrawGroups(GlProgram& prog, bool transparentPass, bool shadowPass) {
+    void DrawGroups(bool transparentPass, bool shadowPass) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         for (const Group& g : groups) {
             if (shadowPass) {
@@ -558,16 +579,16 @@ struct GlRenderer::Impl {
             if (it == meshes.end()) continue;
             GpuMesh& gm = it->second;
             if (!shadowPass) {
-                const int mode = g.material->shading == ShadingMode::Unlit ? 1
-                                 : g.material->shading == ShadingMode::Water ? 2
-                                 : g.material->shading == ShadingMode::Lava  ? 3
-                                                                              : 0;
-                GlProgram& p = mode == 0 ? lit[g.material->receiveShadows && g.inShadowBox ? shadowModeNow : 0][g.patterned ? 1 : 0] : prog;
+                const int shadow = g.material->receiveShadows && g.inShadowBox ? shadowModeNow : 0;
+                GlProgram& p = g.material->shading == ShadingMode::Unlit   ? unlit
+                               : g.material->shading == ShadingMode::Water ? water[shadow > 0 ? 1 : 0]
+                               : g.material->shading == ShadingMode::Lava  ? lava
+                                                                           : lit[shadow][g.patterned ? 1 : 0][g.wet ? 1 : 0];
                 if (current != &p) {
                     p.Use();
                     current = &p;
                 }
-                SetGroupUniforms(p, mode, g.material->emission, g.material->receiveShadows ? 1 : 0);
+                SetGroupUniforms(p, g.material->emission);
             }
             glBindVertexArray(gm.vao);
             const auto count = static_cast<GLsizei>(shadowPass ? g.shadowCount : g.count);
@@ -585,15 +606,13 @@ struct GlRenderer::Impl {
         glBindVertexArray(0);
     }
 
-    void SetGroupUniforms(GlProgram& p, int mode, const Vec3& emission, int receiveShadows) {
+    void SetGroupUniforms(GlProgram& p, const Vec3& emission) {
         GroupUniforms& last = groupUniforms[&p];
-        if (last.mode != mode) p.Set("uMode", mode);
         if (last.emission != emission) p.Set("uEmission", emission);
-        if (last.receiveShadows != receiveShadows) p.Set("uReceiveShadows", receiveShadows);
-        last = {mode, emission, receiveShadows};
+        last = {emission};
     }
 
-    void DrawBatch(GlProgram& prog, bool shadowPass) {
+    void DrawBatch(bool shadowPass) {
         if (batch.empty()) return;
         const std::size_t first = shadowPass ? batchShadowFirst : 0;
         const std::size_t count = shadowPass ? batch.size() - batchShadowFirst : batchShadowFirst;
@@ -614,14 +633,13 @@ struct GlRenderer::Impl {
         if (shadowPass) {
             draw(first, count);
         } else {
-            (void)prog;
             for (int patterned = 1; patterned >= 0; --patterned) {
                 const std::size_t from = patterned ? 0 : batchPlainFirst, n = patterned ? batchPlainFirst : batchShadowFirst - batchPlainFirst;
                 if (n == 0) continue;
-                GlProgram& p = lit[shadowModeNow][patterned];
+                GlProgram& p = lit[shadowModeNow][patterned][batchWet[patterned] ? 1 : 0];
                 p.Use();
                 current = &p;
-                SetGroupUniforms(p, 0, Vec3(0.0f), 1);
+                SetGroupUniforms(p, Vec3(0.0f));
                 draw(from, n);
             }
         }
@@ -729,8 +747,8 @@ struct GlRenderer::Impl {
             glPolygonOffset(2.0f, 4.0f);
             depth.Use();
             depth.Set("uViewProj", lightVP);
-            DrawGroups(depth, false, true);
-            DrawBatch(depth, true);
+            DrawGroups(false, true);
+            DrawBatch(true);
             glDisable(GL_POLYGON_OFFSET_FILL);
             glBindFramebuffer(GL_FRAMEBUFFER, target);
         }
@@ -782,7 +800,10 @@ struct GlRenderer::Impl {
             pointPos[i] = Vec4(points[static_cast<std::size_t>(i)]->transform().position(), std::max(points[static_cast<std::size_t>(i)]->range, 0.01f));
             pointColor[i] = points[static_cast<std::size_t>(i)]->finalColor();
         }
-        GlProgram* programs[] = {&mesh, &lit[0][0], &lit[0][1], &lit[1][0], &lit[1][1], &lit[2][0], &lit[2][1]};
+        std::vector<GlProgram*> programs{&unlit, &lava, &water[0], &water[1]};
+        for (auto& byShadow : lit)
+            for (auto& byPattern : byShadow)
+                for (GlProgram& p : byPattern) programs.push_back(&p);
         for (GlProgram* program : programs) {
             GlProgram& P = *program;
             P.Use();
@@ -821,8 +842,8 @@ struct GlRenderer::Impl {
         }
         current = nullptr;
         groupUniforms.clear();
-        DrawBatch(mesh, false);
-        DrawGroups(mesh, false, false);
+        DrawBatch(false);
+        DrawGroups(false, false);
 
         // The sky last among the opaque things: only the pixels nothing covered are shaded.
         if (clear == CameraClearFlags::Skybox && !skip.sky) {
@@ -844,14 +865,12 @@ struct GlRenderer::Impl {
             glEnable(GL_CULL_FACE);
             current = nullptr;
         }
-        mesh.Use();
-        current = &mesh;
 
         // Transparent surfaces (water) after the opaque world, without depth writes.
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawGroups(mesh, true, false);
+        DrawGroups(true, false);
         if (!skip.particles) DrawParticles(cam, viewProj);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -948,7 +967,22 @@ void GlRenderer::SetViewport(int width, int height) {
 
 const GlRenderer::Stats& GlRenderer::stats() const { return impl_->stats; }
 
+void GlRenderer::BeginFrame() {
+    worldDrawn_ = false;
+    if (drawLate_) return;
+    DrawWorld();
+    worldDrawn_ = true;
+}
+
 void GlRenderer::Render() {
+    if (!worldDrawn_) DrawWorld();
+    worldDrawn_ = false;
+    drawLate_ = false;
+}
+
+void GlRenderer::OnSceneUnloaded() { drawLate_ = true; }
+
+void GlRenderer::DrawWorld() {
     Impl& d = *impl_;
     if (d.broken) return;
     if (!d.initialised && !d.Init()) return;
