@@ -155,7 +155,12 @@ struct GlRenderer::Impl {
     int shadowModeNow = 0;
     GlProgram* current = nullptr;
     GLuint instanceBuffer = 0, batchVao = 0, batchVbo = 0, skyVao = 0, particleVao = 0, particleVbo = 0;
-    GLuint shadowFbo = 0, shadowTex = 0;
+    // Two shadow maps: the frame's surfaces read the one drawn the frame before while this
+    // frame's is drawn into the other after them, so the driver never has to finish a map
+    // before the surfaces that read it can be handed over (a software rasterizer would make
+    // the game wait for it).
+    GLuint shadowFbo[2] = {0, 0}, shadowTex[2] = {0, 0};
+    int shadowRead = 0;  // the map this frame's surfaces read
     int shadowSize = 0;
     // The scene's own target when it is drawn below the window's size; lives until the
     // size changes. target is what the cameras draw into (0: the window).
@@ -182,14 +187,13 @@ struct GlRenderer::Impl {
     Vec3 sunFacing{0.0f, 1.0f, 0.0f};
     bool shadowPassOn = false;
     bool smoothShading = false;  // organic meshes shade with their smooth normals this frame
-    // The shadow map is drawn every other frame and kept, with the sun's matrix it was drawn
-    // with, for the frame between: a caster's shadow lags one frame, which nobody sees, and
-    // the shadow pass costs half. shadowRefresh says whether this frame draws it.
-    bool shadowRefresh = false;
-    Mat4 shadowVP{1.0f};
+    // The map read this frame was drawn the frame before, with the sun's matrix and box it
+    // was drawn with: a caster's shadow lags one frame, which nobody sees. shadowCamera is the
+    // camera it was drawn for (none: no map yet, so the frame draws one first and reads it).
+    bool shadowRefresh = false;  // this frame draws a map
+    Mat4 shadowVP{1.0f}, shadowDrawVP{1.0f};  // the read map's matrix; the one drawn this frame
     const Camera* shadowCamera = nullptr;
-    long long shadowFrame = -1;
-    Frustum lightFrustum;
+    Frustum lightFrustum, lightDrawFrustum;   // the boxes of the same two
     std::vector<GpuVertex> particleVerts;
     // The water surfaces in view this frame, merged by height: what lies under them is
     // tinted by the lit shader.
@@ -211,8 +215,8 @@ struct GlRenderer::Impl {
         glDeleteBuffers(3, buffers);
         GLuint vaos[] = {batchVao, skyVao, particleVao};
         glDeleteVertexArrays(3, vaos);
-        if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
-        if (shadowTex) glDeleteTextures(1, &shadowTex);
+        glDeleteFramebuffers(2, shadowFbo);
+        glDeleteTextures(2, shadowTex);
         FreeSceneTarget();
     }
 
@@ -368,13 +372,26 @@ struct GlRenderer::Impl {
     void EnsureShadowMap(int size) {
         if (size == shadowSize) return;
         shadowCamera = nullptr;  // a new map starts empty
-        if (shadowTex) glDeleteTextures(1, &shadowTex);
-        if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
-        shadowTex = shadowFbo = 0;
+        glDeleteTextures(2, shadowTex);
+        glDeleteFramebuffers(2, shadowFbo);
+        shadowTex[0] = shadowTex[1] = shadowFbo[0] = shadowFbo[1] = 0;
         shadowSize = size;
         if (size <= 0) return;
-        glGenTextures(1, &shadowTex);
-        glBindTexture(GL_TEXTURE_2D, shadowTex);
+        for (int i = 0; i < 2; ++i) {
+            if (!MakeShadowMap(size, shadowTex[i], shadowFbo[i])) {
+                glDeleteTextures(2, shadowTex);
+                glDeleteFramebuffers(2, shadowFbo);
+                shadowTex[0] = shadowTex[1] = shadowFbo[0] = shadowFbo[1] = 0;
+                return;
+            }
+        }
+    }
+
+    // One depth map of size x size that reads as a shadow comparison; false if the driver
+    // refuses the framebuffer.
+    static bool MakeShadowMap(int size, GLuint& tex, GLuint& fbo) {
+        glGenTextures(1, &tex);
+        glBindTexture(GL_TEXTURE_2D, tex);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -384,17 +401,16 @@ struct GlRenderer::Impl {
         glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farDepth);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadowFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
         glDrawBuffer(GL_NONE);
         glReadBuffer(GL_NONE);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Warning("GlRenderer: the shadow map framebuffer is incomplete; shadows are off");
-            glDeleteFramebuffers(1, &shadowFbo);
-            shadowFbo = 0;
-        }
+        const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!ok) Log::Warning("GlRenderer: the shadow map framebuffer is incomplete; shadows are off");
+        return ok;
     }
 
     // A water surface's bounds join the area at the same height (tiles of one sheet), or
@@ -457,7 +473,7 @@ struct GlRenderer::Impl {
                 }
             }
             const bool inShadowBox = shadowPassOn && lightFrustum.Intersects(b);
-            const bool inLight = shadowRefresh && inShadowBox && mr->castShadows && mat->castShadows && !mat->transparent;
+            const bool inLight = shadowRefresh && mr->castShadows && mat->castShadows && !mat->transparent && lightDrawFrustum.Intersects(b);
             items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight, inShadowBox, terrain});
             if (mat->shading == ShadingMode::Water) AddWaterArea(b);
         }
@@ -715,17 +731,20 @@ struct GlRenderer::Impl {
         const ShadowQuality sq = GraphicsQuality::shadowQuality();
         const bool shadows = sun && sun->shadows != LightShadows::None && sq != ShadowQuality::Off && !cam.orthographic();
         if (shadows) EnsureShadowMap(GraphicsQuality::shadowMapSize());
-        shadowPassOn = shadows && shadowFbo && !skip.shadows;
-        const long long frame = Time::frameCount();
-        shadowRefresh = shadowPassOn && (shadowCamera != &cam || frame - shadowFrame >= 2 || frame < shadowFrame);
+        shadowPassOn = shadows && shadowFbo[0] && !skip.shadows;
+        // Without a map for this camera yet, the frame draws one before its surfaces and
+        // reads it; otherwise it reads last frame's and draws the next after them.
+        const bool shadowFirst = shadowPassOn && shadowCamera != &cam;
+        shadowRefresh = shadowPassOn;
         if (!shadowPassOn) shadowCamera = nullptr;
         if (shadowRefresh) {
-            shadowVP = FitLight(cam, sunDir, GraphicsQuality::shadowDistance());
-            lightFrustum = Frustum::FromMatrix(shadowVP);
-            shadowCamera = &cam;
-            shadowFrame = frame;
+            shadowDrawVP = FitLight(cam, sunDir, GraphicsQuality::shadowDistance());
+            lightDrawFrustum = Frustum::FromMatrix(shadowDrawVP);
         }
-        const Mat4 lightVP = shadowVP;
+        if (shadowFirst) {
+            shadowVP = shadowDrawVP;
+            lightFrustum = lightDrawFrustum;
+        }
 
         viewPoint = cam.transform().position();
         viewDir = cam.transform().forward();
@@ -739,21 +758,12 @@ struct GlRenderer::Impl {
         Mat4 shadowMatrix(0.0f);
         if (shadowPassOn) {
             const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
-            shadowMatrix = bias * lightVP;
+            shadowMatrix = bias * shadowVP;
         }
-        if (shadowRefresh) {
-            glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-            glViewport(0, 0, shadowSize, shadowSize);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            glEnable(GL_DEPTH_TEST);
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(2.0f, 4.0f);
-            depth.Use();
-            depth.Set("uViewProj", lightVP);
-            DrawGroups(false, true);
-            DrawBatch(true);
-            glDisable(GL_POLYGON_OFFSET_FILL);
-            glBindFramebuffer(GL_FRAMEBUFFER, target);
+        if (shadowFirst) {
+            DrawShadowMap(shadowRead);
+            shadowCamera = &cam;
+            shadowRefresh = false;  // drawn: the next frame reads it
         }
 
         glViewport(vx, vy, vw, vh);
@@ -840,7 +850,7 @@ struct GlRenderer::Impl {
             }
             P.Set("uShadowTexel", Vec2(shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f));
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, shadowMode ? shadowTex : 0);
+            glBindTexture(GL_TEXTURE_2D, shadowMode ? shadowTex[shadowRead] : 0);
             P.Set("uShadowMap", 0);
         }
         current = nullptr;
@@ -879,6 +889,32 @@ struct GlRenderer::Impl {
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glBindTexture(GL_TEXTURE_2D, 0);
+
+        // The next frame's shadow map, into the map nobody reads now.
+        if (shadowRefresh) {
+            DrawShadowMap(1 - shadowRead);
+            shadowRead = 1 - shadowRead;
+            shadowVP = shadowDrawVP;
+            lightFrustum = lightDrawFrustum;
+        }
+    }
+
+    // The casters gathered this frame into shadow map `slot`, seen from the sun with
+    // shadowDrawVP; leaves the camera's target bound.
+    void DrawShadowMap(int slot) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo[slot]);
+        glViewport(0, 0, shadowSize, shadowSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        depth.Use();
+        current = &depth;
+        depth.Set("uViewProj", shadowDrawVP);
+        DrawGroups(false, true);
+        DrawBatch(true);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
     }
 
     // Draws the scene target through the edge-smoothing filter into edgeFbo (made on first
@@ -1021,8 +1057,8 @@ void GlRenderer::DrawWorld() {
         // Filtered, even at exactly half size: unfiltered, each scene pixel shows as a hard
         // two-by-two block.
         glBlitFramebuffer(0, 0, sw, sh, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, d.width, d.height);
     if (Time::frameCount() % 120 == 0) d.Collect();
 }
