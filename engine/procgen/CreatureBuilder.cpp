@@ -204,6 +204,43 @@ MeshPtr CrawlerLeg(const CreatureShape& s, int side, float hip, float detail) {
     return b.Build();
 }
 
+// The centre line of a walker's tail in the tail's frame (it leaves the body along -Z):
+// u runs from the root (0) to the tip (1).
+class TailCurve {
+public:
+    explicit TailCurve(const CreatureShape& s) : droop_(s.tailDroop), curl_(s.tailCurl) {
+        const float step = s.tailLength / kSteps;
+        points_[0] = Vec3(0.0f);
+        for (int i = 0; i < kSteps; ++i) {
+            const float e = Elevation((static_cast<float>(i) + 0.5f) / kSteps) * math::kDeg2Rad;
+            points_[i + 1] = points_[i] + Vec3(0.0f, std::sin(e), -std::cos(e)) * step;
+        }
+    }
+    // Degrees above level of the curve at u.
+    float Elevation(float u) const { return -droop_ + curl_ * u * std::sqrt(u); }
+    Vec3 At(float u) const {
+        const float x = std::clamp(u, 0.0f, 1.0f) * kSteps;
+        const int i = std::min(static_cast<int>(x), kSteps - 1);
+        return glm::mix(points_[i], points_[i + 1], x - static_cast<float>(i));
+    }
+    // A frame at u whose -Z runs along the curve.
+    Mat4 Frame(float u) const {
+        return glm::translate(Mat4(1.0f), At(u)) * glm::mat4_cast(glm::angleAxis(Elevation(u) * math::kDeg2Rad, Vec3(1, 0, 0)));
+    }
+
+private:
+    static constexpr int kSteps = 16;
+    float droop_, curl_;
+    Vec3 points_[kSteps + 1];
+};
+
+// The tail's tip in its own frame, as TailMesh draws it.
+Vec3 TailTip(const CreatureShape& s) {
+    if (s.stingerLength > 0.0f) return Vec3(0, 1.05f, 0.3f) * s.stingerLength;
+    if (s.plan == BodyPlan::Flier || s.plan == BodyPlan::Swimmer) return {0, 0, -s.tailLength};
+    return TailCurve(s).At(1.0f);
+}
+
 MeshPtr TailMesh(const CreatureShape& s, float detail) {
     MeshBuilder b("Tail");
     b.SetDetail(detail);
@@ -226,25 +263,49 @@ MeshPtr TailMesh(const CreatureShape& s, float detail) {
         b.Box({0, 0, -s.tailLength * 0.5f}, Vec3(s.bodyWidth * 0.3f, 0.02f, s.tailLength * 0.5f));
         return b.Build();
     }
-    if (s.flatTail) {
-        // Broad and flat, thick at the root: a rudder for swimming.
-        const float tt = s.tailThickness;
-        b.Limb({0, 0, 0}, {0, -s.tailLength * 0.1f, -s.tailLength * 0.35f}, tt * 1.2f, tt, 6);
-        b.Ellipsoid({0, -s.tailLength * 0.14f, -s.tailLength * 0.62f}, Vec3(tt * 1.6f, tt * 0.45f, s.tailLength * 0.4f), 3, 6);
+    if (s.plan == BodyPlan::Swimmer) {
+        const Vec3 end(0, 0, -s.tailLength);
+        b.Limb({0, 0, 0}, end, s.tailThickness, s.tailThickness * 0.4f, 6);
+        if (s.finSize > 0.0f) {
+            b.SetColor(s.accentColor);
+            b.Box(end + Vec3(0, 0, -s.finSize * 0.25f), Vec3(0.025f, s.finSize * 0.7f, s.finSize * 0.3f));
+        }
         return b.Build();
     }
-    const Vec3 end = s.plan == BodyPlan::Swimmer ? Vec3(0, 0, -s.tailLength) : Vec3(0, 0.35f, -0.94f) * s.tailLength;
-    b.Limb({0, 0, 0}, end, s.tailThickness, s.tailThickness * 0.4f, 6);
-    if (s.bushyTail > 0.0f) {
-        // A brush of fur along the tail with a pale tip.
-        const float r = s.tailThickness * (1.0f + 1.6f * s.bushyTail);
-        b.Ellipsoid(end * 0.6f, Vec3(r, r, s.tailLength * 0.36f), 3, 6);
-        b.SetColor(s.bellyColor);
-        b.Ellipsoid(end * 0.93f, Vec3(r * 0.7f, r * 0.7f, s.tailLength * 0.12f), 2, 6);
+    // A walker's tail follows an arc: it leaves the body `tailDroop` below level and bends
+    // up by `tailCurl` along its length, most of it toward the tip, so a tail can hang low
+    // and still turn its tip up. Segments meet at round joints, so the bends show no cracks.
+    const TailCurve curve(s);
+    const float tt = s.tailThickness;
+    if (s.flatTail) {
+        // Broad and flat, thick at the root: a rudder for swimming.
+        b.Limb(curve.At(0.0f), curve.At(0.34f), tt * 1.1f, tt * 0.6f, 6);
+        b.SetTransform(curve.Frame(0.6f));
+        b.Ellipsoid({0, 0, 0}, Vec3(tt * 1.6f, tt * 0.5f, s.tailLength * 0.42f), 3, 6);
+        b.SetTransform(Mat4(1.0f));
+        return b.Build();
     }
-    if (s.plan == BodyPlan::Swimmer && s.finSize > 0.0f) {
-        b.SetColor(s.accentColor);
-        b.Box(end + Vec3(0, 0, -s.finSize * 0.25f), Vec3(0.025f, s.finSize * 0.7f, s.finSize * 0.3f));
+    constexpr int kSegments = 4;
+    for (int i = 0; i < kSegments; ++i) {
+        const float u0 = static_cast<float>(i) / kSegments, u1 = static_cast<float>(i + 1) / kSegments;
+        // Each segment starts a little narrower than the last one ends, and the joint is a
+        // little rounder still, so no two surfaces meet face to face.
+        const float r0 = tt * (1.0f - 0.6f * u0) * (i > 0 ? 0.95f : 1.0f), r1 = tt * (1.0f - 0.6f * u1);
+        b.Limb(curve.At(u0), curve.At(u1), r0, r1, 6);
+        if (i + 1 < kSegments) b.Ellipsoid(curve.At(u1), Vec3(r1 * 1.04f), 2, 6);
+    }
+    if (s.bushyTail > 0.0f) {
+        // A brush of fur along the curve, full in the middle, with a pale tip.
+        const float r = tt * (1.0f + 1.4f * s.bushyTail);
+        constexpr int kTufts = 6;
+        auto radius = [&](float u) { return r * std::pow(std::sin(math::kPi * (0.12f + 0.8f * u)), 0.6f); };
+        for (int i = 0; i < kTufts; ++i) {
+            const float u0 = 0.15f + 0.85f * static_cast<float>(i) / kTufts, u1 = 0.15f + 0.85f * static_cast<float>(i + 1) / kTufts;
+            if (i == kTufts - 1) b.SetColor(s.bellyColor);
+            const float r0 = radius((u0 - 0.15f) / 0.85f) * (i > 0 ? 0.95f : 1.0f);
+            const float r1 = std::max(radius((u1 - 0.15f) / 0.85f), tt * 0.5f);
+            b.Limb(curve.At(u0), curve.At(u1), r0, r1, 6);  // the bend is slight here: the caps cover it
+        }
     }
     return b.Build();
 }
@@ -382,7 +443,8 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
         const Vec3 rest = s.plan == BodyPlan::Crawler ? Vec3(0, H * 0.3f, -L * 1.3f)
                           : s.plan == BodyPlan::Swimmer ? Vec3(0, 0, -L * 0.47f)
                                                         : Vec3(0, H * 0.15f, -L * 0.46f);
-        c.Add("Tail", PartRole::Tail, bodyIdx, rest, TailMesh(s, detail));
+        const int tail = c.Add("Tail", PartRole::Tail, bodyIdx, rest, TailMesh(s, detail));
+        m.parts[static_cast<std::size_t>(tail)].tip = TailTip(s);
     }
     // Bodies are organic: the renderer may shade them smooth (terrain and props stay faceted).
     for (CreaturePart& part : m.parts)
