@@ -156,7 +156,7 @@ void CreatureGait::StandOnGround(const CreatureModel& m, const PoseInput& in, Po
     // Under the body: far off the plane means a rock, a ledge or water under the animal, not
     // the terrain the probe knows.
     const Vec3 under(p.parts[0].position.x, 0.0f, p.parts[0].position.z);
-    if (!in.ground(under, lift) || std::abs(lift) > 0.5f * h) return;
+    if (!in.ground(under, lift) || std::abs(lift) > 0.3f * h) return;
     const Mat4 body = CreaturePoser::PartToModel(m, p, 0);
     float lowest = 0.0f;
     for (LegGoal& goal : p.legs) {

@@ -27,7 +27,6 @@ CreatureRig::GroundHeight& SharedGround() {
 }  // namespace
 
 void CreatureRig::SetGround(GroundHeight ground) { SharedGround() = std::move(ground); }
-bool CreatureRig::HasGround() { return static_cast<bool>(SharedGround()); }
 
 CreatureRig* CreatureRig::Attach(GameObject& owner, CreatureModel model, MaterialPtr body, MaterialPtr tattoo) {
     CreatureRig* rig = owner.AddComponent<CreatureRig>();
@@ -125,8 +124,8 @@ void CreatureRig::LateUpdate() {
     in.variant = variant;
     const GroundHeight& ground = SharedGround();
     if (ground && feetOnGround && !coarseShown_ && !flying && !swimming) {
-        // The model's space to the world and back: the probe answers in world heights, the
-        // poser wants a lift along the model's up in the model's units.
+        // The probe answers in world heights; the poser wants a lift along the model's up, in
+        // the model's units, for a point of the model's space.
         const Mat4 toWorld = transform().localToWorldMatrix();
         const Vec3 up = Vec3(toWorld[1]);
         const float upLength = glm::length(up);

@@ -34,7 +34,6 @@ public:
     // set by whatever builds the terrain; empty (the default) keeps feet on the model's plane.
     using GroundHeight = std::function<bool(float x, float z, float& height)>;
     static void SetGround(GroundHeight ground);
-    static bool HasGround();
 
     const CreatureModel& model() const { return model_; }
     int partCount() const { return static_cast<int>(parts_.size()); }
