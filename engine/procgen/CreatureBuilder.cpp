@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/procgen/MeshBuilder.h"
 
@@ -234,6 +236,46 @@ private:
     Vec3 points_[kSteps + 1];
 };
 
+float Smooth01(float x) {
+    const float t = math::Clamp01(x);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// A closed tube along the tail's curve: rings across it (half-widths across and up, from
+// `radius(u)`), a cap at the root and a short point past the tip. Rings from `tipFrom` on
+// take the tip colour.
+void SweepTail(MeshBuilder& b, const TailCurve& curve, int rings, int sides, float length,
+               const std::function<Vec2(float)>& radius, const Vec4& color, const Vec4& tipColor, float tipFrom) {
+    std::vector<Vec3> grid;  // rings + 1 rings of `sides` points
+    grid.reserve(static_cast<std::size_t>((rings + 1) * sides));
+    std::vector<Vec3> tangents;
+    for (int i = 0; i <= rings; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(rings);
+        const float e = curve.Elevation(u) * math::kDeg2Rad;
+        const Vec3 t(0.0f, std::sin(e), -std::cos(e)), across(1.0f, 0.0f, 0.0f), up(0.0f, std::cos(e), std::sin(e));
+        tangents.push_back(t);
+        const Vec2 r = radius(u);
+        for (int j = 0; j < sides; ++j) {
+            const float a = 2.0f * math::kPi * static_cast<float>(j) / static_cast<float>(sides);
+            grid.push_back(curve.At(u) + across * (std::cos(a) * r.x) + up * (std::sin(a) * r.y));
+        }
+    }
+    auto at = [&](int i, int j) { return grid[static_cast<std::size_t>(i * sides + (j % sides))]; };
+    for (int i = 0; i < rings; ++i) {
+        const bool tip = static_cast<float>(i) / static_cast<float>(rings) >= tipFrom - 1e-4f;
+        const Vec4& c = tip ? tipColor : color;
+        for (int j = 0; j < sides; ++j) {
+            b.Triangle(at(i, j), at(i + 1, j), at(i + 1, j + 1), c);
+            b.Triangle(at(i, j), at(i + 1, j + 1), at(i, j + 1), c);
+        }
+    }
+    const Vec3 root = curve.At(0.0f), end = curve.At(1.0f) + tangents.back() * (0.05f * length);
+    for (int j = 0; j < sides; ++j) {
+        b.Triangle(root, at(0, j), at(0, j + 1), color);
+        b.Triangle(end, at(rings, j + 1), at(rings, j), tipFrom < 1.0f ? tipColor : color);
+    }
+}
+
 // The tail's tip in its own frame, as TailMesh draws it.
 Vec3 TailTip(const CreatureShape& s) {
     if (s.stingerLength > 0.0f) return Vec3(0, 1.05f, 0.3f) * s.stingerLength;
@@ -274,38 +316,31 @@ MeshPtr TailMesh(const CreatureShape& s, float detail) {
     }
     // A walker's tail follows an arc: it leaves the body `tailDroop` below level and bends
     // up by `tailCurl` along its length, most of it toward the tip, so a tail can hang low
-    // and still turn its tip up. Segments meet at round joints, so the bends show no cracks.
+    // and still turn its tip up. It is one smooth tube swept along the arc, so it shows
+    // no bands where pieces would meet.
     const TailCurve curve(s);
     const float tt = s.tailThickness;
+    const int rings = detail < 1.0f ? 6 : 10, sides = detail < 1.0f ? 6 : 8;
     if (s.flatTail) {
-        // Broad and flat, thick at the root: a rudder for swimming.
-        b.Limb(curve.At(0.0f), curve.At(0.34f), tt * 1.1f, tt * 0.6f, 6);
-        b.SetTransform(curve.Frame(0.6f));
-        b.Ellipsoid({0, 0, 0}, Vec3(tt * 1.6f, tt * 0.5f, s.tailLength * 0.42f), 3, 6);
-        b.SetTransform(Mat4(1.0f));
-        return b.Build();
-    }
-    constexpr int kSegments = 4;
-    for (int i = 0; i < kSegments; ++i) {
-        const float u0 = static_cast<float>(i) / kSegments, u1 = static_cast<float>(i + 1) / kSegments;
-        // Each segment starts a little narrower than the last one ends, and the joint is a
-        // little rounder still, so no two surfaces meet face to face.
-        const float r0 = tt * (1.0f - 0.6f * u0) * (i > 0 ? 0.95f : 1.0f), r1 = tt * (1.0f - 0.6f * u1);
-        b.Limb(curve.At(u0), curve.At(u1), r0, r1, 6);
-        if (i + 1 < kSegments) b.Ellipsoid(curve.At(u1), Vec3(r1 * 1.04f), 2, 6);
-    }
-    if (s.bushyTail > 0.0f) {
-        // A brush of fur along the curve, full in the middle, with a pale tip.
+        // Round and thick at the root, widening into a broad flat rudder for swimming.
+        SweepTail(b, curve, rings, sides, s.tailLength, [&](float u) {
+            const float blade = Smooth01(u / 0.45f), end = 1.0f - 0.55f * Smooth01((u - 0.6f) / 0.4f);
+            return Vec2(tt * math::LerpUnclamped(1.1f, 1.6f, blade) * end, tt * math::LerpUnclamped(1.05f, 0.45f, blade) * end);
+        }, s.bodyColor, s.bodyColor, 1.0f);
+    } else if (s.bushyTail > 0.0f) {
+        // A brush of fur, slim at the root, fullest a little past the middle, narrowing to a
+        // pale tip.
         const float r = tt * (1.0f + 1.4f * s.bushyTail);
-        constexpr int kTufts = 6;
-        auto radius = [&](float u) { return r * std::pow(std::sin(math::kPi * (0.12f + 0.8f * u)), 0.6f); };
-        for (int i = 0; i < kTufts; ++i) {
-            const float u0 = 0.15f + 0.85f * static_cast<float>(i) / kTufts, u1 = 0.15f + 0.85f * static_cast<float>(i + 1) / kTufts;
-            if (i == kTufts - 1) b.SetColor(s.bellyColor);
-            const float r0 = radius((u0 - 0.15f) / 0.85f) * (i > 0 ? 0.95f : 1.0f);
-            const float r1 = std::max(radius((u1 - 0.15f) / 0.85f), tt * 0.5f);
-            b.Limb(curve.At(u0), curve.At(u1), r0, r1, 6);  // the bend is slight here: the caps cover it
-        }
+        SweepTail(b, curve, rings, sides, s.tailLength, [&](float u) {
+            const float bump = std::pow(std::max(std::sin(math::kPi * std::pow(u, 1.36f)), 0.0f), 0.9f);  // 1 at u = 0.6
+            return Vec2(tt * (1.0f - 0.7f * u) + (r - 0.8f * tt) * bump);
+        }, s.bodyColor, s.bellyColor, 0.8f);
+        // The coat's pattern runs in bands round a brush this full: it keeps the coat's
+        // colour at the root along its whole length instead (a plain brush, the tip pale).
+        for (Vec2& uv : b.mesh().uvs) uv = Vec2(0.0f);
+    } else {
+        SweepTail(b, curve, rings, sides, s.tailLength, [&](float u) { return Vec2(tt * (1.0f - 0.6f * u)); }, s.bodyColor,
+                  s.bodyColor, 1.0f);
     }
     return b.Build();
 }
