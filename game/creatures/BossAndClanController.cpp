@@ -123,9 +123,8 @@ void BossAndClanController::GiantBossKill_OnKilledGiant(GiantBossKill* kill) {
 void BossAndClanController::PlaceFamilyMembers(Transform* playerTransform) {
     if (myClanData.empty()) return;
     if (familyMemberPrefab.empty() || !Resources::HasTemplate(familyMemberPrefab)) {
-        static bool told = false;  // once per process, not at every session
-        if (!told) Log::Info("BossAndClanController: the game has no family member template yet; the clan's members wait");
-        told = true;
+        Log::Warning(Str() << "BossAndClanController: '" << familyMemberPrefab
+                           << "' is not a family member template; the clan's members are left out");
         return;
     }
     Transform* anchors = spawnPointsParent ? &spawnPointsParent->transform() : nullptr;
@@ -141,11 +140,14 @@ void BossAndClanController::PlaceFamilyMembers(Transform* playerTransform) {
                                                     &transform());
         if (!member) continue;
         member->SendMessage("SetFamilyNumber", d.familyNumber);
-        if (auto* r = member->GetComponentInChildren<MeshRenderer>())
-            if (MaterialPtr m = r->material()) {
+        // The body's parts share one material: the clan's coat goes on all of them, not
+        // only on the first part.
+        if (auto* first = member->GetComponentInChildren<MeshRenderer>())
+            if (MaterialPtr m = first->material()) {
                 auto tinted = std::make_shared<Material>(*m);
                 tinted->color = d.skinMat;
-                r->SetMaterial(tinted);
+                for (MeshRenderer* r : member->GetComponentsInChildren<MeshRenderer>())
+                    if (r->material() == m) r->SetMaterial(tinted);
             }
         RaycastHit hit;
         if (Physics::Raycast(Vec3{spot.x, 1000.0f, spot.z}, -math::kUp, hit, Physics::kInfinity, Physics::kAllLayers))

@@ -4,6 +4,7 @@
 #include "game/family/FamilyMember.h"
 
 #include <algorithm>
+#include <any>
 #include <array>
 #include <cmath>
 
@@ -54,6 +55,12 @@ float FamilyMember::HelpSidewaysFactor(int n) { return Table(std::array{-0.3f, -
 float FamilyMember::FrontRightOffset(int n) { return Table(std::array{-1.0f, -4.0f, 2.0f, 4.0f}, n); }
 
 // ---- Lifecycle ----
+
+FamilyMember::FamilyMember() {
+    OnMessage("SetFamilyNumber", [this](const std::any& number) {
+        if (const int* n = std::any_cast<int>(&number)) familyNumber = *n;
+    });
+}
 
 void FamilyMember::Start() {
     myRigidBody = GetComponent<Rigidbody>();

@@ -50,6 +50,10 @@ public:
     static inline Event<FamilyMember&> onAnyKill;
     static inline Event<FamilyMember&> onAnyDied;
 
+    // Placers that only know the object (the boss ladder's clan) set the number with the
+    // "SetFamilyNumber" message (an int); it is taken before Start.
+    FamilyMember();
+
     // ---- Template values ----
     Ref<GameObject> model;   // carries the animator
     int familyNumber = 1;    // 1 the mate ... 4 the cub; index into the placement tables

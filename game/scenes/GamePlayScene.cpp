@@ -142,7 +142,7 @@ void GamePlayScene::Build(Engine& engine) {
     music->clipPath = GameSounds::RegisterMusic(std::string(NameOf(species.skin)), species.musicSeed, species.musicTempo);
 
     FamilyPlacer::Place(engine, world, species);
-    ProgressionContent::Build(engine, world, *controller);
+    ProgressionContent::Build(engine, world, *controller, species.skin);
 
     const GameUIParts ui = BuildGameUI(engine, controller);
     if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);

@@ -24,6 +24,7 @@
 #include "game/player/SurpriseObject.h"
 #include "game/player/SurpriseObjectController.h"
 #include "game/player/SurpriseTable.h"
+#include "game/scenes/FamilyTemplates.h"
 #include "game/scenes/WorldLayers.h"
 #include "game/session/GameController.h"
 
@@ -153,7 +154,7 @@ GameObject* Anchor(Engine& engine, GameObject* parent, const std::string& name, 
     return o;
 }
 
-void BuildBossLadder(Engine& engine, const WorldBuilder::World& world, GameController& controller) {
+void BuildBossLadder(Engine& engine, const WorldBuilder::World& world, GameController& controller, ReskinGameType skin) {
     if (!world.terrain) return;
     const WorldTerrain& t = *world.terrain;
     const BossLadderData& data = GameData::Get().bosses;
@@ -172,7 +173,7 @@ void BuildBossLadder(Engine& engine, const WorldBuilder::World& world, GameContr
     for (const WaterPackEntry& w : data.water) ladder->waterEnemiesData.push_back(WaterEnemyData{w.creature, w.maxCount});
     for (const ClanFamilyEntry& f : data.family)
         ladder->myClanData.push_back(MyClanData{f.familyNumber, Vec4{f.tint, 1.0f}, f.shouldBeNear});
-    ladder->familyMemberPrefab = "Family/ClanMember";
+    ladder->familyMemberPrefab = FamilyTemplates::MemberPath(skin);
 
     const Vec3 centre = t.Ground(0.0f, 0.0f);
     auto landmark = [&](const std::string& name) -> std::pair<Vec3, Vec3> {
@@ -234,12 +235,13 @@ std::vector<Vec3> ProgressionContent::SurpriseSpots(const WorldTerrain& terrain,
     return spots;
 }
 
-void ProgressionContent::Build(Engine& engine, const WorldBuilder::World& world, GameController& controller) {
+void ProgressionContent::Build(Engine& engine, const WorldBuilder::World& world, GameController& controller,
+                               ReskinGameType skin) {
     SpellVisuals::Register();
     GameObject* effects = engine.CreateObject("SceneEffects");
     effects->AddComponent<EffectsHandler>();
     BuildSurprises(engine, world, controller);
-    BuildBossLadder(engine, world, controller);
+    BuildBossLadder(engine, world, controller, skin);
 }
 
 }  // namespace wk

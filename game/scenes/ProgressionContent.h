@@ -3,6 +3,7 @@
 // over dry land and the boss ladder with its spawn points at the world's landmarks.
 #pragma once
 
+#include "game/core/GameEnums.h"
 #include "game/scenes/WorldBuilder.h"
 
 namespace wk {
@@ -13,7 +14,8 @@ class GameController;
 class ProgressionContent {
 public:
     // Call inside the scene's build, after the world and the session controller exist.
-    static void Build(Engine& engine, const WorldBuilder::World& world, GameController& controller);
+    // The skin names the family templates the ladder's clan members are built from.
+    static void Build(Engine& engine, const WorldBuilder::World& world, GameController& controller, ReskinGameType skin);
     // The places a surprise may stand: dry, open ground, spread over the world (seeded).
     static std::vector<Vec3> SurpriseSpots(const WorldTerrain& terrain, int count);
 };

@@ -3,6 +3,7 @@
 // a boss going after the player, and the scene bosses' stored flags.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -29,9 +30,12 @@
 #include "game/creatures/EnemyClanBoss.h"
 #include "game/creatures/GiantBossKill.h"
 #include "game/creatures/OfflineBossItem.h"
+#include "game/family/FamilyMember.h"
 #include "game/player/ZrPlayer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "game/scenes/BossTemplates.h"
 #include "game/scenes/CreatureTemplates.h"
+#include "game/scenes/FamilyTemplates.h"
 #include "game/scenes/PlayerTemplates.h"
 #include "game/scenes/WorldLayers.h"
 #include "game/session/GameController.h"
@@ -188,6 +192,43 @@ TEST(BossLadder, PlacesTheFirstLevelNotYetBeatenFourTenthsOfASecondAfterThePlaye
             EXPECT_FALSE(e->IsDead()) << "a placed boss stands on the ground";
             EXPECT_NEAR(e->transform().position().y, 0.0f, 0.5f);
         }
+    }
+}
+
+TEST(BossLadder, PlacesTheClansFamilyMembersWithTheirNumbersAndCoatsOnTheGround) {
+    LadderScene s;
+    FamilyTemplates::Register();
+    s.ladder->familyMemberPrefab = FamilyTemplates::MemberPath(ReskinGameType::Mossgrove);
+    const Vec4 nearCoat{0.9f, 0.7f, 0.5f, 1.0f}, farCoat{0.4f, 0.4f, 0.5f, 1.0f};
+    s.ladder->myClanData = {MyClanData{5, nearCoat, true}, MyClanData{6, farCoat, false}};
+    s.StartGame();
+    s.Seconds(1.5f);
+
+    std::map<int, FamilyMember*> placed;
+    for (FamilyMember* m : s.engine.FindObjectsOfType<FamilyMember>())
+        if (m->transform().IsChildOf(s.ladder->transform())) placed[m->familyNumber] = m;
+    ASSERT_EQ(placed.size(), 2u) << "one member per clan entry, each with its own number";
+    ASSERT_TRUE(placed.count(5) && placed.count(6));
+    // The second entry stands by the second landmark, offset as the ladder says.
+    const Vec3 anchor = s.ladder->spawnPointsParent->transform().GetChild(1)->position() + s.ladder->familyMemberPosOffset;
+    EXPECT_NEAR(glm::length(math::Flat(placed[6]->transform().position() - anchor)), 0.0f, 1.0f);
+    const Vec3 player = s.gc->player->transform().position();
+    const float nearDistance = glm::length(math::Flat(placed[5]->transform().position() - player));
+    EXPECT_GT(nearDistance, 50.0f);
+    EXPECT_LT(nearDistance, 95.0f);
+    for (auto [number, m] : placed) {
+        SCOPED_TRACE(number);
+        EXPECT_NEAR(m->transform().position().y, 0.0f, 0.5f) << "dropped onto the ground";
+        EXPECT_FALSE(Controller::IsFamilyFriend(number)) << "it waits to be met";
+        const Vec4 coat = number == 5 ? nearCoat : farCoat;
+        const auto renderers = m->gameObject().GetComponentsInChildren<MeshRenderer>();
+        ASSERT_FALSE(renderers.empty());
+        for (MeshRenderer* r : renderers)
+            if (r->material() == renderers.front()->material())
+                EXPECT_EQ(r->material()->color, coat);
+        int coated = 0;
+        for (MeshRenderer* r : renderers) coated += r->material()->color == coat;
+        EXPECT_GT(coated, 1) << "the whole body wears the clan's coat, not only its first part";
     }
 }
 
