@@ -17,6 +17,7 @@
 #include "app/LaunchOptions.h"
 #include "app/ProgressionReport.h"
 #include "engine/core/Time.h"
+#include "engine/procgen/CreatureGait.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Controller.h"
@@ -172,6 +173,13 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
             << ",\"blocked\":" << c.blocked << ",\"pulledIn\":" << c.pulledIn
             << ",\"clippedFraction\":" << std::setprecision(5)
             << static_cast<double>(c.clipped) / n << std::setprecision(3) << "}";
+    }
+    {
+        // The animals' planted feet set on the terrain: how far off it they would have stood.
+        const CreatureGait::GroundCounters& f = CreatureGait::Counters();
+        out << ",\"feetOnGround\":{\"feet\":" << f.feet << ",\"meanGapLegHeights\":" << std::setprecision(4)
+            << (f.feet > 0 ? f.gapSum / static_cast<double>(f.feet) : 0.0) << ",\"maxGapLegHeights\":" << f.gapMax
+            << std::setprecision(3) << ",\"bodySank\":" << f.bodySank << "}";
     }
     out << ",\"progression\":";
     WriteProgressionReport(out);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/procgen/MeshBuilder.h"
 
@@ -204,6 +206,83 @@ MeshPtr CrawlerLeg(const CreatureShape& s, int side, float hip, float detail) {
     return b.Build();
 }
 
+// The centre line of a walker's tail in the tail's frame (it leaves the body along -Z):
+// u runs from the root (0) to the tip (1).
+class TailCurve {
+public:
+    explicit TailCurve(const CreatureShape& s) : droop_(s.tailDroop), curl_(s.tailCurl) {
+        const float step = s.tailLength / kSteps;
+        points_[0] = Vec3(0.0f);
+        for (int i = 0; i < kSteps; ++i) {
+            const float e = Elevation((static_cast<float>(i) + 0.5f) / kSteps) * math::kDeg2Rad;
+            points_[i + 1] = points_[i] + Vec3(0.0f, std::sin(e), -std::cos(e)) * step;
+        }
+    }
+    // Degrees above level of the curve at u.
+    float Elevation(float u) const { return -droop_ + curl_ * u * std::sqrt(u); }
+    Vec3 At(float u) const {
+        const float x = std::clamp(u, 0.0f, 1.0f) * kSteps;
+        const int i = std::min(static_cast<int>(x), kSteps - 1);
+        return glm::mix(points_[i], points_[i + 1], x - static_cast<float>(i));
+    }
+    // A frame at u whose -Z runs along the curve.
+    Mat4 Frame(float u) const {
+        return glm::translate(Mat4(1.0f), At(u)) * glm::mat4_cast(glm::angleAxis(Elevation(u) * math::kDeg2Rad, Vec3(1, 0, 0)));
+    }
+
+private:
+    static constexpr int kSteps = 16;
+    float droop_, curl_;
+    Vec3 points_[kSteps + 1];
+};
+
+float Smooth01(float x) {
+    const float t = math::Clamp01(x);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// A closed tube along the tail's curve: rings across it (half-widths across and up, from
+// `radius(u)`), a cap at the root and a short point past the tip. Rings from `tipFrom` on
+// take the tip colour.
+void SweepTail(MeshBuilder& b, const TailCurve& curve, int rings, int sides, float length,
+               const std::function<Vec2(float)>& radius, const Vec4& color, const Vec4& tipColor, float tipFrom) {
+    std::vector<Vec3> grid;  // rings + 1 rings of `sides` points
+    grid.reserve(static_cast<std::size_t>((rings + 1) * sides));
+    std::vector<Vec3> tangents;
+    for (int i = 0; i <= rings; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(rings);
+        const float e = curve.Elevation(u) * math::kDeg2Rad;
+        const Vec3 t(0.0f, std::sin(e), -std::cos(e)), across(1.0f, 0.0f, 0.0f), up(0.0f, std::cos(e), std::sin(e));
+        tangents.push_back(t);
+        const Vec2 r = radius(u);
+        for (int j = 0; j < sides; ++j) {
+            const float a = 2.0f * math::kPi * static_cast<float>(j) / static_cast<float>(sides);
+            grid.push_back(curve.At(u) + across * (std::cos(a) * r.x) + up * (std::sin(a) * r.y));
+        }
+    }
+    auto at = [&](int i, int j) { return grid[static_cast<std::size_t>(i * sides + (j % sides))]; };
+    for (int i = 0; i < rings; ++i) {
+        const bool tip = static_cast<float>(i) / static_cast<float>(rings) >= tipFrom - 1e-4f;
+        const Vec4& c = tip ? tipColor : color;
+        for (int j = 0; j < sides; ++j) {
+            b.Triangle(at(i, j), at(i + 1, j), at(i + 1, j + 1), c);
+            b.Triangle(at(i, j), at(i + 1, j + 1), at(i, j + 1), c);
+        }
+    }
+    const Vec3 root = curve.At(0.0f), end = curve.At(1.0f) + tangents.back() * (0.05f * length);
+    for (int j = 0; j < sides; ++j) {
+        b.Triangle(root, at(0, j), at(0, j + 1), color);
+        b.Triangle(end, at(rings, j + 1), at(rings, j), tipFrom < 1.0f ? tipColor : color);
+    }
+}
+
+// The tail's tip in its own frame, as TailMesh draws it.
+Vec3 TailTip(const CreatureShape& s) {
+    if (s.stingerLength > 0.0f) return Vec3(0, 1.05f, 0.3f) * s.stingerLength;
+    if (s.plan == BodyPlan::Flier || s.plan == BodyPlan::Swimmer) return {0, 0, -s.tailLength};
+    return TailCurve(s).At(1.0f);
+}
+
 MeshPtr TailMesh(const CreatureShape& s, float detail) {
     MeshBuilder b("Tail");
     b.SetDetail(detail);
@@ -226,25 +305,42 @@ MeshPtr TailMesh(const CreatureShape& s, float detail) {
         b.Box({0, 0, -s.tailLength * 0.5f}, Vec3(s.bodyWidth * 0.3f, 0.02f, s.tailLength * 0.5f));
         return b.Build();
     }
-    if (s.flatTail) {
-        // Broad and flat, thick at the root: a rudder for swimming.
-        const float tt = s.tailThickness;
-        b.Limb({0, 0, 0}, {0, -s.tailLength * 0.1f, -s.tailLength * 0.35f}, tt * 1.2f, tt, 6);
-        b.Ellipsoid({0, -s.tailLength * 0.14f, -s.tailLength * 0.62f}, Vec3(tt * 1.6f, tt * 0.45f, s.tailLength * 0.4f), 3, 6);
+    if (s.plan == BodyPlan::Swimmer) {
+        const Vec3 end(0, 0, -s.tailLength);
+        b.Limb({0, 0, 0}, end, s.tailThickness, s.tailThickness * 0.4f, 6);
+        if (s.finSize > 0.0f) {
+            b.SetColor(s.accentColor);
+            b.Box(end + Vec3(0, 0, -s.finSize * 0.25f), Vec3(0.025f, s.finSize * 0.7f, s.finSize * 0.3f));
+        }
         return b.Build();
     }
-    const Vec3 end = s.plan == BodyPlan::Swimmer ? Vec3(0, 0, -s.tailLength) : Vec3(0, 0.35f, -0.94f) * s.tailLength;
-    b.Limb({0, 0, 0}, end, s.tailThickness, s.tailThickness * 0.4f, 6);
-    if (s.bushyTail > 0.0f) {
-        // A brush of fur along the tail with a pale tip.
-        const float r = s.tailThickness * (1.0f + 1.6f * s.bushyTail);
-        b.Ellipsoid(end * 0.6f, Vec3(r, r, s.tailLength * 0.36f), 3, 6);
-        b.SetColor(s.bellyColor);
-        b.Ellipsoid(end * 0.93f, Vec3(r * 0.7f, r * 0.7f, s.tailLength * 0.12f), 2, 6);
-    }
-    if (s.plan == BodyPlan::Swimmer && s.finSize > 0.0f) {
-        b.SetColor(s.accentColor);
-        b.Box(end + Vec3(0, 0, -s.finSize * 0.25f), Vec3(0.025f, s.finSize * 0.7f, s.finSize * 0.3f));
+    // A walker's tail follows an arc: it leaves the body `tailDroop` below level and bends
+    // up by `tailCurl` along its length, most of it toward the tip, so a tail can hang low
+    // and still turn its tip up. It is one smooth tube swept along the arc, so it shows
+    // no bands where pieces would meet.
+    const TailCurve curve(s);
+    const float tt = s.tailThickness;
+    const int rings = detail < 1.0f ? 6 : 10, sides = detail < 1.0f ? 6 : 8;
+    if (s.flatTail) {
+        // Round and thick at the root, widening into a broad flat rudder for swimming.
+        SweepTail(b, curve, rings, sides, s.tailLength, [&](float u) {
+            const float blade = Smooth01(u / 0.45f), end = 1.0f - 0.55f * Smooth01((u - 0.6f) / 0.4f);
+            return Vec2(tt * math::LerpUnclamped(1.1f, 1.6f, blade) * end, tt * math::LerpUnclamped(1.05f, 0.45f, blade) * end);
+        }, s.bodyColor, s.bodyColor, 1.0f);
+    } else if (s.bushyTail > 0.0f) {
+        // A brush of fur, slim at the root, fullest a little past the middle, narrowing to a
+        // pale tip.
+        const float r = tt * (1.0f + 1.4f * s.bushyTail);
+        SweepTail(b, curve, rings, sides, s.tailLength, [&](float u) {
+            const float bump = std::pow(std::max(std::sin(math::kPi * std::pow(u, 1.36f)), 0.0f), 0.9f);  // 1 at u = 0.6
+            return Vec2(tt * (1.0f - 0.7f * u) + (r - 0.8f * tt) * bump);
+        }, s.bodyColor, s.bellyColor, 0.8f);
+        // The coat's pattern runs in bands round a brush this full: it keeps the coat's
+        // colour at the root along its whole length instead (a plain brush, the tip pale).
+        for (Vec2& uv : b.mesh().uvs) uv = Vec2(0.0f);
+    } else {
+        SweepTail(b, curve, rings, sides, s.tailLength, [&](float u) { return Vec2(tt * (1.0f - 0.6f * u)); }, s.bodyColor,
+                  s.bodyColor, 1.0f);
     }
     return b.Build();
 }
@@ -382,7 +478,8 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
         const Vec3 rest = s.plan == BodyPlan::Crawler ? Vec3(0, H * 0.3f, -L * 1.3f)
                           : s.plan == BodyPlan::Swimmer ? Vec3(0, 0, -L * 0.47f)
                                                         : Vec3(0, H * 0.15f, -L * 0.46f);
-        c.Add("Tail", PartRole::Tail, bodyIdx, rest, TailMesh(s, detail));
+        const int tail = c.Add("Tail", PartRole::Tail, bodyIdx, rest, TailMesh(s, detail));
+        m.parts[static_cast<std::size_t>(tail)].tip = TailTip(s);
     }
     // Bodies are organic: the renderer may shade them smooth (terrain and props stay faceted).
     for (CreaturePart& part : m.parts)

@@ -118,10 +118,14 @@ void CreatureGait::Step(const CreatureModel& m, const PoseInput& in, Pose& p) {
     body.rotation = body.rotation * Rx(pitch * moving) * glm::angleAxis(std::sin(a) * 2.0f * walk * moving * math::kDeg2Rad, Vec3(0, 0, 1));
     if (const int head = m.Find(PartRole::Head); head >= 0)
         p.parts[static_cast<std::size_t>(head)].rotation *= Rx((-pitch * 0.6f + std::sin(2.0f * a) * 2.0f) * moving);
-    if (const int tail = m.Find(PartRole::Tail); tail >= 0)
+    if (const int tail = m.Find(PartRole::Tail); tail >= 0) {
+        // The tail swings with the stride and bobs against the body's bob; at a gallop a
+        // hanging tail streams out behind, nearer level.
+        const float streams = gallop * moving * 0.5f * std::max(m.shape.tailDroop, 0.0f);
         p.parts[static_cast<std::size_t>(tail)].rotation *=
             glm::angleAxis((std::sin(a) * 12.0f * moving + std::sin(in.time * 1.7f) * 5.0f) * math::kDeg2Rad, Vec3(0, 1, 0)) *
-            Rx(-gallop * moving * 12.0f);
+            Rx(streams + std::cos(2.0f * a) * 4.0f * moving + std::sin(in.time * 1.1f) * 2.0f);
+    }
 
     for (LegGoal& goal : p.legs) {
         const CreaturePart& leg = m.parts[static_cast<std::size_t>(goal.upper)];
@@ -138,6 +142,41 @@ void CreatureGait::Step(const CreatureModel& m, const PoseInput& in, Pose& p) {
         goal.foot.z += z;
         goal.plant = 1.0f;
     }
+}
+
+CreatureGait::GroundCounters& CreatureGait::Counters() {
+    static GroundCounters counters;
+    return counters;
+}
+
+void CreatureGait::StandOnGround(const CreatureModel& m, const PoseInput& in, Pose& p) {
+    if (!in.ground || p.legs.empty()) return;
+    const float h = LegHeight(m);
+    float lift = 0.0f;
+    // Under the body: far off the plane means a rock, a ledge or water under the animal, not
+    // the terrain the probe knows.
+    const Vec3 under(p.parts[0].position.x, 0.0f, p.parts[0].position.z);
+    if (!in.ground(under, lift) || std::abs(lift) > 0.3f * h) return;
+    const Mat4 body = CreaturePoser::PartToModel(m, p, 0);
+    float lowest = 0.0f;
+    for (LegGoal& goal : p.legs) {
+        if (goal.plant <= 0.0f) continue;
+        if (!in.ground(Vec3(goal.foot.x, 0.0f, goal.foot.z), lift)) continue;
+        lift = std::clamp(lift, -0.4f * h, 0.4f * h);
+        goal.foot.y += lift;
+        GroundCounters& c = Counters();
+        ++c.feet;
+        c.gapSum += std::abs(lift) / h;
+        c.gapMax = std::max(c.gapMax, std::abs(lift) / h);
+        // How much further than the leg's stance the hip would have to reach.
+        const Vec3 hip = Vec3(body * Vec4(m.parts[static_cast<std::size_t>(goal.upper)].restPosition, 1.0f));
+        const float down = (hip.y - goal.foot.y) - h;
+        lowest = std::max(lowest, down * goal.plant);
+    }
+    // A leg stands a little bent and can stretch only so far: beyond that the body comes down.
+    const float sink = std::clamp(lowest - 0.04f * h, 0.0f, 0.3f * h);
+    p.parts[0].position.y -= sink;
+    if (sink > 0.0f) ++Counters().bodySank;
 }
 
 void CreatureGait::Reach(const CreatureModel& m, Pose& p) {

@@ -38,6 +38,20 @@ public:
     // The walking layer for a jointed walker on the ground: body bob and sway, and the
     // foot goal of every leg.
     static void Step(const CreatureModel& model, const PoseInput& input, Pose& pose);
+    // Sets the planted feet's goals on the ground the input reports (PoseInput::ground):
+    // uphill feet rise, downhill ones reach down, and when a foot could not reach that far
+    // the body sinks a little over it. Nothing changes where the ground is not known or
+    // lies far from the model's plane under the body (it stands on something else).
+    static void StandOnGround(const CreatureModel& model, const PoseInput& input, Pose& pose);
+    // What StandOnGround has done since the start, for the headless report: how far planted
+    // feet were off the ground before it set them on it, in leg heights.
+    struct GroundCounters {
+        long long feet = 0;         // planted feet set on the ground
+        double gapSum = 0.0;        // sum of |gap|
+        float gapMax = 0.0f;
+        long long bodySank = 0;     // poses in which the body came down to let a foot reach
+    };
+    static GroundCounters& Counters();
     // Turns each planted leg (by its goal's plant weight) so its sole meets its goal.
     static void Reach(const CreatureModel& model, Pose& pose);
 };

@@ -26,6 +26,7 @@ struct CreaturePart {
     int pair = 0;           // legs: front pair 0, then backwards; fins and wings 0
     float phase = 0.0f;     // legs: gait phase in [0, 1)
     Vec3 sole{0.0f};        // lower legs: the point under the paw or hoof, in this part's frame
+    Vec3 tip{0.0f};         // tails: the end of the tail's centre line, in this part's frame
 };
 
 struct CreatureModel {

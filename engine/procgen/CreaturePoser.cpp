@@ -140,6 +140,10 @@ Pose CreaturePoser::Evaluate(const CreatureModel& m, const PoseInput& in) const 
     if (m.parts.empty()) return p;
     Locomotion(m, in, p);
     if (auto it = poses_.find(in.state); it != poses_.end()) it->second(m, in, p);
+    if (!in.swimming && !in.flying && m.shape.plan != BodyPlan::Swimmer) {
+        if (in.grounded) CreatureGait::StandOnGround(m, in, p);
+        KeepTailOffGround(m, p);
+    }
     CreatureGait::Reach(m, p);
     return p;
 }

@@ -35,6 +35,10 @@ struct PoseInput {
     bool swimming = false;
     bool flying = false;
     int variant = 0;             // picks between variants of a pose (e.g. which side a snap goes)
+    // Optional: how far the ground under a point of the model's space lies above the model's
+    // own plane (y = 0) there, along the model's up, in the model's units; false where it is
+    // not known. Planted feet then stand on that ground instead of on the plane.
+    std::function<bool(const Vec3& modelPoint, float& lift)> ground;
 };
 
 struct PartPose {

@@ -64,7 +64,7 @@ void Jump(const CreatureModel& m, const PoseInput& in, Pose& p) {
             Turn(p, i, Rx(front ? -air * 40.0f : air * 35.0f));
         });
     }
-    Turn(p, m.Find(PartRole::Tail), Rx(-air * 20.0f));
+    Turn(p, m.Find(PartRole::Tail), Rx(air * 0.4f * std::max(m.shape.tailDroop, 0.0f) + push * 12.0f));  // streams out behind
 }
 
 void Hit(const CreatureModel& m, const PoseInput& in, Pose& p) {
@@ -153,7 +153,10 @@ void Paddle(const CreatureModel& m, const PoseInput& in, Pose& p) {
     Turn(p, 0, Rx(-8.0f));
     Turn(p, HeadLifter(m), Rx(-16.0f));
     if (m.Find(PartRole::Neck) >= 0) Turn(p, m.Find(PartRole::Head), Rx(8.0f));
-    Turn(p, m.Find(PartRole::Tail), Rx(-18.0f) * Ry(std::sin(f) * 10.0f));
+    // The tail trails level behind in the water, not hanging into it: the body's nose-up
+    // tilt and the tail's mean droop (its rest angle less the curl's lift) taken back out.
+    const float level = std::max(8.0f + s.tailDroop - 0.4f * s.tailCurl, 0.0f);
+    Turn(p, m.Find(PartRole::Tail), Rx(level) * Ry(std::sin(f) * 10.0f));
     for (LegGoal& g : p.legs) {
         const float side = static_cast<float>(m.parts[static_cast<std::size_t>(g.upper)].side);
         const float a = f + (side > 0.0f ? math::kPi : 0.0f);
@@ -171,8 +174,10 @@ void Paddle(const CreatureModel& m, const PoseInput& in, Pose& p) {
     }
 }
 
-// Wings beat in bursts and glide between them, held out with a slight lift; the legs
-// are tucked: the fore legs folded back, the hind legs trailing.
+// Wings beat in bursts and glide between them, held out with a slight lift. The legs are
+// tucked close so nothing hangs below the body: the fore legs drawn up with the paws folded
+// back under the chest, the hind legs folded forward under the belly, feet tucked in. They
+// give a little with each wing beat.
 void Flight(const CreatureModel& m, const PoseInput& in, Pose& p) {
     const float beat = in.time * kTau * 2.5f;
     const float c = in.time / 3.4f - std::floor(in.time / 3.4f);
@@ -182,11 +187,39 @@ void Flight(const CreatureModel& m, const PoseInput& in, Pose& p) {
         Turn(p, i, Rz(static_cast<float>(w.side) * math::LerpUnclamped(flap, held, glide)));
     });
     Shift(p, 0, {0, std::sin(beat) * 0.04f * (1.0f - glide), 0});
+    const float give = std::sin(beat - 0.8f) * (1.0f - glide) * 6.0f;
     for (LegGoal& g : p.legs) {
-        if (FrontLeg(m, g)) FreeLeg(p, g, 1.0f, -70.0f, 160.0f);
-        else FreeLeg(p, g, 1.0f, 40.0f, 95.0f);
+        if (FrontLeg(m, g)) FreeLeg(p, g, 1.0f, kFlightForeLeg[0] + give, kFlightForeLeg[1]);
+        else FreeLeg(p, g, 1.0f, kFlightHindLeg[0] - give, kFlightHindLeg[1]);
     }
     if (p.legs.empty()) ForEach(m, PartRole::Leg, [&](int i, const CreaturePart&) { Turn(p, i, Rx(55.0f)); });
+}
+
+// Lifts a tail whose tip the pose has put into the ground (y = 0 in the model's space) by
+// the least turn about its own cross axis that clears it; a pose that leaves no such turn
+// (the animal lies on its side) keeps its tail as it is.
+void KeepTailOffGround(const CreatureModel& m, Pose& p) {
+    const int tail = m.Find(PartRole::Tail);
+    if (tail < 0) return;
+    const CreatureShape& s = m.shape;
+    const Vec3 tip = m.parts[static_cast<std::size_t>(tail)].tip;
+    if (glm::length(tip) < 1e-4f) return;
+    const float clear = s.tailThickness * 0.5f * (1.0f + 1.4f * s.bushyTail);  // the tip's own radius
+    const Mat4 frame = CreaturePoser::PartToModel(m, p, tail);
+    auto height = [&](float deg) { return (frame * Vec4(Rx(deg) * tip, 1.0f)).y; };
+    if (height(0.0f) >= clear) return;
+    for (float deg = 5.0f; deg <= 100.0f; deg += 5.0f) {
+        if (height(deg) < clear) continue;
+        // Back off to where it just clears, to a degree.
+        float lo = deg - 5.0f, hi = deg;
+        for (int k = 0; k < 4; ++k) {
+            const float mid = 0.5f * (lo + hi);
+            if (height(mid) >= clear) hi = mid;
+            else lo = mid;
+        }
+        Turn(p, tail, Rx(hi));
+        return;
+    }
 }
 
 }  // namespace wk::poses

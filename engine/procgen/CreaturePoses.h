@@ -60,6 +60,13 @@ void FireBreath(const CreatureModel& m, const PoseInput& in, Pose& p);
 void Death(const CreatureModel& m, const PoseInput& in, Pose& p);
 void Fall(const CreatureModel& m, const PoseInput& in, Pose& p);
 
+// Flight's leg tuck: the upper and lower segments' free turns (degrees, see FreeLeg).
+inline constexpr float kFlightForeLeg[2] = {-50.0f, 150.0f};
+inline constexpr float kFlightHindLeg[2] = {-90.0f, -105.0f};
+
+// After the state's pose, on the ground: a tail dipping into the ground is lifted out.
+void KeepTailOffGround(const CreatureModel& m, Pose& p);
+
 // Locomotion layers other than walking.
 void Paddle(const CreatureModel& m, const PoseInput& in, Pose& p);  // a land animal swimming
 void Flight(const CreatureModel& m, const PoseInput& in, Pose& p);  // wings in the air, legs tucked

@@ -19,7 +19,14 @@ namespace {
 
 constexpr float kCoarseDetail = 0.6f;
 
+CreatureRig::GroundHeight& SharedGround() {
+    static CreatureRig::GroundHeight ground;
+    return ground;
+}
+
 }  // namespace
+
+void CreatureRig::SetGround(GroundHeight ground) { SharedGround() = std::move(ground); }
 
 CreatureRig* CreatureRig::Attach(GameObject& owner, CreatureModel model, MaterialPtr body, MaterialPtr tattoo) {
     CreatureRig* rig = owner.AddComponent<CreatureRig>();
@@ -115,6 +122,24 @@ void CreatureRig::LateUpdate() {
     in.flying = flying;
     in.grounded = !flying;
     in.variant = variant;
+    const GroundHeight& ground = SharedGround();
+    if (ground && feetOnGround && !coarseShown_ && !flying && !swimming) {
+        // The probe answers in world heights; the poser wants a lift along the model's up, in
+        // the model's units, for a point of the model's space.
+        const Mat4 toWorld = transform().localToWorldMatrix();
+        const Vec3 up = Vec3(toWorld[1]);
+        const float upLength = glm::length(up);
+        const float upright = upLength > 1e-6f ? up.y / upLength : 0.0f;
+        if (upright > 0.5f) {  // past 60 degrees of tilt the lift along its up means little
+            in.ground = [&ground, toWorld, perWorld = 1.0f / (upLength * upright)](const Vec3& point, float& lift) {
+                const Vec3 w = Vec3(toWorld * Vec4(point, 1.0f));
+                float height = 0.0f;
+                if (!ground(w.x, w.z, height)) return false;
+                lift = (height - w.y) * perWorld;
+                return true;
+            };
+        }
+    }
     const CreaturePoser& table = poser ? *poser : CreaturePoser::Shared();
     Pose pose = table.Evaluate(model_, in);
     if (animator && ap.inTransition && !ap.previousStateName.empty() && ap.blendWeight < 1.0f) {

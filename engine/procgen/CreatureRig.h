@@ -7,8 +7,13 @@
 // the object's scale, and scaled by GraphicsQuality::lodDistanceScale, so lower quality
 // levels switch sooner) the parts show the model's coarse level, which has about half the
 // triangles; a rig attached with a model the builder did not make keeps its meshes.
+//
+// Where the scene has told the rigs how high the ground is (SetGround), planted feet stand
+// on that ground rather than on the plane under the animal, so on a slope or over a crest
+// no paw sinks in or floats; far rigs showing the coarse level skip it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,11 @@ public:
     // every part, `tattoo` (optional) slot 1.
     static CreatureRig* Attach(GameObject& owner, CreatureModel model, MaterialPtr body = nullptr, MaterialPtr tattoo = nullptr);
 
+    // The ground's height under world (x, z); false where it is not known. One for all rigs,
+    // set by whatever builds the terrain; empty (the default) keeps feet on the model's plane.
+    using GroundHeight = std::function<bool(float x, float z, float& height)>;
+    static void SetGround(GroundHeight ground);
+
     const CreatureModel& model() const { return model_; }
     int partCount() const { return static_cast<int>(parts_.size()); }
     GameObject* part(int index) const;
@@ -38,6 +48,7 @@ public:
     int variant = 0;
     float speedOverride = -1.0f;  // >= 0: use this speed (m/s in the world) instead of the measured one
     bool autoPose = true;
+    bool feetOnGround = true;        // planted feet follow SetGround's ground when there is one
     CreaturePoser* poser = nullptr;  // null: CreaturePoser::Shared()
     float farDistance = 20.0f;       // 0: always the full model
     bool showsCoarse() const { return coarseShown_; }

@@ -50,6 +50,10 @@ struct CreatureShape {
     bool noseHorn = false;       // the horn (hornLength) stands on the snout, as a rhino's
     float bushyTail = 0.0f;      // 0 a thin tail; 1 a thick brush of fur
     bool flatTail = false;       // a broad, flat swimmer's tail (otters)
+    // How a walker's tail rests: degrees below level where it leaves the body (negative
+    // carries it raised), and how far it bends upward along its length toward the tip.
+    float tailDroop = -20.0f;
+    float tailCurl = 0.0f;
     Vec4 bodyColor{0.55f, 0.52f, 0.48f, 1.0f};
     Vec4 bellyColor{0.80f, 0.77f, 0.70f, 1.0f};
     Vec4 accentColor{0.35f, 0.32f, 0.30f, 1.0f};  // legs, feet, claws

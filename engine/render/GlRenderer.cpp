@@ -504,7 +504,10 @@ struct GlRenderer::Impl {
     void AppendBatch(const Item& it, const Vec4& pat) {
         const Mesh& m = *it.mesh;
         const std::vector<Vec3>& normals = m.ShadingNormals(smoothShading);
-        const glm::mat3 nm(it.model);
+        // Normals go through the inverse transpose, so a stretched mesh keeps its sides'
+        // facing (a flat, zero-scale mesh keeps the plain matrix rather than dividing by 0).
+        const glm::mat3 m3(it.model);
+        const glm::mat3 nm = std::abs(glm::determinant(m3)) > 1e-12f ? glm::transpose(glm::inverse(m3)) : m3;
         const Vec4 tint = it.material->color;
         const std::uint8_t p[4] = {static_cast<std::uint8_t>(pat.x), static_cast<std::uint8_t>(pat.y), static_cast<std::uint8_t>(pat.z),
                                    static_cast<std::uint8_t>(pat.w)};

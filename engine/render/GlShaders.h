@@ -53,7 +53,11 @@ out float vGlint;   // water: the sun caught on the ripples' crests
 void main() {
     mat4 model = mat4(aM0, aM1, aM2, aM3);
     vec4 world = model * vec4(aPos, 1.0);
-    vec3 n = normalize(mat3(model) * aNormal);
+    // Normals go through the inverse transpose; for a rotation with a scale per axis that is
+    // the model's own columns with the normal divided by each axis' scale squared, so a rock
+    // stretched into a pillar keeps sides that face sideways.
+    mat3 m3 = mat3(model);
+    vec3 n = normalize(m3 * (aNormal / vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]))));
     if (uMode == 2) {
         float w = sin(world.x * 0.45 + uTime * 1.3) * 0.5 + sin(world.z * 0.6 + uTime * 1.7) * 0.5;
         world.y += w * 0.08;
@@ -188,7 +192,11 @@ out float vLight;
 void main() {
     mat4 model = mat4(aM0, aM1, aM2, aM3);
     vec4 world = model * vec4(aPos, 1.0);
-    vec3 n = normalize(mat3(model) * aNormal);
+    // Normals go through the inverse transpose; for a rotation with a scale per axis that is
+    // the model's own columns with the normal divided by each axis' scale squared, so a rock
+    // stretched into a pillar keeps sides that face sideways.
+    mat3 m3 = mat3(model);
+    vec3 n = normalize(m3 * (aNormal / vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]))));
     gl_Position = uViewProj * world;
     vec4 albedo = aColor * aTint;
     vec3 amb = uAmbient * (0.75 + 0.25 * n.y);

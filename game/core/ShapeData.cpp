@@ -77,6 +77,16 @@ CreatureShape ReadShape(const DataTable& t) {
     s.noseHorn = t.GetBool("noseHorn", s.noseHorn);
     s.bushyTail = NotNegative(t, "bushyTail", s.bushyTail);
     s.flatTail = t.GetBool("flatTail", s.flatTail);
+    s.tailDroop = t.GetFloat("tailDroop", s.tailDroop);
+    if (s.tailDroop < -90.0f || s.tailDroop > 90.0f) {
+        t.Error("tailDroop", "degrees below level, -90..90");
+        s.tailDroop = CreatureShape{}.tailDroop;
+    }
+    s.tailCurl = t.GetFloat("tailCurl", s.tailCurl);
+    if (s.tailCurl < -180.0f || s.tailCurl > 180.0f) {
+        t.Error("tailCurl", "degrees of bend, -180..180");
+        s.tailCurl = CreatureShape{}.tailCurl;
+    }
     s.bodyColor = Colour(t, "bodyColor", s.bodyColor);
     s.bellyColor = Colour(t, "bellyColor", s.bellyColor);
     s.accentColor = Colour(t, "accentColor", s.accentColor);

@@ -14,6 +14,7 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/procgen/CreatureRig.h"
 #include "engine/procgen/MeshBuilder.h"
 #include "engine/procgen/PropMeshes.h"
 #include "engine/procgen/TerrainChunk.h"
@@ -164,7 +165,16 @@ void WorldBuilder::BuildGround(World& w, Engine& engine) const {
     w.ground = engine.CreateObject("Terrain", &w.root->transform());
     w.ground->SetTag("Terrain");
     w.ground->SetLayer(WorldLayers::kTerrain);
-    w.ground->AddComponent<TerrainCollider>(t.field());
+    // The animals' planted feet stand on this ground (not on the plane under each body).
+    const Ref<TerrainCollider> terrain = w.ground->AddComponent<TerrainCollider>(t.field());
+    CreatureRig::SetGround([terrain](float x, float z, float& height) {
+        const TerrainCollider* c = terrain.get();
+        if (!c) return false;
+        const HeightField& f = c->heightField();
+        if (x < f.MinX() || z < f.MinZ() || x > f.MinX() + f.Size() || z > f.MinZ() + f.Size()) return false;
+        height = f.Sample(x, z);
+        return true;
+    });
     if (!buildMeshes) return;
     TerrainStyle style;
     style.waterLevel = WorldTerrain::kWaterLevel;

@@ -58,6 +58,8 @@ TEST_P(EverySkin, AShortAutoplayMovesJumpsBitesAndDrinks) {
     // Every skin's world holds the boss ladder: its first level stands at its landmarks.
     EXPECT_EQ(Text(r.out, "ladderLevel"), "bosses") << r.out;
     EXPECT_EQ(Number(r.out, "bossesPlaced"), 3.0) << r.out;
+    // The animals' planted feet stand on the world's terrain, not on the plane under each body.
+    EXPECT_GT(Number(r.out, "feet"), 0.0) << r.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, EverySkin,

@@ -269,10 +269,18 @@ TEST(GriffinPoseTest, WingsFoldOnTheGroundFlapAndGlideInTheAirLegsTucked) {
             calmest = std::min(calmest, rate);
         }
         last = q;
+        const float h = CreatureGait::LegHeight(m);
+        const Mat4 toBody = glm::inverse(CreaturePoser::PartToModel(m, p, 0));
         for (std::size_t leg = 0; leg < p.legs.size(); ++leg) {
             const float below = p.parts[0].position.y - Sole(m, p, p.legs[leg]).y;
             const float restBelow = rest.parts[0].position.y - Sole(m, rest, rest.legs[leg]).y;
-            ASSERT_LT(below, restBelow - 0.3f * CreatureGait::LegHeight(m)) << "legs tucked up, leg " << leg;
+            ASSERT_LT(below, restBelow - 0.3f * h) << "legs tucked up, leg " << leg;
+            // In the body's own frame: nothing hangs below the belly, and the hind feet are
+            // folded forward under it rather than trailing behind the hips.
+            const CreaturePart& upper = m.parts[static_cast<std::size_t>(p.legs[leg].upper)];
+            const Vec3 sole = Vec3(toBody * Vec4(Sole(m, p, p.legs[leg]), 1.0f));
+            ASSERT_GT(sole.y, -0.5f * m.shape.bodyHeight - 0.15f * h) << "leg " << leg << " hangs below the belly";
+            if (upper.pair > 0) ASSERT_GT(sole.z, upper.restPosition.z - 0.1f * h) << "hind leg " << leg << " trails behind";
         }
     }
     EXPECT_GT(fastest, 300.0f) << "wing beats";

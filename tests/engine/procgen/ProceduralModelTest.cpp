@@ -102,6 +102,18 @@ CreatureShape Horned() {
     return s;
 }
 
+// Tails that hang and curl: a wolf's brush and an otter's flat rudder.
+CreatureShape BushyCurledTail() {
+    CreatureShape s = CreatureShape::Quadruped();
+    s.bushyTail = 1.0f, s.tailDroop = 45.0f, s.tailCurl = 30.0f, s.tailLength = 0.75f, s.tailThickness = 0.1f;
+    return s;
+}
+CreatureShape FlatTail() {
+    CreatureShape s = CreatureShape::Quadruped();
+    s.flatTail = true, s.tailDroop = 8.0f, s.tailCurl = 4.0f, s.tailLength = 1.1f, s.tailThickness = 0.14f;
+    return s;
+}
+
 class CreaturePlanTest : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(CreaturePlanTest, HasItsPartsAndEveryPartIsSolid) {
@@ -164,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
     Plans, CreaturePlanTest,
     ::testing::Values(PlanCase{"Quadruped", CreatureShape::Quadruped(), 4, 0, 0, true, true},
                       PlanCase{"Horned", Horned(), 4, 0, 0, true, true},
+                      PlanCase{"BushyCurledTail", BushyCurledTail(), 4, 0, 0, true, true},
+                      PlanCase{"FlatTail", FlatTail(), 4, 0, 0, true, true},
                       PlanCase{"Flier", CreatureShape::Flier(), 2, 2, 0, true, true},
                       PlanCase{"Swimmer", CreatureShape::Swimmer(), 0, 0, 2, true, true},
                       PlanCase{"Insect", CreatureShape::Crawler(6), 6, 0, 0, true, false},
