@@ -204,6 +204,8 @@ private:
     std::map<std::uint64_t, double> givenUp_;    // ones it could not reach, until when
     double forageStart_ = 0.0;
     std::uint64_t forageFor_ = 0;
+    float forageClosest_ = 0.0f;    // the nearest it came to the food of this errand
+    double forageGainedAt_ = 0.0;   // when it last came nearer
     double lastCall_ = -100.0;
     double lastForage_ = -100.0;
     double homeStart_ = -1.0;

@@ -43,6 +43,8 @@ constexpr double kForageTimeout = 40.0;
 constexpr double kForageBreak = 15.0;
 constexpr float kAtFood = 3.0f;         // metres: there, the eat button shows at once
 constexpr double kAtFoodWait = 5.0;
+constexpr float kForageGainMetres = 2.0f;
+constexpr double kForageNoGainSeconds = 10.0;
 constexpr double kCallEvery = 10.0;
 constexpr double kHomeTimeout = 120.0;
 constexpr double kHomeRetry = 90.0;
@@ -177,14 +179,29 @@ bool Autopilot::Forage(ZrPlayer& p, bool farAfield) {
     if (now - lastForage_ > kForageBreak || best->InstanceId() != forageFor_) {
         forageStart_ = now;
         forageFor_ = best->InstanceId();
+        forageClosest_ = bestD;
+        forageGainedAt_ = now;
+    }
+    // Back after a fight or a meeting: the way to the food is measured afresh (a hop to
+    // get unstuck is no break).
+    if (now - lastForage_ > 3.0) {
+        forageClosest_ = bestD;
+        forageGainedAt_ = now;
+    }
+    if (bestD < forageClosest_ - kForageGainMetres) {
+        forageClosest_ = bestD;
+        forageGainedAt_ = now;
     }
     lastForage_ = now;
     // Standing at it without being offered the meal: it is not food after all.
     if (bestD > kAtFood) nearFoodSince_ = -1.0;
     else if (nearFoodSince_ < 0.0) nearFoodSince_ = now;
     const bool refused = nearFoodSince_ >= 0.0 && now - nearFoodSince_ > kAtFoodWait;
-    if (now - forageStart_ > kForageTimeout || refused) {
-        Count(refused ? "foodRefused" : "forageTimedOut");
+    // Food it gets no nearer to (on a ledge above the water, behind a rock) costs no more
+    // than a few seconds: the hunger bar does not wait for the whole errand's time.
+    const bool noGain = bestD > kAtFood && now - forageGainedAt_ > kForageNoGainSeconds;
+    if (now - forageStart_ > kForageTimeout || refused || noGain) {
+        Count(refused ? "foodRefused" : noGain ? "forageNoGain" : "forageTimedOut");
         GiveUp(*best);
         food_.reset();
         nearFoodSince_ = -1.0;
