@@ -65,6 +65,7 @@ void Autopilot::Trace(const ZrPlayer& p) {
                          body->gameObject().activeInHierarchy() ? 1 : 0);
         }
     if (hud && hud->eatButton && hud->eatButton->gameObject().activeInHierarchy()) std::fprintf(f, " eatShown");
+    std::fprintf(f, " pstate=%d ctl=%d", static_cast<int>(p.state), p.isControllable ? 1 : 0);
     std::fprintf(f, " eating=%d/%d/%d carry=%d", p.eatingEnemy ? 1 : 0, p.eatingObject ? 1 : 0,
                  p.eatingMushroom ? 1 : 0, p.isPickingUpFood ? 1 : 0);
     if (Behaviour* m = meeting_.get()) std::fprintf(f, " meeting=%s", m->gameObject().name().c_str());
