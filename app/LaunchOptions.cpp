@@ -17,7 +17,7 @@ constexpr int64_t kMaxBenchFrames = 1000000;
 
 void LaunchOptions::PrintUsage(std::ostream& out) {
     out << "usage: wildkin [--data-dir DIR] [--headless] [--seconds N] [--seed N] [--skin NAME] [--autoplay]\n"
-           "               [--arena N] [--screenshot FILE.png] [--fps] [--quality 0|1|2] [--smooth-edges]\n"
+           "               [--arena N] [--screenshot FILE.png] [--fps] [--quality 0|1|2] [--no-smooth-edges]\n"
            "               [--bench-frames N [--empty]]\n"
            "               [--visit cave|lava|lake|fly]  (with --autoplay: go there after the opening)\n"
            "               [--click WIDGET@SECONDS | --click key:NAME@SECONDS ...]\n"
@@ -48,6 +48,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
             o.fps = true;
         } else if (a == "--smooth-edges") {
             o.smoothEdges = true;
+        } else if (a == "--no-smooth-edges") {
+            o.smoothEdges = false;
         } else if (a == "--empty") {
             o.benchEmpty = true;
         } else if (a == "--data-dir") {

@@ -19,7 +19,7 @@ struct LaunchOptions {
     std::string visit;        // --visit PLACE: with --autoplay, after the opening stand at the cave, lava or lake, or fly
     bool fps = false;         // --fps: frame-time overlay
     int quality = -1;         // --quality 0|1|2 (-1: the stored one)
-    bool smoothEdges = false; // --smooth-edges: edge smoothing at high quality
+    bool smoothEdges = true;  // edge smoothing at high quality; --no-smooth-edges turns it off
     int benchFrames = 0;      // --bench-frames N
     bool benchEmpty = false;  // --empty: clear and present only
     double dieAt = 0.0;       // --die-at N: the animal takes a fatal bite at game second N (0: never)

@@ -9,9 +9,9 @@ struct QualitySettings {
     static inline int masterTextureLimit = 0;
     // Shadows are drawn up to this distance from the camera; 0 turns them off.
     static inline float shadowDistance = 50.0f;
-    // Edge smoothing (a post pass) at the high level. Off unless asked for: on software GL
-    // the pass alone costs about a fifth of a frame.
-    static inline bool smoothEdges = false;
+    // Edge smoothing (a post pass) at the high level, so tree and wing edges are not
+    // jagged; the medium and low levels never draw it.
+    static inline bool smoothEdges = true;
 };
 
 }  // namespace wk

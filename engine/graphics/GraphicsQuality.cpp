@@ -38,7 +38,9 @@ float GraphicsQuality::RenderScaleFor(ShadowQuality quality) {
     switch (quality) {
         case ShadowQuality::Off: return 0.5f;
         case ShadowQuality::Low: return 0.6f;
-        case ShadowQuality::High: return 0.7f;
+        // Just under two thirds: the filtered scale-up keeps it as crisp to the eye as 0.7,
+        // and the shadowed surfaces are the dearest pixels of all.
+        case ShadowQuality::High: return 0.62f;
     }
     return 1.0f;
 }

@@ -35,7 +35,7 @@ public:
     // The share of the window's width and height the 3D scene is drawn at before it is
     // scaled up to the window (the UI is drawn at full size on top). A software
     // rasterizer's cost follows the pixels it shades, so the lower levels trade sharpness
-    // for speed: 0.5 without shadows, 0.6 with low and 0.7 with high shadows.
+    // for speed: 0.5 without shadows, 0.6 with low and 0.62 with high shadows.
     static float renderScale();
     static float RenderScaleFor(ShadowQuality quality);
     // Level-of-detail choices see distances multiplied by this (above 1: coarser sooner).

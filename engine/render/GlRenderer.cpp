@@ -19,6 +19,7 @@
 #include "engine/procgen/TerrainChunk.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlShaders.h"
+#include "engine/render/RenderSkip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 
@@ -118,6 +119,7 @@ struct GlRenderer::Impl {
         float distance;
         bool inLight;  // a caster whose bounds meet the shadow map's box
         bool inShadowBox;  // its bounds meet the box the shadow map covers
+        bool terrain;      // a terrain chunk
     };
     struct Group {
         Mesh* mesh;
@@ -130,6 +132,7 @@ struct GlRenderer::Impl {
         float nearest = 1e30f;
         bool casts = true;
         bool inShadowBox = false;  // some instance can receive a shadow from the map
+        bool wet = false;          // some instance reaches below a water surface in view
         std::size_t shadowCount = 0;  // the first shadowCount instances are drawn into the shadow map
     };
 
@@ -142,18 +145,22 @@ struct GlRenderer::Impl {
     // group like the one before it sends nothing (each change costs the driver a constant
     // upload at the next draw).
     struct GroupUniforms {
-        int mode = -1;
         Vec3 emission{-1.0f};
-        int receiveShadows = -1;
     };
     std::unordered_map<const GlProgram*, GroupUniforms> groupUniforms;
     int width = 1280, height = 720;
-    GlProgram mesh, depth, sky, particles, fxaa;
-    GlProgram lit[3][2];  // [shadow mode: none, hard, soft][patterns]
+    GlProgram unlit, lava, depth, sky, particles, fxaa;
+    GlProgram water[2];     // [receives the sun's shadow]
+    GlProgram lit[3][2][2];  // [shadow mode: none, hard, soft][patterns][underwater tint]
     int shadowModeNow = 0;
     GlProgram* current = nullptr;
     GLuint instanceBuffer = 0, batchVao = 0, batchVbo = 0, skyVao = 0, particleVao = 0, particleVbo = 0;
-    GLuint shadowFbo = 0, shadowTex = 0;
+    // Two shadow maps: the frame's surfaces read the one drawn the frame before while this
+    // frame's is drawn into the other after them, so the driver never has to finish a map
+    // before the surfaces that read it can be handed over (a software rasterizer would make
+    // the game wait for it).
+    GLuint shadowFbo[2] = {0, 0}, shadowTex[2] = {0, 0};
+    int shadowRead = 0;  // the map this frame's surfaces read
     int shadowSize = 0;
     // The scene's own target when it is drawn below the window's size; lives until the
     // size changes. target is what the cameras draw into (0: the window).
@@ -174,19 +181,19 @@ struct GlRenderer::Impl {
     std::vector<GpuVertex> shadowBatch;
     std::size_t batchShadowFirst = 0;
     std::size_t batchPlainFirst = 0;  // the batch's triangles from here to batchShadowFirst have no pattern
+    bool batchWet[2] = {false, false};  // [patterned] some part of that half reaches below a water surface
     Vec3 viewPoint{0.0f}, viewDir{0.0f, 0.0f, 1.0f};
     bool viewOrtho = false;
     Vec3 sunFacing{0.0f, 1.0f, 0.0f};
     bool shadowPassOn = false;
     bool smoothShading = false;  // organic meshes shade with their smooth normals this frame
-    // The shadow map is drawn every other frame and kept, with the sun's matrix it was drawn
-    // with, for the frame between: a caster's shadow lags one frame, which nobody sees, and
-    // the shadow pass costs half. shadowRefresh says whether this frame draws it.
-    bool shadowRefresh = false;
-    Mat4 shadowVP{1.0f};
+    // The map read this frame was drawn the frame before, with the sun's matrix and box it
+    // was drawn with: a caster's shadow lags one frame, which nobody sees. shadowCamera is the
+    // camera it was drawn for (none: no map yet, so the frame draws one first and reads it).
+    bool shadowRefresh = false;  // this frame draws a map
+    Mat4 shadowVP{1.0f}, shadowDrawVP{1.0f};  // the read map's matrix; the one drawn this frame
     const Camera* shadowCamera = nullptr;
-    long long shadowFrame = -1;
-    Frustum lightFrustum;
+    Frustum lightFrustum, lightDrawFrustum;   // the boxes of the same two
     std::vector<GpuVertex> particleVerts;
     // The water surfaces in view this frame, merged by height: what lies under them is
     // tinted by the lit shader.
@@ -199,6 +206,7 @@ struct GlRenderer::Impl {
     std::unordered_map<const Mesh*, int> useCount;
     Stats stats;
     Material defaultMaterial;
+    const RenderSkip& skip = RenderSkip::FromEnvironment();
 
     ~Impl() {
         if (!initialised) return;
@@ -207,8 +215,8 @@ struct GlRenderer::Impl {
         glDeleteBuffers(3, buffers);
         GLuint vaos[] = {batchVao, skyVao, particleVao};
         glDeleteVertexArrays(3, vaos);
-        if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
-        if (shadowTex) glDeleteTextures(1, &shadowTex);
+        glDeleteFramebuffers(2, shadowFbo);
+        glDeleteTextures(2, shadowTex);
         FreeSceneTarget();
     }
 
@@ -265,22 +273,29 @@ struct GlRenderer::Impl {
         initialised = true;
         // Both mesh vertex programs read the same inputs; the lit variants get their
         // #version line (with the variant's defines) from BuildVariant.
-        const std::string meshVertex = std::string("#version 330 core\n") + shaders::kMeshInputs + shaders::kMeshVertex;
+        const std::string meshVertex = std::string(shaders::kMeshInputs) + shaders::kMeshVertex;
         const std::string litVertex = std::string(shaders::kMeshInputs) + shaders::kLitVertex;
-        if (!mesh.Build("mesh", meshVertex.c_str(), shaders::kMeshFragment) ||
+        bool litOk = true;
+        for (int shadow = 0; shadow < 3; ++shadow) {
+            for (int patterns = 0; patterns < 2; ++patterns) {
+                for (int wet = 0; wet < 2; ++wet) {
+                    std::string defines, name = "lit";
+                    if (shadow > 0) defines += "#define SHADOWS\n", name += shadow == 2 ? "+soft shadows" : "+shadows";
+                    if (shadow == 2) defines += "#define SOFT_SHADOWS\n";
+                    if (patterns) defines += "#define PATTERNS\n", name += "+patterns";
+                    if (wet) defines += "#define UNDERWATER\n", name += "+underwater";
+                    litOk = litOk && lit[shadow][patterns][wet].BuildVariant(name, defines, litVertex.c_str(), shaders::kLitFragment);
+                }
+            }
+        }
+        if (!litOk || !unlit.BuildVariant("unlit", "#define UNLIT\n", meshVertex.c_str(), shaders::kMeshFragment) ||
+            !lava.BuildVariant("lava", "#define LAVA\n", meshVertex.c_str(), shaders::kMeshFragment) ||
+            !water[0].BuildVariant("water", "#define WATER\n", meshVertex.c_str(), shaders::kMeshFragment) ||
+            !water[1].BuildVariant("water+shadows", "#define WATER\n#define SHADOWS\n", meshVertex.c_str(), shaders::kMeshFragment) ||
             !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
             !sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
             !particles.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment) ||
-            !fxaa.Build("fxaa", shaders::kFxaaVertex, shaders::kFxaaFragment) ||
-            !lit[0][0].BuildVariant("lit", "", litVertex.c_str(), shaders::kLitFragment) ||
-            !lit[1][0].BuildVariant("lit+shadows", "#define SHADOWS\n", litVertex.c_str(), shaders::kLitFragment) ||
-            !lit[2][0].BuildVariant("lit+soft shadows", "#define SHADOWS\n#define SOFT_SHADOWS\n", litVertex.c_str(),
-                                    shaders::kLitFragment) ||
-            !lit[0][1].BuildVariant("lit+patterns", "#define PATTERNS\n", litVertex.c_str(), shaders::kLitFragment) ||
-            !lit[1][1].BuildVariant("lit+shadows+patterns", "#define SHADOWS\n#define PATTERNS\n", litVertex.c_str(),
-                                    shaders::kLitFragment) ||
-            !lit[2][1].BuildVariant("lit+soft shadows+patterns", "#define SHADOWS\n#define SOFT_SHADOWS\n#define PATTERNS\n",
-                                    litVertex.c_str(), shaders::kLitFragment)) {
+            !fxaa.Build("fxaa", shaders::kFxaaVertex, shaders::kFxaaFragment)) {
             broken = true;
             return false;
         }
@@ -357,13 +372,26 @@ struct GlRenderer::Impl {
     void EnsureShadowMap(int size) {
         if (size == shadowSize) return;
         shadowCamera = nullptr;  // a new map starts empty
-        if (shadowTex) glDeleteTextures(1, &shadowTex);
-        if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
-        shadowTex = shadowFbo = 0;
+        glDeleteTextures(2, shadowTex);
+        glDeleteFramebuffers(2, shadowFbo);
+        shadowTex[0] = shadowTex[1] = shadowFbo[0] = shadowFbo[1] = 0;
         shadowSize = size;
         if (size <= 0) return;
-        glGenTextures(1, &shadowTex);
-        glBindTexture(GL_TEXTURE_2D, shadowTex);
+        for (int i = 0; i < 2; ++i) {
+            if (!MakeShadowMap(size, shadowTex[i], shadowFbo[i])) {
+                glDeleteTextures(2, shadowTex);
+                glDeleteFramebuffers(2, shadowFbo);
+                shadowTex[0] = shadowTex[1] = shadowFbo[0] = shadowFbo[1] = 0;
+                return;
+            }
+        }
+    }
+
+    // One depth map of size x size that reads as a shadow comparison; false if the driver
+    // refuses the framebuffer.
+    static bool MakeShadowMap(int size, GLuint& tex, GLuint& fbo) {
+        glGenTextures(1, &tex);
+        glBindTexture(GL_TEXTURE_2D, tex);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -373,17 +401,16 @@ struct GlRenderer::Impl {
         glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farDepth);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadowFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
         glDrawBuffer(GL_NONE);
         glReadBuffer(GL_NONE);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Warning("GlRenderer: the shadow map framebuffer is incomplete; shadows are off");
-            glDeleteFramebuffers(1, &shadowFbo);
-            shadowFbo = 0;
-        }
+        const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!ok) Log::Warning("GlRenderer: the shadow map framebuffer is incomplete; shadows are off");
+        return ok;
     }
 
     // A water surface's bounds join the area at the same height (tiles of one sheet), or
@@ -429,14 +456,25 @@ struct GlRenderer::Impl {
                 continue;
             }
             const float lodDistance = distance * GraphicsQuality::lodDistanceScale();
-            if (const auto* chunk = go.GetComponent<TerrainChunk>(); chunk && !chunk->lods.empty())
+            const auto* chunk = go.GetComponent<TerrainChunk>();
+            if (chunk && !chunk->lods.empty())
                 m = &chunk->MeshFor(distance * GraphicsQuality::terrainLodDistanceScale());
             else if (const MeshPtr* far = lodDistance > PropMeshes::farLevelDistance ? PropMeshes::FarLevel(m->get()) : nullptr)
                 m = far;
             const Material* mat = mr->materials.empty() || !mr->materials[0] ? &defaultMaterial : mr->materials[0].get();
+            const bool terrain = chunk != nullptr;
+            if (skip.any()) {
+                const bool clear = mat->transparent || mat->shading == ShadingMode::Water;
+                if ((skip.terrain && terrain) || (skip.water && clear) ||
+                    (skip.lava && (mat->shading == ShadingMode::Lava || mat->shading == ShadingMode::Unlit))) {
+                    // What stands in the water still reads as submerged.
+                    if (mat->shading == ShadingMode::Water) AddWaterArea(b);
+                    continue;
+                }
+            }
             const bool inShadowBox = shadowPassOn && lightFrustum.Intersects(b);
-            const bool inLight = shadowRefresh && inShadowBox && mr->castShadows && mat->castShadows && !mat->transparent;
-            items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight, inShadowBox});
+            const bool inLight = shadowRefresh && mr->castShadows && mat->castShadows && !mat->transparent && lightDrawFrustum.Intersects(b);
+            items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight, inShadowBox, terrain});
             if (mat->shading == ShadingMode::Water) AddWaterArea(b);
         }
         stats.drawn += static_cast<int>(items.size());
@@ -448,7 +486,17 @@ struct GlRenderer::Impl {
     }
 
     // Sorts the gathered items into instanced groups and the CPU batch.
+    // Whether a box reaches below one of this frame's water surfaces (and so needs the
+    // underwater tint).
+    bool Wet(const Bounds& b) const {
+        for (const WaterArea& w : waterAreas)
+            if (b.min().y < w.level && b.max().x > w.min.x && b.min().x < w.max.x && b.max().z > w.min.y && b.min().z < w.max.y)
+                return true;
+        return false;
+    }
+
     void Build() {
+        batchWet[0] = batchWet[1] = false;
         groups.clear();
         instances.clear();
         batch.clear();
@@ -471,8 +519,9 @@ struct GlRenderer::Impl {
                 Vec4 pat = PatternOf(*it.renderer);
                 if (it.distance > patternReach) pat = Vec4(0.0f);
                 const bool patterned = pat.x > 1.5f || pat.y > 1.5f;
-                if (patterned == (plain == 1)) continue;
+                if (patterned == (plain == 1) || skip.batch) continue;
                 AppendBatch(it, pat);
+                batchWet[patterned ? 1 : 0] = batchWet[patterned ? 1 : 0] || Wet(it.renderer->bounds());
                 ++stats.batched;
             }
         }
@@ -480,6 +529,7 @@ struct GlRenderer::Impl {
         batch.insert(batch.end(), shadowBatch.begin(), shadowBatch.end());
         for (const Item& it : items) {
             if (useCount[it.mesh] == 1 && Batchable(*it.mesh, *it.material) && it.renderer->castShadows) continue;
+            if (skip.instanced && !it.terrain && !it.material->transparent && it.material->shading == ShadingMode::Lit) continue;
             const Vec4 pat = PatternOf(*it.renderer);
             const bool casts = it.renderer->castShadows && it.material->castShadows;
             if (groups.empty() || groups.back().mesh != it.mesh || groups.back().material != it.material || groups.back().casts != casts) {
@@ -494,6 +544,7 @@ struct GlRenderer::Impl {
             g.inShadowBox = g.inShadowBox || it.inShadowBox;
             g.patterned = g.patterned || pat.x > 1.5f || pat.y > 1.5f;
             g.nearest = std::min(g.nearest, it.distance);
+            g.wet = g.wet || (!g.transparent && Wet(it.renderer->bounds()));
         }
         // Near things first, so that what they hide is rejected by the depth test unshaded.
         std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
@@ -535,7 +586,7 @@ struct GlRenderer::Impl {
         }
     }
 
-    void DrawGroups(GlProgram& prog, bool transparentPass, bool shadowPass) {
+    void DrawGroups(bool transparentPass, bool shadowPass) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         for (const Group& g : groups) {
             if (shadowPass) {
@@ -547,16 +598,16 @@ struct GlRenderer::Impl {
             if (it == meshes.end()) continue;
             GpuMesh& gm = it->second;
             if (!shadowPass) {
-                const int mode = g.material->shading == ShadingMode::Unlit ? 1
-                                 : g.material->shading == ShadingMode::Water ? 2
-                                 : g.material->shading == ShadingMode::Lava  ? 3
-                                                                              : 0;
-                GlProgram& p = mode == 0 ? lit[g.material->receiveShadows && g.inShadowBox ? shadowModeNow : 0][g.patterned ? 1 : 0] : prog;
+                const int shadow = g.material->receiveShadows && g.inShadowBox ? shadowModeNow : 0;
+                GlProgram& p = g.material->shading == ShadingMode::Unlit   ? unlit
+                               : g.material->shading == ShadingMode::Water ? water[shadow > 0 ? 1 : 0]
+                               : g.material->shading == ShadingMode::Lava  ? lava
+                                                                           : lit[shadow][g.patterned ? 1 : 0][g.wet ? 1 : 0];
                 if (current != &p) {
                     p.Use();
                     current = &p;
                 }
-                SetGroupUniforms(p, mode, g.material->emission, g.material->receiveShadows ? 1 : 0);
+                SetGroupUniforms(p, g.material->emission);
             }
             glBindVertexArray(gm.vao);
             const auto count = static_cast<GLsizei>(shadowPass ? g.shadowCount : g.count);
@@ -574,15 +625,13 @@ struct GlRenderer::Impl {
         glBindVertexArray(0);
     }
 
-    void SetGroupUniforms(GlProgram& p, int mode, const Vec3& emission, int receiveShadows) {
+    void SetGroupUniforms(GlProgram& p, const Vec3& emission) {
         GroupUniforms& last = groupUniforms[&p];
-        if (last.mode != mode) p.Set("uMode", mode);
         if (last.emission != emission) p.Set("uEmission", emission);
-        if (last.receiveShadows != receiveShadows) p.Set("uReceiveShadows", receiveShadows);
-        last = {mode, emission, receiveShadows};
+        last = {emission};
     }
 
-    void DrawBatch(GlProgram& prog, bool shadowPass) {
+    void DrawBatch(bool shadowPass) {
         if (batch.empty()) return;
         const std::size_t first = shadowPass ? batchShadowFirst : 0;
         const std::size_t count = shadowPass ? batch.size() - batchShadowFirst : batchShadowFirst;
@@ -603,14 +652,13 @@ struct GlRenderer::Impl {
         if (shadowPass) {
             draw(first, count);
         } else {
-            (void)prog;
             for (int patterned = 1; patterned >= 0; --patterned) {
                 const std::size_t from = patterned ? 0 : batchPlainFirst, n = patterned ? batchPlainFirst : batchShadowFirst - batchPlainFirst;
                 if (n == 0) continue;
-                GlProgram& p = lit[shadowModeNow][patterned];
+                GlProgram& p = lit[shadowModeNow][patterned][batchWet[patterned] ? 1 : 0];
                 p.Use();
                 current = &p;
-                SetGroupUniforms(p, 0, Vec3(0.0f), 1);
+                SetGroupUniforms(p, Vec3(0.0f));
                 draw(from, n);
             }
         }
@@ -683,17 +731,20 @@ struct GlRenderer::Impl {
         const ShadowQuality sq = GraphicsQuality::shadowQuality();
         const bool shadows = sun && sun->shadows != LightShadows::None && sq != ShadowQuality::Off && !cam.orthographic();
         if (shadows) EnsureShadowMap(GraphicsQuality::shadowMapSize());
-        shadowPassOn = shadows && shadowFbo;
-        const long long frame = Time::frameCount();
-        shadowRefresh = shadowPassOn && (shadowCamera != &cam || frame - shadowFrame >= 2 || frame < shadowFrame);
+        shadowPassOn = shadows && shadowFbo[0] && !skip.shadows;
+        // Without a map for this camera yet, the frame draws one before its surfaces and
+        // reads it; otherwise it reads last frame's and draws the next after them.
+        const bool shadowFirst = shadowPassOn && shadowCamera != &cam;
+        shadowRefresh = shadowPassOn;
         if (!shadowPassOn) shadowCamera = nullptr;
         if (shadowRefresh) {
-            shadowVP = FitLight(cam, sunDir, GraphicsQuality::shadowDistance());
-            lightFrustum = Frustum::FromMatrix(shadowVP);
-            shadowCamera = &cam;
-            shadowFrame = frame;
+            shadowDrawVP = FitLight(cam, sunDir, GraphicsQuality::shadowDistance());
+            lightDrawFrustum = Frustum::FromMatrix(shadowDrawVP);
         }
-        const Mat4 lightVP = shadowVP;
+        if (shadowFirst) {
+            shadowVP = shadowDrawVP;
+            lightFrustum = lightDrawFrustum;
+        }
 
         viewPoint = cam.transform().position();
         viewDir = cam.transform().forward();
@@ -707,21 +758,12 @@ struct GlRenderer::Impl {
         Mat4 shadowMatrix(0.0f);
         if (shadowPassOn) {
             const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
-            shadowMatrix = bias * lightVP;
+            shadowMatrix = bias * shadowVP;
         }
-        if (shadowRefresh) {
-            glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-            glViewport(0, 0, shadowSize, shadowSize);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            glEnable(GL_DEPTH_TEST);
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(2.0f, 4.0f);
-            depth.Use();
-            depth.Set("uViewProj", lightVP);
-            DrawGroups(depth, false, true);
-            DrawBatch(depth, true);
-            glDisable(GL_POLYGON_OFFSET_FILL);
-            glBindFramebuffer(GL_FRAMEBUFFER, target);
+        if (shadowFirst) {
+            DrawShadowMap(shadowRead);
+            shadowCamera = &cam;
+            shadowRefresh = false;  // drawn: the next frame reads it
         }
 
         glViewport(vx, vy, vw, vh);
@@ -771,7 +813,10 @@ struct GlRenderer::Impl {
             pointPos[i] = Vec4(points[static_cast<std::size_t>(i)]->transform().position(), std::max(points[static_cast<std::size_t>(i)]->range, 0.01f));
             pointColor[i] = points[static_cast<std::size_t>(i)]->finalColor();
         }
-        GlProgram* programs[] = {&mesh, &lit[0][0], &lit[0][1], &lit[1][0], &lit[1][1], &lit[2][0], &lit[2][1]};
+        std::vector<GlProgram*> programs{&unlit, &lava, &water[0], &water[1]};
+        for (auto& byShadow : lit)
+            for (auto& byPattern : byShadow)
+                for (GlProgram& p : byPattern) programs.push_back(&p);
         for (GlProgram* program : programs) {
             GlProgram& P = *program;
             P.Use();
@@ -805,16 +850,16 @@ struct GlRenderer::Impl {
             }
             P.Set("uShadowTexel", Vec2(shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f));
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, shadowMode ? shadowTex : 0);
+            glBindTexture(GL_TEXTURE_2D, shadowMode ? shadowTex[shadowRead] : 0);
             P.Set("uShadowMap", 0);
         }
         current = nullptr;
         groupUniforms.clear();
-        DrawBatch(mesh, false);
-        DrawGroups(mesh, false, false);
+        DrawBatch(false);
+        DrawGroups(false, false);
 
         // The sky last among the opaque things: only the pixels nothing covered are shaded.
-        if (clear == CameraClearFlags::Skybox) {
+        if (clear == CameraClearFlags::Skybox && !skip.sky) {
             glDepthMask(GL_FALSE);
             glDisable(GL_CULL_FACE);
             sky.Use();
@@ -833,19 +878,43 @@ struct GlRenderer::Impl {
             glEnable(GL_CULL_FACE);
             current = nullptr;
         }
-        mesh.Use();
-        current = &mesh;
 
         // Transparent surfaces (water) after the opaque world, without depth writes.
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawGroups(mesh, true, false);
-        DrawParticles(cam, viewProj);
+        DrawGroups(true, false);
+        if (!skip.particles) DrawParticles(cam, viewProj);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glBindTexture(GL_TEXTURE_2D, 0);
+
+        // The next frame's shadow map, into the map nobody reads now.
+        if (shadowRefresh) {
+            DrawShadowMap(1 - shadowRead);
+            shadowRead = 1 - shadowRead;
+            shadowVP = shadowDrawVP;
+            lightFrustum = lightDrawFrustum;
+        }
+    }
+
+    // The casters gathered this frame into shadow map `slot`, seen from the sun with
+    // shadowDrawVP; leaves the camera's target bound.
+    void DrawShadowMap(int slot) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo[slot]);
+        glViewport(0, 0, shadowSize, shadowSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        depth.Use();
+        current = &depth;
+        depth.Set("uViewProj", shadowDrawVP);
+        DrawGroups(false, true);
+        DrawBatch(true);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
     }
 
     // Draws the scene target through the edge-smoothing filter into edgeFbo (made on first
@@ -937,7 +1006,22 @@ void GlRenderer::SetViewport(int width, int height) {
 
 const GlRenderer::Stats& GlRenderer::stats() const { return impl_->stats; }
 
+void GlRenderer::BeginFrame() {
+    worldDrawn_ = false;
+    if (drawLate_) return;
+    DrawWorld();
+    worldDrawn_ = true;
+}
+
 void GlRenderer::Render() {
+    if (!worldDrawn_) DrawWorld();
+    worldDrawn_ = false;
+    drawLate_ = false;
+}
+
+void GlRenderer::OnSceneUnloaded() { drawLate_ = true; }
+
+void GlRenderer::DrawWorld() {
     Impl& d = *impl_;
     if (d.broken) return;
     if (!d.initialised && !d.Init()) return;
@@ -947,7 +1031,7 @@ void GlRenderer::Render() {
     // is copied to the window with one pass that covers all of it, so the window itself
     // needs no clear.
     const float scale = emptyFrames ? 1.0f : GraphicsQuality::renderScale();
-    const bool smoothEdges = !emptyFrames && GraphicsQuality::antiAliasing() == AntiAliasing::Fxaa;
+    const bool smoothEdges = !emptyFrames && GraphicsQuality::antiAliasing() == AntiAliasing::Fxaa && !d.skip.edges;
     const int sw = std::max(1, static_cast<int>(d.width * scale + 0.5f)), sh = std::max(1, static_cast<int>(d.height * scale + 0.5f));
     const bool scaled = (sw < d.width || sh < d.height || smoothEdges) && d.EnsureSceneTarget(sw, sh);
     if (!scaled && d.sceneFbo) d.FreeSceneTarget();
@@ -964,7 +1048,7 @@ void GlRenderer::Render() {
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (Camera* c : cams)
         if (c->drawsImage()) d.RenderCamera(*c);
-    if (scaled) {
+    if (scaled && !d.skip.upscale) {
         // Edges are smoothed at the scene's own size (a software rasterizer pays for every
         // pixel a pass shades) and the result is scaled up by the same filtered blit.
         const GLuint source = smoothEdges && d.SmoothEdges() ? d.edgeFbo : d.sceneFbo;
@@ -973,8 +1057,8 @@ void GlRenderer::Render() {
         // Filtered, even at exactly half size: unfiltered, each scene pixel shows as a hard
         // two-by-two block.
         glBlitFramebuffer(0, 0, sw, sh, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, d.width, d.height);
     if (Time::frameCount() % 120 == 0) d.Collect();
 }

@@ -36,8 +36,15 @@ public:
     GlRenderer();
     ~GlRenderer() override;
 
+    // The world is drawn at the start of a frame, as the frame before left it: the driver
+    // (a software rasterizer's threads, or a GPU) then fills its pixels while the game
+    // updates, and the frame waits for them only when it is presented. The UI, drawn at
+    // Render, is of the frame itself. A scene's first frame (and the very first) draws the
+    // world at Render instead, once its objects have started.
+    void BeginFrame() override;
     void Render() override;
     void EndFrame() override {}
+    void OnSceneUnloaded() override;
 
     // The drawable size in pixels (the window sets it).
     void SetViewport(int width, int height);
@@ -46,6 +53,10 @@ public:
     bool emptyFrames = false;
 
 private:
+    void DrawWorld();
+
+    bool drawLate_ = true;     // draw the world at Render (a new scene's first frame)
+    bool worldDrawn_ = false;  // this frame's world is drawn already
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -35,88 +35,122 @@ uniform vec3 uPointColor[4];
 uniform vec4 uFog;
 )";
 
-// The general mesh program: water, lava and unlit surfaces (after kMeshInputs).
+// The surfaces that are not plainly lit, one program each (after kMeshInputs; the
+// #version line and the define come from BuildVariant): WATER, the animated translucent
+// surface (SHADOWS adds the sun's shadow on it), LAVA, the glowing crust, and UNLIT, flat
+// colour. Each does only its own work: software GL runs every side of a branch for every
+// pixel, so one program with a branch per kind would pay for all of them everywhere.
 inline constexpr const char* kMeshVertex = R"(
-uniform int uMode;
 uniform float uTime;
+uniform vec3 uFogColor;
+uniform vec3 uEmission;
 out vec4 vColor;
-out vec3 vAmbient;
+#if defined(WATER)
+// Everything but the sun's shadowed share, lit, rippled and fogged, worked out per vertex:
+// the surface is a fine grid, so the water's pixels stay cheap.
 out vec3 vSun;
-out vec4 vShadowPos;
+#ifdef SHADOWS
+out vec3 vShadowPos;
+#endif
+#elif defined(LAVA)
+out vec2 vFlow;
+out float vFog;
+#else
 out vec2 vUv;
 out vec4 vPattern;
 out float vFog;
-out vec3 vWorld;
-out float vSpec;
-out float vRipple;  // water: drifting ripples that darken and lighten the surface
-out float vGlint;   // water: the sun caught on the ripples' crests
+#endif
 void main() {
     mat4 model = mat4(aM0, aM1, aM2, aM3);
     vec4 world = model * vec4(aPos, 1.0);
-    // Normals go through the inverse transpose; for a rotation with a scale per axis that is
-    // the model's own columns with the normal divided by each axis' scale squared, so a rock
-    // stretched into a pillar keeps sides that face sideways.
-    mat3 m3 = mat3(model);
-    vec3 n = normalize(m3 * (aNormal / vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]))));
-    if (uMode == 2) {
-        float w = sin(world.x * 0.45 + uTime * 1.3) * 0.5 + sin(world.z * 0.6 + uTime * 1.7) * 0.5;
-        world.y += w * 0.08;
-        n = normalize(vec3(-0.08 * cos(world.x * 0.45 + uTime * 1.3), 1.0, -0.08 * cos(world.z * 0.6 + uTime * 1.7)));
-    }
-    vWorld = world.xyz;
-    gl_Position = uViewProj * world;
-    vColor = aColor * aTint;
-    vUv = aUv;
-    vPattern = aPattern * 255.0;
-    vShadowPos = uShadowMatrix * world;
-    vec3 amb = uAmbient * (0.75 + 0.25 * n.y);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 d = uPointPos[i].xyz - world.xyz;
-        float dist = length(d);
-        float fall = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
-        amb += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
-    }
-    vAmbient = amb;
-    vSun = uSunColor * max(dot(n, uSunDir), 0.0);
     vec3 toCam = uCamPos - world.xyz;
     float dist = length(toCam);
-    vSpec = uMode == 2 ? pow(max(dot(reflect(-uSunDir, n), toCam / dist), 0.0), 40.0) : 0.0;
-    // Worked out per vertex (the surface is a fine grid), so the water's pixels stay cheap.
-    vRipple = uMode == 2 ? sin(world.x * 0.8 + uTime * 1.2 + sin(world.z * 0.5 + uTime * 0.7) * 1.6) *
-                           sin(world.z * 0.9 - uTime * 1.0 + sin(world.x * 0.4) * 1.2) : 0.0;
-    float crest = max(vRipple, 0.0);
-    crest *= crest;
-    vGlint = crest * crest * crest * 0.14;
     float f = 0.0;
     if (uFog.w > 2.5) { float k = uFog.z * dist; f = 1.0 - exp(-k * k); }
     else if (uFog.w > 1.5) f = 1.0 - exp(-uFog.z * dist);
     else if (uFog.w > 0.5) f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    vec4 albedo = aColor * aTint;
+#if defined(WATER)
+    float w = sin(world.x * 0.45 + uTime * 1.3) * 0.5 + sin(world.z * 0.6 + uTime * 1.7) * 0.5;
+    world.y += w * 0.08;
+    vec3 n = normalize(vec3(-0.08 * cos(world.x * 0.45 + uTime * 1.3), 1.0, -0.08 * cos(world.z * 0.6 + uTime * 1.7)));
+    vec3 amb = uAmbient * (0.75 + 0.25 * n.y);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPos[i].xyz - world.xyz;
+        float pd = length(d);
+        float fall = clamp(1.0 - pd / uPointPos[i].w, 0.0, 1.0);
+        amb += uPointColor[i] * fall * fall * max(dot(n, d / max(pd, 1e-4)), 0.0);
+    }
+    vec3 sun = uSunColor * max(dot(n, uSunDir), 0.0);
+    float spec = pow(max(dot(reflect(-uSunDir, n), toCam / dist), 0.0), 40.0);
+    // Drifting ripples darken and lighten the surface; the sun catches their crests.
+    float ripple = sin(world.x * 0.8 + uTime * 1.2 + sin(world.z * 0.5 + uTime * 0.7) * 1.6) *
+                   sin(world.z * 0.9 - uTime * 1.0 + sin(world.x * 0.4) * 1.2);
+    float crest = max(ripple, 0.0);
+    crest *= crest;
+    float glint = crest * crest * crest * 0.14;
+    float shade = 0.93 + 0.09 * ripple;
+#ifdef SHADOWS
+    vec3 lit = (albedo.rgb * (amb + sun * 0.35) + uEmission) * shade;
+    vSun = albedo.rgb * sun * 0.65 * shade * (1.0 - f);
+    vShadowPos = (uShadowMatrix * world).xyz;
+#else
+    vec3 lit = (albedo.rgb * (amb + sun) + uEmission) * shade;
+    vSun = vec3(0.0);
+#endif
+    lit += uSunColor * (spec * 0.8 + glint);
+    vColor = vec4(lit * (1.0 - f) + uFogColor * f, albedo.a);
+#elif defined(LAVA)
+    vColor = albedo;
+    vFlow = world.xz;
     vFog = f;
+#else
+    vColor = albedo;
+    vUv = aUv;
+    vPattern = aPattern * 255.0;
+    vFog = f;
+#endif
+    gl_Position = uViewProj * world;
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 330 core
+inline constexpr const char* kMeshFragment = R"(
 in vec4 vColor;
-in vec3 vAmbient;
+uniform vec3 uFogColor;
+uniform vec3 uEmission;
+uniform float uTime;
+out vec4 fragColor;
+#if defined(WATER)
 in vec3 vSun;
-in vec4 vShadowPos;
+#ifdef SHADOWS
+in vec3 vShadowPos;
+uniform sampler2DShadow uShadowMap;
+#endif
+void main() {
+    vec3 c = vColor.rgb;
+#ifdef SHADOWS
+    // Outside the map the look-up meets the border (depth 1), which reads as lit.
+    c += vSun * texture(uShadowMap, vShadowPos);
+#endif
+    fragColor = vec4(c, vColor.a);
+}
+#elif defined(LAVA)
+in vec2 vFlow;
+in float vFog;
+void main() {
+    // A dark crust broken by bright veins that slowly flow and pulse.
+    vec2 p = vFlow * 0.32 + vec2(uTime * 0.10, uTime * 0.04);
+    float cells = sin(p.x * 3.1 + sin(p.y * 2.3)) * sin(p.y * 2.7 + sin(p.x * 1.9 + uTime * 0.25));
+    float vein = 1.0 - smoothstep(0.0, 0.3, abs(cells));
+    float pulse = 0.88 + 0.12 * sin(uTime * 1.7 + vFlow.x * 0.15 + vFlow.y * 0.1);
+    vec3 crust = vColor.rgb * vec3(0.32, 0.2, 0.16);
+    vec3 c = mix(crust, vec3(1.0, 0.8, 0.3), vein) * pulse + uEmission * (0.45 + 0.8 * vein);
+    fragColor = vec4(mix(c, uFogColor, vFog), vColor.a);
+}
+#else
 in vec2 vUv;
 in vec4 vPattern;
 in float vFog;
-in vec3 vWorld;
-in float vSpec;
-in float vRipple;
-in float vGlint;
-uniform sampler2DShadow uShadowMap;
-uniform int uShadowMode;
-uniform vec2 uShadowTexel;
-uniform vec3 uFogColor;
-uniform vec3 uEmission;
-uniform vec3 uSunColor;
-uniform int uMode;
-uniform float uTime;
-uniform int uReceiveShadows;
-out vec4 fragColor;
 float Pattern(float id, vec2 uv) {  // id = pattern id + 1; 0 none, 1 plain
     if (id < 1.5) return 0.0;
     if (id < 2.5) return step(0.55, fract(uv.x * 3.0 + uv.y * 0.6));
@@ -124,48 +158,23 @@ float Pattern(float id, vec2 uv) {  // id = pattern id + 1; 0 none, 1 plain
     if (id < 4.5) return step(0.82, fract(uv.x * 1.6 + abs(uv.y - 0.5) * 2.0));
     return step(0.35, sin(uv.x * 3.1 + sin(uv.y * 4.0)) * sin(uv.y * 2.3 + uv.x));
 }
-float Shadow() {
-    if (uShadowMode == 0 || uReceiveShadows == 0) return 1.0;
-    vec3 p = vShadowPos.xyz / vShadowPos.w;
-    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-    if (uShadowMode == 1) return texture(uShadowMap, p);
-    float s = texture(uShadowMap, p + vec3(-0.5, -0.5, 0.0) * vec3(uShadowTexel, 0.0));
-    s += texture(uShadowMap, p + vec3(0.5, -0.5, 0.0) * vec3(uShadowTexel, 0.0));
-    s += texture(uShadowMap, p + vec3(-0.5, 0.5, 0.0) * vec3(uShadowTexel, 0.0));
-    s += texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * vec3(uShadowTexel, 0.0));
-    return s * 0.25;
-}
 void main() {
-    vec3 albedo = vColor.rgb;
-    if (vPattern.x > 0.5) albedo *= 1.0 - 0.3 * Pattern(vPattern.x, vUv);
+    vec3 c = vColor.rgb;
+    if (vPattern.x > 0.5) c *= 1.0 - 0.3 * Pattern(vPattern.x, vUv);
     if (vPattern.y > 0.5) {
         float m = Pattern(vPattern.y, vUv * max(vPattern.z / 32.0, 0.05));
-        albedo = mix(albedo, vec3(vPattern.w / 255.0), m * 0.85);
+        c = mix(c, vec3(vPattern.w / 255.0), m * 0.85);
     }
-    vec3 c;
-    float a = vColor.a;
-    if (uMode == 1) {
-        c = albedo;
-    } else if (uMode == 3) {
-        // Lava: a dark crust broken by bright veins that slowly flow and pulse.
-        vec2 p = vWorld.xz * 0.32 + vec2(uTime * 0.10, uTime * 0.04);
-        float cells = sin(p.x * 3.1 + sin(p.y * 2.3)) * sin(p.y * 2.7 + sin(p.x * 1.9 + uTime * 0.25));
-        float vein = 1.0 - smoothstep(0.0, 0.3, abs(cells));
-        float pulse = 0.88 + 0.12 * sin(uTime * 1.7 + vWorld.x * 0.15 + vWorld.z * 0.1);
-        vec3 crust = albedo * vec3(0.32, 0.2, 0.16);
-        c = mix(crust, vec3(1.0, 0.8, 0.3), vein) * pulse + uEmission * (0.45 + 0.8 * vein);
-    } else {
-        c = albedo * (vAmbient + vSun * (0.35 + 0.65 * Shadow())) + uEmission;
-        if (uMode == 2) c = c * (0.93 + 0.09 * vRipple) + uSunColor * (vSpec * 0.8 + vGlint);
-    }
-    fragColor = vec4(mix(c, uFogColor, vFog), a);
+    fragColor = vec4(mix(c, uFogColor, vFog), vColor.a);
 }
+#endif
 )";
 
 // The everyday lit shader: everything but the sun's shadowed share is worked out per
 // vertex, fog included, so the fragment stage has almost nothing to do. Built in
 // variants: SHADOWS adds the shadow-map look-up (SOFT_SHADOWS two of them), PATTERNS the
-// body and tattoo patterns; a surface that receives no shadow is drawn without SHADOWS.
+// body and tattoo patterns, UNDERWATER the tint below a water surface; a surface that
+// receives no shadow is drawn without SHADOWS, one that reaches no water without UNDERWATER.
 // Sources start after the #version line, which GlProgram adds with the variant's defines.
 inline constexpr const char* kLitVertex = R"(
 uniform vec3 uFogColor;
@@ -178,8 +187,10 @@ uniform vec4 uWaterRect[2];
 uniform float uWaterLevel[2];
 uniform vec3 uUnderwater;
 out vec4 vBase;
+#ifdef UNDERWATER
 out float vDepth;  // metres below the water surface over this point (negative: none)
 out vec3 vWater;   // the colour a submerged surface turns towards, lit and fogged
+#endif
 #ifdef SHADOWS
 out vec3 vSun;
 out vec3 vShadowPos;
@@ -212,6 +223,7 @@ void main() {
     if (uFog.w > 2.5) { float k = uFog.z * dist; f = 1.0 - exp(-k * k); }
     else if (uFog.w > 1.5) f = 1.0 - exp(-uFog.z * dist);
     else if (uFog.w > 0.5) f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+#ifdef UNDERWATER
     // Depth is linear across a triangle, so the surface line is found per pixel exactly.
     vDepth = -1.0;
     for (int i = 0; i < uWaterCount; ++i) {
@@ -219,6 +231,7 @@ void main() {
         if (world.x > r.x && world.z > r.y && world.x < r.z && world.z < r.w) vDepth = max(vDepth, uWaterLevel[i] - world.y);
     }
     vWater = uUnderwater * (uAmbient + uSunColor * max(uSunDir.y, 0.0)) * (1.0 - f) + uFogColor * f;
+#endif
 #ifdef SHADOWS
     vBase = vec4((albedo.rgb * (amb + sun * 0.35) + uEmission) * (1.0 - f) + uFogColor * f, albedo.a);
     vSun = albedo.rgb * sun * (0.65 * (1.0 - f));
@@ -236,8 +249,10 @@ void main() {
 
 inline constexpr const char* kLitFragment = R"(
 in vec4 vBase;
+#ifdef UNDERWATER
 in float vDepth;
 in vec3 vWater;
+#endif
 #ifdef SHADOWS
 in vec3 vSun;
 in vec3 vShadowPos;
@@ -281,8 +296,10 @@ void main() {
     if (vPattern.x > 1.5) c *= 1.0 - 0.3 * Pattern(vPattern.x, vUv);
     if (vPattern.y > 1.5) c = mix(c, vec3(vPattern.w / 255.0) * vLight, 0.85 * Pattern(vPattern.y, vUv * max(vPattern.z / 32.0, 0.05)));
 #endif
+#ifdef UNDERWATER
     // Under water: a clear step at the surface line, deeper colour further down.
     c = mix(c, vWater, step(0.0, vDepth) * min(0.35 + vDepth * 0.9, 0.92));
+#endif
     fragColor = vec4(c, vBase.a);
 }
 )";

@@ -113,7 +113,8 @@ SceneryBuilder::Counts SceneryBuilder::Build(Engine& engine, const WorldTerrain&
         go->transform().SetPosition(terrain.Ground(x, z));
         go->transform().SetEulerAngles({0.0f, Between(r, 0.0f, 360.0f), 0.0f});
         go->transform().SetLocalScale(Vec3(Between(r, 0.8f, 1.6f)));
-        go->AddComponent<MeshRenderer>(tufts[r.Below(static_cast<std::uint32_t>(tufts.size()))], grassMat);
+        // Casts no shadow (its material says so), so a far tuft leaves the picture like any small thing.
+        go->AddComponent<MeshRenderer>(tufts[r.Below(static_cast<std::uint32_t>(tufts.size()))], grassMat)->castShadows = false;
         ++counts.grass;
     }
     GameObject* flowerRoot = engine.CreateObject("Flowers", parent);
@@ -127,7 +128,7 @@ SceneryBuilder::Counts SceneryBuilder::Build(Engine& engine, const WorldTerrain&
         go->transform().SetPosition(terrain.Ground(x, z));
         go->transform().SetEulerAngles({0.0f, Between(r, 0.0f, 360.0f), 0.0f});
         go->transform().SetLocalScale(Vec3(Between(r, 0.9f, 1.4f)));
-        go->AddComponent<MeshRenderer>(blossoms[r.Below(static_cast<std::uint32_t>(blossoms.size()))], grassMat);
+        go->AddComponent<MeshRenderer>(blossoms[r.Below(static_cast<std::uint32_t>(blossoms.size()))], grassMat)->castShadows = false;
         ++counts.flowers;
     }
     return counts;

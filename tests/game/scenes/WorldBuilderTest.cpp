@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/GraphicsQuality.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TerrainCollider.h"
@@ -147,6 +149,25 @@ TEST_F(WorldBuilderTest, SceneryAndLayerNamesAreInPlace) {
     ASSERT_NE(w.mainCamera, nullptr);
     EXPECT_TRUE(w.mainCamera->gameObject().CompareTag("MainCamera"));
     EXPECT_NE(w.sun, nullptr);
+}
+
+TEST_F(WorldBuilderTest, FarGroundCoverLeavesThePictureWhileTreesStay) {
+    // Grass and flowers cast no shadow: far off they are a few pixels that cost a draw each,
+    // so the renderer drops them once small on screen. Trees make the horizon and stay.
+    BuildWorld(1, true);
+    int cover = 0, trees = 0;
+    for (const MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
+        const std::string& name = r->gameObject().name();
+        const bool isCover = name.rfind("Grass ", 0) == 0 || name.rfind("Flowers ", 0) == 0;
+        const bool isTree = name.rfind("Tree ", 0) == 0;
+        if (!isCover && !isTree) continue;
+        const float size = glm::length(r->bounds().extents);
+        const bool dropped = GraphicsQuality::TooSmallToDraw(size, 150.0f, r->castShadows, r->standsAlone, 0.0f, 0.014f);
+        EXPECT_EQ(dropped, isCover) << name << " of size " << size;
+        (isCover ? cover : trees)++;
+    }
+    EXPECT_GT(cover, 200);
+    EXPECT_GT(trees, 200);
 }
 
 }  // namespace
