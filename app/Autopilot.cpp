@@ -236,10 +236,11 @@ void Autopilot::BeforeFrame() {
         return;
     }
     const Vec3 pos = p->transform().position();
-    if (Eat()) return;
-    if (Unstick(*p)) return;
-    if (Family(*p, *gc)) return;
-    if (Hunt(*p, *gc)) return;
+    if (Eat()) return Decided("eat");
+    if (Unstick(*p)) return Decided("unstick");
+    if (Family(*p, *gc)) return;  // it names its errand itself
+    if (Hunt(*p, *gc)) return Decided("hunt");
+    Decided("plan");
     switch (phase_) {
         case Phase::kToWater: {
             if (p->isOnWater) {
@@ -393,6 +394,10 @@ void Autopilot::RecordDeath() {
 
 void Autopilot::SampleVitals() {
     GameUI* hud = Hud();
+    if (ZrSlider* health = hud ? hud->healthSlider.get() : nullptr) {
+        if (lastHealth_ >= 0.0f && health->CurrentValue() < lastHealth_) lastHurt_ = Time::timeAsDouble();
+        lastHealth_ = health->CurrentValue();
+    }
     ZrSlider* hunger = hud ? hud->hungerSlider.get() : nullptr;
     if (!hunger) return;
     life_.lowestHunger = std::min(life_.lowestHunger, hunger->CurrentValue());
@@ -406,6 +411,7 @@ void Autopilot::AfterFrame() {
     if (!p) return;
     SampleVitals();
     MeasureStuck(*p);
+    Trace(*p);
     const Vec3 pos = p->transform().position();
     if (hasLast_) distance_ += glm::length(math::Flat(pos - lastPosition_));
     lastPosition_ = pos;

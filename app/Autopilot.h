@@ -106,6 +106,12 @@ private:
     // Hunting: true while it steers this frame instead of the plan.
     bool Hunt(ZrPlayer& player, GameController& gc);
     Enemy* ChooseQuarry(const ZrPlayer& player, GameController& gc) const;
+    // A creature it stopped chasing or could not hurt is left alone for a while, unless it
+    // is biting the animal at close range.
+    void LetGo(const Enemy& e, const char* why);
+    bool LetGoOf(const Enemy& e) const;
+    // The health bar fell within the last few seconds: something is biting the animal.
+    bool BeingBitten() const;
     // Giants: which ones it fights, and the nearest provoked one it should run from.
     static bool CanTakeOn(const Enemy& e);
     static Enemy* GiantToAvoid(const ZrPlayer& player, GameController& gc, float range);
@@ -128,6 +134,9 @@ private:
     bool GaveUp(const Behaviour& b) const;
     void WatchFamily(ZrPlayer& player);
     void MeasureStuck(const ZrPlayer& player);
+    // A line of what it is doing, when a trace is asked for (AutopilotTrace.cpp).
+    void Trace(const ZrPlayer& player);
+    void Decided(const char* why) { lastDecision_ = why; }
     float PhaseTime() const;
 
     // Progression (AutopilotHunt.cpp): the menu's upgrades and spell shop, hunting the
@@ -181,6 +190,8 @@ private:
     double fleeUntil_ = -1.0;  // running from a fight it was losing
     Vec3 fleeFrom_{0.0f};
     float unstickTurn_ = 1.0f;
+    double nextTrace_ = 0.0;
+    const char* lastDecision_ = "";  // which part steered the last frame
 
     FamilyTally family_;
     LifeTally life_;
@@ -193,6 +204,8 @@ private:
     std::map<std::uint64_t, double> givenUp_;    // ones it could not reach, until when
     double forageStart_ = 0.0;
     std::uint64_t forageFor_ = 0;
+    float forageClosest_ = 0.0f;    // the nearest it came to the food of this errand
+    double forageGainedAt_ = 0.0;   // when it last came nearer
     double lastCall_ = -100.0;
     double lastForage_ = -100.0;
     double homeStart_ = -1.0;
@@ -216,6 +229,15 @@ private:
     float targetClosest_ = 0.0f;   // the nearest it has come to the target
     double targetGainedAt_ = 0.0;  // when it last came nearer
     std::map<std::uint64_t, double> letGo_;  // creatures it stopped chasing, until when
+    // Whether its bites tell: the creature bitten, its health when last seen lower, and the
+    // seconds spent in reach of it since.
+    std::uint64_t harmFor_ = 0;
+    int harmHealth_ = 0;
+    float unharmedInReach_ = 0.0f;
+    double lastHurt_ = -100.0;  // when the health bar last fell
+    float lastHealth_ = -1.0f;
+    double nearFoodSince_ = -1.0;
+    double nextForagePastThreat_ = 0.0;  // standing at the food without being offered the meal
 };
 
 }  // namespace wk

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/Controller.h"
 #include "game/creatures/Enemy.h"
+#include "game/creatures/EnemyEatTransform.h"
 #include "game/creatures/EnemyGenerator.h"
 #include "game/family/Cub.h"
 #include "game/family/FamilyBirth.h"
@@ -40,6 +41,10 @@ constexpr double kMeetTimeout = 30.0;
 constexpr double kMeetSecondsPerMetre = 0.12;
 constexpr double kForageTimeout = 40.0;
 constexpr double kForageBreak = 15.0;
+constexpr float kAtFood = 3.0f;         // metres: there, the eat button shows at once
+constexpr double kAtFoodWait = 5.0;
+constexpr float kForageGainMetres = 2.0f;
+constexpr double kForageNoGainSeconds = 10.0;
 constexpr double kCallEvery = 10.0;
 constexpr double kHomeTimeout = 120.0;
 constexpr double kHomeRetry = 90.0;
@@ -93,6 +98,7 @@ bool Autopilot::Family(ZrPlayer& p, GameController& gc) {
     if (!hud || birthUnderWay_) {
         ReleaseStick();
         Let(held_.get());
+        Decided("watchFamilyScene");
         return true;
     }
     family_.cubBorn = Controller::IsCubBorned();
@@ -101,18 +107,34 @@ bool Autopilot::Family(ZrPlayer& p, GameController& gc) {
     if (errandsFrom_ < 0.0) errandsFrom_ = now + kPlanFirst;
     const bool errands = now >= errandsFrom_;
     // A chase in progress or a predator at its heels is the hunt's business, unless the
-    // animal is starving: then only a predator at its throat keeps it from food.
+    // animal is hungry and the predator has not bitten it for a while (it only follows, or
+    // cannot reach it), or the animal is starving: then only a predator biting at its
+    // throat keeps it from food.
     const float hunger = hud->hungerSlider ? hud->hungerSlider->CurrentValue() : 1.0f;
     const bool starving = hunger < kStarvingBelow;
+    const bool hungry = hunger < kHungryBelow;
     if (quarry_ && !starving) return false;
     if (Enemy* e = ChooseQuarry(p, gc); e && e->canAttack && e->IsProvoked()) {
         const float d = glm::length(math::Flat(e->transform().position() - p.transform().position()));
-        if (!starving || d < kThroatRange) return false;
+        const bool holdsBack = starving ? d < kThroatRange && BeingBitten() : !hungry || BeingBitten();
+        if (holdsBack) return false;
+        if (now >= nextForagePastThreat_) Count("foragePastThreat");
+        nextForagePastThreat_ = now + 10.0;  // counted once a stretch, not every frame
     }
-    if (Forage(p, errands || starving)) return true;
+    if (Forage(p, errands || starving)) {
+        Decided("forage");
+        return true;
+    }
     if (!errands) return false;
-    if (Meet(p)) return true;
-    return GoHome(p);
+    if (Meet(p)) {
+        Decided("meet");
+        return true;
+    }
+    if (GoHome(p)) {
+        Decided("home");
+        return true;
+    }
+    return false;
 }
 
 void Autopilot::CallFamily(ZrPlayer& p, GameController& gc) {
@@ -157,11 +179,32 @@ bool Autopilot::Forage(ZrPlayer& p, bool farAfield) {
     if (now - lastForage_ > kForageBreak || best->InstanceId() != forageFor_) {
         forageStart_ = now;
         forageFor_ = best->InstanceId();
+        forageClosest_ = bestD;
+        forageGainedAt_ = now;
+    }
+    // Back after a fight or a meeting: the way to the food is measured afresh (a hop to
+    // get unstuck is no break).
+    if (now - lastForage_ > 3.0) {
+        forageClosest_ = bestD;
+        forageGainedAt_ = now;
+    }
+    if (bestD < forageClosest_ - kForageGainMetres) {
+        forageClosest_ = bestD;
+        forageGainedAt_ = now;
     }
     lastForage_ = now;
-    if (now - forageStart_ > kForageTimeout) {
+    // Standing at it without being offered the meal: it is not food after all.
+    if (bestD > kAtFood) nearFoodSince_ = -1.0;
+    else if (nearFoodSince_ < 0.0) nearFoodSince_ = now;
+    const bool refused = nearFoodSince_ >= 0.0 && now - nearFoodSince_ > kAtFoodWait;
+    // Food it gets no nearer to (on a ledge above the water, behind a rock) costs no more
+    // than a few seconds: the hunger bar does not wait for the whole errand's time.
+    const bool noGain = bestD > kAtFood && now - forageGainedAt_ > kForageNoGainSeconds;
+    if (now - forageStart_ > kForageTimeout || refused || noGain) {
+        Count(refused ? "foodRefused" : noGain ? "forageNoGain" : "forageTimedOut");
         GiveUp(*best);
         food_.reset();
+        nearFoodSince_ = -1.0;
         return false;
     }
     SteerTowards(best->transform().position(), bestD > 8.0f ? 1.0f : 0.3f);
@@ -184,7 +227,12 @@ Behaviour* Autopilot::ChooseFood(const ZrPlayer& p, float hunger) const {
     for (Food* f : engine_.FindObjectsOfType<Food>()) {
         if (f->transform().IsChildOf(p.transform())) continue;  // carried
         if (auto* e = f->GetComponent<Enemy>()) {
-            if (e->state == Constants::EnemyState::kEnemyDead) consider(f, hunger < kHungryBelow ? kFoodReach : kBodyReach);
+            // Only a body that offers the meal (a kill, not one that was taken out of the
+            // world), and that no other eater holds.
+            const auto* eat = e->GetComponent<EnemyEatTransform>();
+            if (e->state == Constants::EnemyState::kEnemyDead && e->gameObject().CompareTag("EatEnemy") && eat &&
+                eat->CanBeEaten())
+                consider(f, hunger < kHungryBelow ? kFoodReach : kBodyReach);
         } else if (hunger < kHungryBelow) {
             consider(f, kFoodReach);
         }

@@ -45,7 +45,9 @@ constexpr float kGiantFleeUntil = 50.0f;
 // alone for a while.
 constexpr double kNoGainSeconds = 8.0;
 constexpr float kGainMetres = 3.0f;
-constexpr double kLetGoFor = 45.0;
+// Bitten this long in reach without its health falling (it stands on a ledge above or
+// below, out of the bite's sphere), a creature is let go as well.
+constexpr float kUnharmedSeconds = 10.0f;
 constexpr float kThreatRange = 14.0f;
 
 bool Grounded(const ZrPlayer& p) {
@@ -224,6 +226,7 @@ void Autopilot::HuntForProgress() {
     GameController* gc = GameController::SharedController();
     if (Enemy* giant = gc ? GiantToAvoid(*p, *gc, fleeingGiant_ ? kGiantFleeUntil : kGiantFleeStart) : nullptr) {
         if (!fleeingGiant_) Count("giantRetreats");
+        Decided("progressFleeGiant");
         fleeingGiant_ = true;
         target_.reset();
         SteerTowards(pos + math::Normalized(math::Flat(pos - giant->transform().position())) * 50.0f, 1.0f);
@@ -242,10 +245,25 @@ void Autopilot::HuntForProgress() {
             targetClosest_ = d;
             targetGainedAt_ = now;
         } else if (now - targetGainedAt_ > kNoGainSeconds && d > p->attackRadius + kBiteReach + 2.0f) {
-            letGo_[current->InstanceId()] = now + kLetGoFor;
-            Count("huntsLetGo");
+            LetGo(*current, "huntsLetGo");
             current = nullptr;
             target_.reset();
+        }
+    }
+    if (current) {
+        if (current->InstanceId() != harmFor_ || current->health < harmHealth_) {
+            harmFor_ = current->InstanceId();
+            harmHealth_ = current->health;
+            unharmedInReach_ = 0.0f;
+        } else if (glm::length(math::Flat(current->transform().position() - pos)) <= p->attackRadius + kBiteReach) {
+            unharmedInReach_ += Time::deltaTime();
+            harmHealth_ = current->health;  // one that heals is not taken for hurt
+        }
+        if (unharmedInReach_ > kUnharmedSeconds) {
+            LetGo(*current, "huntsUnharmed");
+            current = nullptr;
+            target_.reset();
+            unharmedInReach_ = 0.0f;
         }
     }
     // A predator at its heels is fought before anything it would rather hunt (a giant only
@@ -275,7 +293,7 @@ void Autopilot::HuntForProgress() {
             if (IsBoss(*e) && !e->IsDead() && !CanTakeOn(*e)) avoided.push_back(e);
         for (Enemy* e : creatures) {
             if (e->IsDead() || e->IsFree() || e->onWaterOnly || !e->gameObject().activeInHierarchy()) continue;
-            if (auto it = letGo_.find(e->InstanceId()); it != letGo_.end() && now < it->second) continue;
+            if (LetGoOf(*e)) continue;
             const float d = glm::length(math::Flat(e->transform().position() - pos));
             if (d > kSightRange) continue;
             const bool boss = IsBoss(*e);
@@ -311,6 +329,7 @@ void Autopilot::HuntForProgress() {
             }
         }
         if (nearest) {
+            Decided("progressSurprise");
             if (held_) Let(held_.get());
             SteerTowards(nearest->transform().position(), 1.0f);
             return;
@@ -318,6 +337,7 @@ void Autopilot::HuntForProgress() {
     }
     if (!current) {
         // Nothing in sight: roam towards the middle and around.
+        Decided("progressRoam");
         SteerTowards(terrain_->spawnSites().front() + Vec3{std::sin(static_cast<float>(now) * 0.05f) * 150.0f, 0.0f,
                                                            std::cos(static_cast<float>(now) * 0.05f) * 150.0f},
                      1.0f);
@@ -326,6 +346,7 @@ void Autopilot::HuntForProgress() {
     const Vec3 at = current->transform().position();
     const float d = glm::length(math::Flat(at - pos));
     CastInFight(at, d, targetIsBoss_);
+    Decided("progressChase");
     if (d > p->attackRadius + kBiteReach) {
         SteerTowards(at, 1.0f);
         // Dash after a runner; walk in on a boss so the animal arrives with its stamina.
@@ -338,6 +359,7 @@ void Autopilot::HuntForProgress() {
         return;
     }
     if (held_) Let(held_.get());
+    Decided("progressBite");
     // In reach: face it and bite.
     SteerTowards(at, 0.05f);
     if (now - lastAction_ > 0.65 && Grounded(*p)) {

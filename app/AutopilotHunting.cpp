@@ -32,6 +32,9 @@ constexpr float kThirstyBelow = 0.3f; // a thirsty animal drinks before it hunts
 constexpr int kBigQuarryHealth = 150; // bigger predators it fights only when they attack
 constexpr float kFleeBelow = 0.3f;    // health fraction at which it runs from a fight
 constexpr float kFleeTime = 12.0f;
+constexpr double kLetGoFor = 45.0;     // a creature given up on is not taken up again before
+constexpr float kThroatRange = 6.0f;   // ... unless it bites the animal this close
+constexpr double kBittenMemory = 6.0;  // the health bar fell this recently: something bites
 
 bool Grounded(const ZrPlayer& p) {
     return p.state == PlayerState::kPlayerIdle || p.state == PlayerState::kPlayerWalking ||
@@ -39,6 +42,18 @@ bool Grounded(const ZrPlayer& p) {
 }
 
 }  // namespace
+
+void Autopilot::LetGo(const Enemy& e, const char* why) {
+    letGo_[e.InstanceId()] = Time::timeAsDouble() + kLetGoFor;
+    Count(why);
+}
+
+bool Autopilot::LetGoOf(const Enemy& e) const {
+    const auto it = letGo_.find(e.InstanceId());
+    return it != letGo_.end() && Time::timeAsDouble() < it->second;
+}
+
+bool Autopilot::BeingBitten() const { return Time::timeAsDouble() - lastHurt_ < kBittenMemory; }
 
 Enemy* Autopilot::ChooseQuarry(const ZrPlayer& player, GameController& gc) const {
     EnemyGenerator* generator = gc.enemyGenerator.get();
@@ -51,6 +66,9 @@ Enemy* Autopilot::ChooseQuarry(const ZrPlayer& player, GameController& gc) const
         Enemy* e = r.get();
         if (!e || e->IsDead() || e->IsFree() || !e->gameObject().activeInHierarchy()) continue;
         const float d = glm::length(math::Flat(e->transform().position() - pos));
+        // One it gave up on stays given up, unless it is at the animal's throat.
+        if (LetGoOf(*e) && !(e->state == Constants::EnemyState::kEnemyAttacking && d < kThroatRange && BeingBitten()))
+            continue;
         if (e->canAttack && e->IsProvoked() && d < threatDistance) {
             threat = e;
             threatDistance = d;
@@ -77,8 +95,11 @@ bool Autopilot::Hunt(ZrPlayer& p, GameController& gc) {
         if (q->IsDead()) {
             Count("kills");
             mealWait_ = now + 0.6;
+        } else if (now - huntStart_ > kHuntTimeout || outrun) {
+            // Not taken up again at once: the same chase would end the same way.
+            LetGo(*q, "huntsTimedOut");
         } else {
-            Count(now - huntStart_ > kHuntTimeout || outrun ? "huntsTimedOut" : "huntsLost");
+            Count("huntsLost");
         }
         quarry_.reset();
         q = nullptr;

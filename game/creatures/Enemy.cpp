@@ -460,7 +460,9 @@ bool Enemy::Remove(bool eaten) {
 void Enemy::RemoveForcedAfterDelay() { onRemovedForced.Raise(); }
 
 void Enemy::CheckForRemoval() {
-    if (playerMate || isColliderTriggerEnemy) return;
+    // A body is not killed again: that would take the meal off it (its tag and trigger)
+    // and leave it lying for good, offered to no eater.
+    if (playerMate || isColliderTriggerEnemy || IsDead()) return;
     GameObject* p = playerTransform.get();
     if (!p) return;
     if (math::Distance(p->transform().position(), transform().position()) > kRemovalDistance) Die(false);

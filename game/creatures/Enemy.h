@@ -255,6 +255,7 @@ private:
     Vec3 stuckAnchor_{0.0f};
     float stuckWindow_ = 0.0f;
     float stuckSeconds_ = 0.0f;
+    float groundCheckIn_ = 0.0f;  // seconds to the next look for ground above it
     float steerSide_ = 0.0f;  // +1 / -1 while steering round an obstacle
     float detourSeconds_ = 0.0f;
     int templateDamage_ = 0;  // the bite before Init raised it

@@ -110,9 +110,27 @@ void EnemyStuckRule::GiveUp(Enemy& e) {
     if (GameController* gc = GameController::SharedController()) gc->ReduceEnemies(&e);
 }
 
-void EnemyStuckRule::CheckFallen(Enemy& e) {
+bool EnemyStuckRule::UnderGround(const Enemy& e) {
+    const Vec3 at = e.transform().position();
+    constexpr float kProbeFrom = 500.0f;  // above any hill
+    for (const RaycastHit& h : Physics::RaycastAll(at + Vec3(0.0f, kProbeFrom, 0.0f), Vec3(0.0f, -1.0f, 0.0f), kProbeFrom))
+        if (h.collider && h.collider->gameObject().CompareTag("Terrain") && h.point.y > at.y + kUnderGroundBy) return true;
+    return false;
+}
+
+void EnemyStuckRule::CheckFallen(Enemy& e, float dt) {
     if (e.state == Constants::EnemyState::kEnemyFree || e.state == Constants::EnemyState::kEnemyEaten) return;
-    if (e.transform().position().y >= kFallenBelow) return;
+    bool lost = e.transform().position().y < kFallenBelow;
+    // A body may sink into the ground on purpose; only the living are looked for, twice a
+    // second (a ray down from high above), not every frame.
+    if (!lost && e.state != Constants::EnemyState::kEnemyDead) {
+        e.groundCheckIn_ -= dt;
+        if (e.groundCheckIn_ <= 0.0f) {
+            e.groundCheckIn_ = kGroundCheckEvery;
+            lost = UnderGround(e);
+        }
+    }
+    if (!lost) return;
     ++CreatureCensus::S().lost;
     e.isPlaced = false;
     if (e.state != Constants::EnemyState::kEnemyDead) e.Die(false);

@@ -3,7 +3,9 @@
 // the obstacle — it probes ahead to both sides and turns toward the freer one, flipping
 // side if that side does not free it either, until the way ahead is clear — and after 5 s without progress it is
 // treated as not placed: a pooled creature goes back to the pool as free, a hand-placed
-// one is taken out. A creature that falls through the world is taken out and counted.
+// one is taken out. A creature that falls through the world is taken out and counted,
+// and so is a living one that went through the ground and walks on beneath it (on the
+// water's floor under the whole world), where no bite reaches it and it never leaves.
 //
 // Stateless: the clocks live on the Enemy (its StuckSeconds()); CreatureCensus keeps the
 // longest stuck time seen.
@@ -22,6 +24,8 @@ public:
     static constexpr float kFlipSideAfter = 3.5f;
     static constexpr float kGiveUpAfter = 5.0f;
     static constexpr float kFallenBelow = -60.0f;     // world height
+    static constexpr float kUnderGroundBy = 2.0f;     // metres of ground above it
+    static constexpr float kGroundCheckEvery = 0.5f;  // seconds
     static constexpr float kDetourSeconds = 1.5f;     // at least, then until the way ahead is clear
     static constexpr float kClearAhead = 4.0f;        // metres free ahead that end a detour
 
@@ -31,8 +35,10 @@ public:
     static void Track(Enemy& enemy, float fdt);
     // Not commanded to move: the clock stops.
     static void Idle(Enemy& enemy);
-    // Every frame: a creature below the world is removed.
-    static void CheckFallen(Enemy& enemy);
+    // Every frame: a creature below the world, or under the ground, is removed.
+    static void CheckFallen(Enemy& enemy, float dt);
+    // Whether the terrain's surface lies more than kUnderGroundBy above the creature.
+    static bool UnderGround(const Enemy& enemy);
     // Takes a creature out as never placed (pooled ones become free again).
     static void GiveUp(Enemy& enemy);
 

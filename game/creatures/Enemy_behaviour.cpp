@@ -259,7 +259,7 @@ void Enemy::Update() {
         GameController* gc = GameController::SharedController();
         if (gc && gc->CanInteract()) AdjustRotation(dt);
     }
-    EnemyStuckRule::CheckFallen(*this);
+    EnemyStuckRule::CheckFallen(*this, dt);
 }
 
 void Enemy::AdjustRotation(float dt) {

@@ -56,6 +56,7 @@ bool PlayerActions::BeginCast(bool toggleAttackType) {
     StrikePreamble();
     p->FireTrigger(N::kAttack);
     if (toggleAttackType) p->isSecondAttack = !p->isSecondAttack;
+    p->WaitForCastComplete();
     return true;
 }
 

@@ -260,6 +260,9 @@ public:
     void AttackComplete();
     void JumpComplete();
     void WaitForAttackComplete();
+    // A cast (a ball, the lightning) ends with its throw; should another animation take over
+    // before the throw, the animal still leaves the attacking state.
+    void WaitForCastComplete();
     void WaitForJumpComplete();
     // A howl or a playtime takes over the model's animation: a bite or a jump it cuts
     // short never reports its end, so it ends here instead of locking the animal in it.

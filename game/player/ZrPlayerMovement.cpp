@@ -202,6 +202,14 @@ void ZrPlayer::WaitForAttackComplete() {
     });
 }
 
+void ZrPlayer::WaitForCastComplete() {
+    CancelInvoke("CastCompleteFallback");
+    Invoke("CastCompleteFallback", kBiteFallbackSeconds, [this] {
+        // A bite begun since has its own end; only a cast left hanging is ended here.
+        if (state == PS::kPlayerAttacking && !attackCompleteConnection_.Connected()) GoToIdle(0.001f, true);
+    });
+}
+
 void ZrPlayer::WaitForJumpComplete() {
     if (PlayerModel* m = playerModel())
         jumpCompleteConnection_ = m->onJumpComplete.Subscribe([this] { JumpComplete(); });

@@ -1,9 +1,10 @@
 // Creature behaviour on a small flat world with the player: the bite's strength and
 // period, provocation by the sensing volume and by force, prey's flight, water
-// creatures turning back at the shore, the patrol, and the stuck rule.
+// creatures turning back at the shore, the patrol, the stuck rule and the lost creature.
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
 #include "game/creatures/EnemyStuckRule.h"
 #include "game/creatures/PhysicalIdleMovement.h"
@@ -187,6 +188,23 @@ TEST_F(EnemyBehaviourTest, StuckRuleReturnsABoxedInCreatureToThePoolAfterFiveSec
     EXPECT_FALSE(wolf->gameObject().activeSelf());
     EXPECT_EQ(CreatureCensus::S().unstuck, 1);
     EXPECT_LE(CreatureCensus::S().longestStuckSeconds, EnemyStuckRule::kGiveUpAfter + 0.05f);
+}
+
+// A creature that went through the ground walks on the floor beneath it, out of every
+// bite's reach and provoked for ever: it is taken out as lost; one on the ground stays.
+TEST_F(EnemyBehaviourTest, ACreatureUnderTheGroundIsTakenOutAsLost) {
+    scene.MakeGround("Floor", {0.0f, -6.0f, 60.0f}, {30.0f, 1.0f, 30.0f});
+    Enemy* under = scene.Spawn(test::TestSpecies("TestWolf", true), {0.0f, 2.0f, 60.0f});
+    Enemy* above = scene.Spawn(test::TestSpecies("TestDeer", false), {8.0f, 2.0f, 60.0f});
+    under->transform().SetPosition({0.0f, -5.9f, 60.0f});
+    Physics::SyncTransforms();
+    under->Provoked(scene.player, true);
+    above->Provoked(scene.player, true);
+    scene.Seconds(2.0f);
+    EXPECT_EQ(CreatureCensus::S().lost, 1);
+    EXPECT_FALSE(under->gameObject().activeSelf());
+    EXPECT_TRUE(above->gameObject().activeSelf());
+    EXPECT_NE(above->state, ES::kEnemyEaten);
 }
 
 TEST_F(EnemyBehaviourTest, RunAwayLeavesThePlayerAndStopHaltsOnce) {

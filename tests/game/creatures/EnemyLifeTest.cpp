@@ -96,10 +96,13 @@ TEST_F(EnemyLifeTest, KillPaysTheRewardOnceWithTheMultiplierAndLeavesAnEdibleBod
 }
 
 TEST_F(EnemyLifeTest, SilentDeathByDistanceGivesNothingAndExactlyThreeHundredStays) {
+    // Ground first: both are placed on it and alive before the distance check.
+    scene.MakeGround("Terrain", {300.0f, 0.0f, 0.0f});
     Enemy* near = scene.Spawn(deer, {300.0f, 5.0f, 0.0f});
     near->transform().SetPosition({300.0f, 0.0f, 0.0f});
     Enemy* far = scene.Spawn(deer, {301.0f, 5.0f, 0.0f});
-    scene.MakeGround("Terrain", {300.0f, 0.0f, 0.0f});
+    ASSERT_EQ(near->state, ES::kEnemyIdle);
+    ASSERT_EQ(far->state, ES::kEnemyIdle);
     int deaths = 0;
     far->onDeath.Subscribe([&](Enemy*) { ++deaths; });
     const int balance = Controller::GetCurrency();
@@ -109,6 +112,22 @@ TEST_F(EnemyLifeTest, SilentDeathByDistanceGivesNothingAndExactlyThreeHundredSta
     EXPECT_EQ(far->state, ES::kEnemyDead);
     EXPECT_EQ(deaths, 0);
     EXPECT_EQ(Controller::GetCurrency(), balance);
+}
+
+// A kill the player walked away from is still a meal when it comes back.
+TEST_F(EnemyLifeTest, AKillLeftFarBehindStaysAnEdibleBody) {
+    scene.MakeGround("Terrain", {400.0f, 0.0f, 0.0f});
+    Enemy* e = scene.Spawn(deer, {400.0f, 5.0f, 0.0f});
+    int deaths = 0;
+    e->onDeath.Subscribe([&](Enemy*) { ++deaths; });
+    ASSERT_TRUE(e->ApplyDamage(e->health, -1));
+    scene.Seconds(6.0f);  // past the distance checks of prey and predators
+    e->CheckForRemoval();
+    EXPECT_EQ(e->state, ES::kEnemyDead);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(e->gameObject().tag(), "EatEnemy");
+    EXPECT_TRUE(e->boxCollider()->isTrigger());
+    EXPECT_NE(e->GetComponent<Food>(), nullptr);
 }
 
 TEST_F(EnemyLifeTest, PreyChecksItsDistanceEveryFiveSecondsAndPredatorsEveryTwo) {

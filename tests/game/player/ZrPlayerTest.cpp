@@ -158,14 +158,15 @@ TEST(ZrPlayerAttack, RepeatedBitesAlternateAndTheAnimationEndReturnsToIdle) {
     EXPECT_EQ(s.player->state, PS::kPlayerIdle);
 }
 
-// A howl (the family call) or a playtime takes over the animation in the middle of a bite
-// or a jump, or a bite or jump starts in the middle of a howl: whichever animation is cut
+// A howl (the family call) or a playtime takes over the animation in the middle of a bite,
+// a cast or a jump, or a bite or jump starts in the middle of a howl: whichever animation is cut
 // short never reports its end, and afterwards the animal must still walk.
 TEST(ZrPlayerAttack, ABiteJumpHowlOrPlaytimeCutShortLeavesTheAnimalFreeToMove) {
-    enum class Act { kBite, kJump, kHowl, kPlaytime };
+    enum class Act { kBite, kJump, kHowl, kPlaytime, kCast };
     auto act = [](PlayerTestScene& s, Act a) {
         switch (a) {
             case Act::kBite: s.player->Attack(); break;
+            case Act::kCast: s.actions->MagicFireBall(10); break;
             case Act::kJump: s.player->Jump(); break;
             case Act::kHowl: s.player->Howl(true); break;
             case Act::kPlaytime: s.player->JumpAndPlay(); break;
@@ -179,7 +180,9 @@ TEST(ZrPlayerAttack, ABiteJumpHowlOrPlaytimeCutShortLeavesTheAnimalFreeToMove) {
     for (const Case& c : {Case{"bite, howl", Act::kBite, Act::kHowl}, Case{"bite, playtime", Act::kBite, Act::kPlaytime},
                           Case{"jump, howl", Act::kJump, Act::kHowl}, Case{"jump, playtime", Act::kJump, Act::kPlaytime},
                           Case{"howl, bite", Act::kHowl, Act::kBite}, Case{"howl, jump", Act::kHowl, Act::kJump},
-                          Case{"howl and bite in one frame", Act::kHowl, Act::kBite, 0}}) {
+                          Case{"howl and bite in one frame", Act::kHowl, Act::kBite, 0},
+                          Case{"cast, howl", Act::kCast, Act::kHowl}, Case{"cast, playtime", Act::kCast, Act::kPlaytime},
+                          Case{"cast and howl in one frame", Act::kCast, Act::kHowl, 0}}) {
         PlayerTestScene s;
         act(s, c.first);
         s.Steps(c.framesBetween);
