@@ -11,6 +11,7 @@
 #include <iostream>
 #include <optional>
 
+#include "engine/core/CpuTime.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -61,6 +62,11 @@ void PrintBench(const FrameBench& b, const GlRenderer::Stats& world, int width, 
         std::cout.precision(2);
         std::cout << "ratio " << b.ratio() << " (world median over empty median): " << world.drawCalls << " draws, "
                   << world.triangles << " triangles\n";
+        // Which side bounds the frame: the game's thread (updates, draw submission) or the
+        // driver's (a software rasterizer filling pixels).
+        const FrameCpu wc = b.worldCpu(), ec = b.emptyCpu();
+        std::cout << "cpu per frame: world " << wc.gameMs << " ms game thread, " << wc.driverMs << " ms driver threads; empty "
+                  << ec.gameMs << " ms game thread, " << ec.driverMs << " ms driver threads\n";
         std::cout.unsetf(std::ios::fixed);
         std::cout.precision(6);
     }
@@ -226,6 +232,7 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
             if (stick->keyboardAxes() != axes) stick->SetKeyboardAxes(axes);
         }
         const auto now = Clock::now();
+        const double threadCpu0 = CpuTime::ThreadMs(), processCpu0 = CpuTime::ProcessMs();
         const double realDt = std::chrono::duration<double>(now - last).count();
         last = now;
         // Off the play screen the stick also walks the menus (the navigator stands aside
@@ -251,7 +258,8 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
                 benchCounting = true;
             } else if (benchCounting) {
                 if (!renderer->emptyFrames) worldStats = renderer->stats();
-                bench->Record(frameMs);
+                const double threadCpu = CpuTime::ThreadMs() - threadCpu0;
+                bench->Record(frameMs, {threadCpu, CpuTime::ProcessMs() - processCpu0 - threadCpu});
                 if (bench->done()) {
                     PrintBench(*bench, worldStats, window.width(), window.height());
                     bench_ = bench->measure() == FrameBench::Measure::EmptyOnly ? bench->empty() : bench->world();

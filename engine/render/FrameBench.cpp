@@ -34,14 +34,25 @@ bool FrameBench::done() const {
     return true;
 }
 
-void FrameBench::Record(double ms) {
+FrameCpu FrameBench::MeanOf(const FrameCpu& sum, std::size_t n) {
+    if (n == 0) return {};
+    const auto k = static_cast<double>(n);
+    return {sum.gameMs / k, sum.driverMs / k};
+}
+
+void FrameBench::Record(double ms, FrameCpu cpu) {
     if (done()) return;
     if (warmup_ > 0) {
         --warmup_;
         return;
     }
     std::vector<double>& into = empty_ ? empty_ms_ : world_;
-    if (inBlock_++ >= settle_ && into.size() < static_cast<std::size_t>(frames_)) into.push_back(ms);
+    if (inBlock_++ >= settle_ && into.size() < static_cast<std::size_t>(frames_)) {
+        into.push_back(ms);
+        FrameCpu& sum = empty_ ? emptyCpu_ : worldCpu_;
+        sum.gameMs += cpu.gameMs;
+        sum.driverMs += cpu.driverMs;
+    }
     if (measure_ != Measure::Both) return;
     // Switch at the end of a block, or as soon as this kind has all its frames.
     if (inBlock_ >= block_ || into.size() >= static_cast<std::size_t>(frames_)) {

@@ -7,6 +7,7 @@
 // built).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace wk {
@@ -18,6 +19,13 @@ struct FrameTimes {
     static FrameTimes Of(std::vector<double> samplesMs);
 };
 
+// Processor time per frame: the game's thread, and the rest of the process (the driver's
+// threads), as means over the counted frames.
+struct FrameCpu {
+    double gameMs = 0.0;
+    double driverMs = 0.0;
+};
+
 class FrameBench {
 public:
     enum class Measure { Both, WorldOnly, EmptyOnly };
@@ -27,14 +35,17 @@ public:
 
     // Whether the coming frame is to be drawn empty.
     bool nextFrameEmpty() const { return empty_; }
-    // The time of the frame just drawn (the kind nextFrameEmpty said).
-    void Record(double ms);
+    // The time of the frame just drawn (the kind nextFrameEmpty said), and the processor
+    // time it took.
+    void Record(double ms, FrameCpu cpu = {});
     bool done() const;
 
     int frames() const { return frames_; }
     Measure measure() const { return measure_; }
     FrameTimes world() const { return FrameTimes::Of(world_); }
     FrameTimes empty() const { return FrameTimes::Of(empty_ms_); }
+    FrameCpu worldCpu() const { return MeanOf(worldCpu_, world_.size()); }
+    FrameCpu emptyCpu() const { return MeanOf(emptyCpu_, empty_ms_.size()); }
     // World median over empty median; 0 unless both were measured.
     double ratio() const;
 
@@ -45,6 +56,8 @@ private:
     bool empty_;
     int inBlock_ = 0;  // frames drawn in the current block, settling ones included
     std::vector<double> world_, empty_ms_;
+    FrameCpu worldCpu_, emptyCpu_;  // sums over the counted frames
+    static FrameCpu MeanOf(const FrameCpu& sum, std::size_t n);
 };
 
 }  // namespace wk

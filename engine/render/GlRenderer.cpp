@@ -15,6 +15,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/WorldImage.h"
 #include "engine/procgen/PropMeshes.h"
 #include "engine/procgen/TerrainChunk.h"
 #include "engine/render/GlProgram.h"
@@ -170,6 +171,9 @@ struct GlRenderer::Impl {
     bool edgeRefused = false;  // the driver would not make it: not asked again
     int sceneW = 0, sceneH = 0;
     GLuint target = 0;
+    // The scene target holds a finished world picture, not shown yet or to be shown again
+    // under this frame's UI; heldSmooth: it goes through edge smoothing on its way.
+    bool held = false, heldSmooth = false;
     int targetW = 1280, targetH = 720;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::vector<Item> items;
@@ -229,6 +233,7 @@ struct GlRenderer::Impl {
         if (edgeColor) glDeleteTextures(1, &edgeColor);
         edgeFbo = edgeColor = 0;
         sceneW = sceneH = 0;
+        held = false;
     }
 
     // A colour and depth target of w x h; false (and none) if the driver refuses it.
@@ -1008,18 +1013,49 @@ const GlRenderer::Stats& GlRenderer::stats() const { return impl_->stats; }
 
 void GlRenderer::BeginFrame() {
     worldDrawn_ = false;
+    showAtRender_ = false;
     if (drawLate_) return;
+    // Last frame's picture first: it was filled while that frame updated, so it goes to the
+    // window without waiting, and the driver scales it up while this frame updates.
+    const bool shown = ShowHeldWorld();
     DrawWorld();
     worldDrawn_ = true;
+    showAtRender_ = !shown;  // nothing held (the first frames): this one is shown at Render
 }
 
 void GlRenderer::Render() {
-    if (!worldDrawn_) DrawWorld();
+    if (!worldDrawn_) {
+        DrawWorld();
+        showAtRender_ = true;
+    }
+    if (showAtRender_) ShowHeldWorld();
     worldDrawn_ = false;
+    showAtRender_ = false;
     drawLate_ = false;
 }
 
-void GlRenderer::OnSceneUnloaded() { drawLate_ = true; }
+void GlRenderer::OnSceneUnloaded() {
+    drawLate_ = true;
+    impl_->held = false;
+    WorldImage::Reset();
+}
+
+bool GlRenderer::ShowHeldWorld() {
+    Impl& d = *impl_;
+    if (!d.held || emptyFrames) return false;
+    // Edges are smoothed at the scene's own size (a software rasterizer pays for every
+    // pixel a pass shades) and the result is scaled up by the same filtered blit.
+    const GLuint source = d.heldSmooth && d.SmoothEdges() ? d.edgeFbo : d.sceneFbo;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // Filtered, even at exactly half size: unfiltered, each scene pixel shows as a hard
+    // two-by-two block.
+    glBlitFramebuffer(0, 0, d.sceneW, d.sceneH, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, d.width, d.height);
+    WorldImage::Shown();
+    return true;
+}
 
 void GlRenderer::DrawWorld() {
     Impl& d = *impl_;
@@ -1035,6 +1071,7 @@ void GlRenderer::DrawWorld() {
     const int sw = std::max(1, static_cast<int>(d.width * scale + 0.5f)), sh = std::max(1, static_cast<int>(d.height * scale + 0.5f));
     const bool scaled = (sw < d.width || sh < d.height || smoothEdges) && d.EnsureSceneTarget(sw, sh);
     if (!scaled && d.sceneFbo) d.FreeSceneTarget();
+    d.held = false;  // drawn over from here on
     d.target = scaled ? d.sceneFbo : 0;
     d.targetW = scaled ? sw : d.width;
     d.targetH = scaled ? sh : d.height;
@@ -1043,23 +1080,25 @@ void GlRenderer::DrawWorld() {
     const Vec4 sky = RenderSettings::skyHorizonColor;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (emptyFrames) return;
+    if (emptyFrames) {
+        WorldImage::Reset();
+        return;
+    }
+    if (const Camera* main = Camera::main()) WorldImage::Drawn(*main);
     std::vector<Camera*> cams(Camera::allCameras().begin(), Camera::allCameras().end());
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (Camera* c : cams)
         if (c->drawsImage()) d.RenderCamera(*c);
-    if (scaled && !d.skip.upscale) {
-        // Edges are smoothed at the scene's own size (a software rasterizer pays for every
-        // pixel a pass shades) and the result is scaled up by the same filtered blit.
-        const GLuint source = smoothEdges && d.SmoothEdges() ? d.edgeFbo : d.sceneFbo;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        // Filtered, even at exactly half size: unfiltered, each scene pixel shows as a hard
-        // two-by-two block.
-        glBlitFramebuffer(0, 0, sw, sh, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    }
+    // Drawn straight into the window, the picture is this frame's; in the scene target it
+    // waits to be shown.
+    d.held = scaled && !d.skip.upscale;
+    d.heldSmooth = smoothEdges;
+    if (!scaled) WorldImage::Shown();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, d.width, d.height);
+    // Hands the frame's draws to the driver now, so its threads fill the picture while the
+    // game updates rather than when the picture is first read.
+    glFlush();
     if (Time::frameCount() % 120 == 0) d.Collect();
 }
 

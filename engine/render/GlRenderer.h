@@ -38,9 +38,13 @@ public:
 
     // The world is drawn at the start of a frame, as the frame before left it: the driver
     // (a software rasterizer's threads, or a GPU) then fills its pixels while the game
-    // updates, and the frame waits for them only when it is presented. The UI, drawn at
-    // Render, is of the frame itself. A scene's first frame (and the very first) draws the
-    // world at Render instead, once its objects have started.
+    // updates. Drawn below the window's size (or for edge smoothing), the picture is held in
+    // the scene target and scaled up into the window at the start of the next frame, which
+    // again overlaps that frame's update instead of waiting for the picture at the end of
+    // its own: the world on screen is then two steps behind the game, the UI drawn at Render
+    // none (WorldImage keeps what is placed on the world in step with the picture). A
+    // scene's first frame (and the very first) draws the world at Render instead, once its
+    // objects have started, and shows it at once.
     void BeginFrame() override;
     void Render() override;
     void EndFrame() override {}
@@ -54,9 +58,13 @@ public:
 
 private:
     void DrawWorld();
+    // Smooths and scales the held picture up into the window, under the UI; false when no
+    // picture is held.
+    bool ShowHeldWorld();
 
     bool drawLate_ = true;     // draw the world at Render (a new scene's first frame)
     bool worldDrawn_ = false;  // this frame's world is drawn already
+    bool showAtRender_ = false;  // the picture drawn this frame is shown at Render
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/FloatingBar.h"
+#include "engine/graphics/WorldImage.h"
 #include "engine/render/FontLocator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -194,7 +195,8 @@ struct ImGuiLayer::Impl {
         for (FloatingBar* bar : FloatingBar::allBars()) {
             // A bar shows with its object: not on layers the camera leaves out.
             if (!bar->visible || !(cam->cullingMask() & Layers::Bit(bar->gameObject().layer()))) continue;
-            const Vec3 sp = cam->WorldToScreenPoint(bar->worldAnchor());
+            // Placed on the world picture in the window, which may be a frame or two old.
+            const Vec3 sp = WorldImage::ScreenPoint(*bar).value_or(cam->WorldToScreenPoint(bar->worldAnchor()));
             if (sp.z <= 0.0f) continue;
             const float x = sp.x - bar->size.x * 0.5f, y = static_cast<float>(height) - sp.y - bar->size.y * 0.5f;
             if (x > width || y > height || x + bar->size.x < 0 || y + bar->size.y < 0) continue;

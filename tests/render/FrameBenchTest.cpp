@@ -10,6 +10,7 @@ namespace wk {
 namespace {
 
 constexpr double kWorldMs = 10.0, kEmptyMs = 4.0, kUncountedMs = 1000.0;
+constexpr FrameCpu kWorldCpu{6.0, 12.0}, kEmptyCpu{2.0, 5.0}, kUncountedCpu{1000.0, 1000.0};
 
 // Runs the bench to its end. Frames it must not count (warm-up, the settling frames after
 // a switch) take kUncountedMs, so counting one shows in the 95th percentile. Returns the
@@ -24,7 +25,7 @@ std::string RunToEnd(FrameBench& b, int warmup, int settle) {
         last = empty;
         const int n = static_cast<int>(kinds.size());
         const bool counted = n >= warmup && sinceSwitch >= settle && !(n - warmup < settle);
-        b.Record(counted ? (empty ? kEmptyMs : kWorldMs) : kUncountedMs);
+        b.Record(counted ? (empty ? kEmptyMs : kWorldMs) : kUncountedMs, counted ? (empty ? kEmptyCpu : kWorldCpu) : kUncountedCpu);
         kinds += empty ? 'e' : 'w';
         ++sinceSwitch;
     }
@@ -54,6 +55,11 @@ TEST(FrameBenchTest, MeasuresBothKindsInAlternatingBlocksAndCountsOnlySettledFra
         EXPECT_DOUBLE_EQ(b.empty().medianMs, kEmptyMs);
         EXPECT_DOUBLE_EQ(b.empty().p95Ms, kEmptyMs) << "an uncounted frame was counted";
         EXPECT_DOUBLE_EQ(b.ratio(), kWorldMs / kEmptyMs);
+        // Processor time is the mean over the same counted frames, kept apart by kind.
+        EXPECT_DOUBLE_EQ(b.worldCpu().gameMs, kWorldCpu.gameMs);
+        EXPECT_DOUBLE_EQ(b.worldCpu().driverMs, kWorldCpu.driverMs);
+        EXPECT_DOUBLE_EQ(b.emptyCpu().gameMs, kEmptyCpu.gameMs);
+        EXPECT_DOUBLE_EQ(b.emptyCpu().driverMs, kEmptyCpu.driverMs);
     }
 }
 
