@@ -922,6 +922,28 @@ struct GlRenderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, target);
     }
 
+    // Starts the held picture on its way to the window (edge smoothing, when asked for, is
+    // handed to the driver now) and counts it as shown; returns the target to scale it up
+    // from, or 0 when none is held.
+    GLuint TakeHeld(bool emptyFrame) {
+        if (!held || emptyFrame) return 0;
+        // Edges are smoothed at the scene's own size (a software rasterizer pays for every
+        // pixel a pass shades) and the result is scaled up by the same filtered blit.
+        const GLuint source = heldSmooth && SmoothEdges() ? edgeFbo : sceneFbo;
+        WorldImage::Shown();
+        return source;
+    }
+
+    void ScaleUp(GLuint source) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        // Filtered, even at exactly half size: unfiltered, each scene pixel shows as a hard
+        // two-by-two block.
+        glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+    }
+
     // Draws the scene target through the edge-smoothing filter into edgeFbo (made on first
     // use, at the scene's size); false, and nothing drawn, if the driver refuses the target.
     bool SmoothEdges() {
@@ -1017,8 +1039,16 @@ void GlRenderer::BeginFrame() {
     if (drawLate_) return;
     // Last frame's picture first: it was filled while that frame updated, so it goes to the
     // window without waiting, and the driver scales it up while this frame updates.
-    const bool shown = ShowHeldWorld();
+    Impl& d = *impl_;
+    const GLuint source = d.TakeHeld(emptyFrames);
+    // The scene target is drawn over next, so a plain picture goes out first. A smoothed
+    // one is in the edge target: it goes out once this frame's draws are handed over, when
+    // the smoothing is done and the scale-up has nothing to wait for.
+    const bool smoothed = source && source == d.edgeFbo;
+    if (source && !smoothed) d.ScaleUp(source);
     DrawWorld();
+    const bool shown = source && (!smoothed || source == d.edgeFbo);  // not if the targets were remade
+    if (smoothed && shown) d.ScaleUp(source);
     worldDrawn_ = true;
     showAtRender_ = !shown;  // nothing held (the first frames): this one is shown at Render
 }
@@ -1042,19 +1072,9 @@ void GlRenderer::OnSceneUnloaded() {
 
 bool GlRenderer::ShowHeldWorld() {
     Impl& d = *impl_;
-    if (!d.held || emptyFrames) return false;
-    // Edges are smoothed at the scene's own size (a software rasterizer pays for every
-    // pixel a pass shades) and the result is scaled up by the same filtered blit.
-    const GLuint source = d.heldSmooth && d.SmoothEdges() ? d.edgeFbo : d.sceneFbo;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    // Filtered, even at exactly half size: unfiltered, each scene pixel shows as a hard
-    // two-by-two block.
-    glBlitFramebuffer(0, 0, d.sceneW, d.sceneH, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, d.width, d.height);
-    WorldImage::Shown();
-    return true;
+    const GLuint source = d.TakeHeld(emptyFrames);
+    if (source) d.ScaleUp(source);
+    return source != 0;
 }
 
 void GlRenderer::DrawWorld() {
