@@ -142,12 +142,23 @@ struct GlRenderer::Impl {
     // Draws can start at an instance of the bound instance buffer (GL 4.2): a group's draw
     // then changes no vertex state but the mesh.
     bool baseInstance = false;
-    // The per-group uniforms last set on each lit or mesh program this camera, so that a
-    // group like the one before it sends nothing (each change costs the driver a constant
-    // upload at the next draw).
+    // The uniforms set on each lit or mesh program this camera: the scene's once, when the
+    // program is first used (most of the variants draw nothing in a given view), and the
+    // group's only when they differ from the group before (each change costs the driver a
+    // constant upload at the next draw).
     struct GroupUniforms {
+        bool scene = false;
         Vec3 emission{-1.0f};
     };
+    // This camera's scene uniforms, which every surface program reads.
+    struct SceneUniforms {
+        Mat4 viewProj{1.0f}, shadowMatrix{0.0f};
+        Vec3 camPos{0.0f}, sunDir{0.0f}, sunColor{0.0f};
+        Vec4 fog{0.0f};
+        int pointCount = 0, shadowMode = 0;
+        Vec4 pointPos[kMaxPointLights];
+        Vec3 pointColor[kMaxPointLights];
+    } scene;
     std::unordered_map<const GlProgram*, GroupUniforms> groupUniforms;
     int width = 1280, height = 720;
     GlProgram unlit, lava, depth, sky, particles, fxaa;
@@ -608,11 +619,7 @@ struct GlRenderer::Impl {
                                : g.material->shading == ShadingMode::Water ? water[shadow > 0 ? 1 : 0]
                                : g.material->shading == ShadingMode::Lava  ? lava
                                                                            : lit[shadow][g.patterned ? 1 : 0][g.wet ? 1 : 0];
-                if (current != &p) {
-                    p.Use();
-                    current = &p;
-                }
-                SetGroupUniforms(p, g.material->emission);
+                UseSurfaceProgram(p, g.material->emission);
             }
             glBindVertexArray(gm.vao);
             const auto count = static_cast<GLsizei>(shadowPass ? g.shadowCount : g.count);
@@ -630,10 +637,51 @@ struct GlRenderer::Impl {
         glBindVertexArray(0);
     }
 
-    void SetGroupUniforms(GlProgram& p, const Vec3& emission) {
-        GroupUniforms& last = groupUniforms[&p];
-        if (last.emission != emission) p.Set("uEmission", emission);
-        last = {emission};
+    void UseSurfaceProgram(GlProgram& p, const Vec3& emission) {
+        if (current != &p) {
+            p.Use();
+            current = &p;
+        }
+        GroupUniforms& u = groupUniforms[&p];
+        if (!u.scene) {
+            SetSceneUniforms(p);
+            u.scene = true;
+        }
+        if (u.emission != emission) p.Set("uEmission", emission);
+        u.emission = emission;
+    }
+
+    void SetSceneUniforms(GlProgram& P) const {
+        P.Set("uViewProj", scene.viewProj);
+        P.Set("uShadowMatrix", scene.shadowMatrix);
+        P.Set("uCamPos", scene.camPos);
+        P.Set("uSunDir", scene.sunDir);
+        P.Set("uSunColor", scene.sunColor);
+        P.Set("uAmbient", Vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity);
+        P.Set("uTime", static_cast<float>(Time::timeAsDouble()));
+        P.Set("uFog", scene.fog);
+        P.Set("uFogColor", Vec3(RenderSettings::fogColor));
+        P.Set("uPointCount", scene.pointCount);
+        if (scene.pointCount > 0) {
+            glUniform4fv(P.Location("uPointPos"), scene.pointCount, &scene.pointPos[0][0]);
+            glUniform3fv(P.Location("uPointColor"), scene.pointCount, &scene.pointColor[0][0]);
+        }
+        P.Set("uShadowMode", scene.shadowMode);
+        P.Set("uWaterCount", static_cast<int>(waterAreas.size()));
+        if (!waterAreas.empty()) {
+            Vec4 rects[kMaxWaterAreas];
+            float levels[kMaxWaterAreas];
+            for (std::size_t i = 0; i < waterAreas.size(); ++i) {
+                rects[i] = Vec4(waterAreas[i].min.x, waterAreas[i].min.y, waterAreas[i].max.x, waterAreas[i].max.y);
+                levels[i] = waterAreas[i].level;
+            }
+            const auto n = static_cast<GLsizei>(waterAreas.size());
+            glUniform4fv(P.Location("uWaterRect"), n, &rects[0][0]);
+            glUniform1fv(P.Location("uWaterLevel"), n, levels);
+            P.Set("uUnderwater", Vec3(RenderSettings::underwaterColor));
+        }
+        P.Set("uShadowTexel", Vec2(shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f));
+        P.Set("uShadowMap", 0);
     }
 
     void DrawBatch(bool shadowPass) {
@@ -660,10 +708,7 @@ struct GlRenderer::Impl {
             for (int patterned = 1; patterned >= 0; --patterned) {
                 const std::size_t from = patterned ? 0 : batchPlainFirst, n = patterned ? batchPlainFirst : batchShadowFirst - batchPlainFirst;
                 if (n == 0) continue;
-                GlProgram& p = lit[shadowModeNow][patterned][batchWet[patterned] ? 1 : 0];
-                p.Use();
-                current = &p;
-                SetGroupUniforms(p, Vec3(0.0f));
+                UseSurfaceProgram(lit[shadowModeNow][patterned][batchWet[patterned] ? 1 : 0], Vec3(0.0f));
                 draw(from, n);
             }
         }
@@ -811,53 +856,21 @@ struct GlRenderer::Impl {
         std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) {
             return math::SqrMagnitude(a->transform().position() - camPos) < math::SqrMagnitude(b->transform().position() - camPos);
         });
-        const int pointCount = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
-        Vec4 pointPos[kMaxPointLights];
-        Vec3 pointColor[kMaxPointLights];
-        for (int i = 0; i < pointCount; ++i) {
-            pointPos[i] = Vec4(points[static_cast<std::size_t>(i)]->transform().position(), std::max(points[static_cast<std::size_t>(i)]->range, 0.01f));
-            pointColor[i] = points[static_cast<std::size_t>(i)]->finalColor();
+        scene.pointCount = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
+        for (int i = 0; i < scene.pointCount; ++i) {
+            const Light& l = *points[static_cast<std::size_t>(i)];
+            scene.pointPos[i] = Vec4(l.transform().position(), std::max(l.range, 0.01f));
+            scene.pointColor[i] = l.finalColor();
         }
-        std::vector<GlProgram*> programs{&unlit, &lava, &water[0], &water[1]};
-        for (auto& byShadow : lit)
-            for (auto& byPattern : byShadow)
-                for (GlProgram& p : byPattern) programs.push_back(&p);
-        for (GlProgram* program : programs) {
-            GlProgram& P = *program;
-            P.Use();
-            P.Set("uViewProj", viewProj);
-            P.Set("uShadowMatrix", shadowMatrix);
-            P.Set("uCamPos", camPos);
-            P.Set("uSunDir", sunDir);
-            P.Set("uSunColor", sunColor);
-            P.Set("uAmbient", Vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity);
-            P.Set("uTime", static_cast<float>(Time::timeAsDouble()));
-            P.Set("uFog", Vec4(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity, fogMode));
-            P.Set("uFogColor", Vec3(RenderSettings::fogColor));
-            P.Set("uPointCount", pointCount);
-            if (pointCount > 0) {
-                glUniform4fv(P.Location("uPointPos"), pointCount, &pointPos[0][0]);
-                glUniform3fv(P.Location("uPointColor"), pointCount, &pointColor[0][0]);
-            }
-            P.Set("uShadowMode", shadowMode);
-            P.Set("uWaterCount", static_cast<int>(waterAreas.size()));
-            if (!waterAreas.empty()) {
-                Vec4 rects[kMaxWaterAreas];
-                float levels[kMaxWaterAreas];
-                for (std::size_t i = 0; i < waterAreas.size(); ++i) {
-                    rects[i] = Vec4(waterAreas[i].min.x, waterAreas[i].min.y, waterAreas[i].max.x, waterAreas[i].max.y);
-                    levels[i] = waterAreas[i].level;
-                }
-                const auto n = static_cast<GLsizei>(waterAreas.size());
-                glUniform4fv(P.Location("uWaterRect"), n, &rects[0][0]);
-                glUniform1fv(P.Location("uWaterLevel"), n, levels);
-                P.Set("uUnderwater", Vec3(RenderSettings::underwaterColor));
-            }
-            P.Set("uShadowTexel", Vec2(shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f));
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, shadowMode ? shadowTex[shadowRead] : 0);
-            P.Set("uShadowMap", 0);
-        }
+        scene.viewProj = viewProj;
+        scene.shadowMatrix = shadowMatrix;
+        scene.camPos = camPos;
+        scene.sunDir = sunDir;
+        scene.sunColor = sunColor;
+        scene.fog = Vec4(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity, fogMode);
+        scene.shadowMode = shadowMode;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, shadowMode ? shadowTex[shadowRead] : 0);
         current = nullptr;
         groupUniforms.clear();
         DrawBatch(false);
