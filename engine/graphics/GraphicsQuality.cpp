@@ -54,6 +54,10 @@ float GraphicsQuality::lodDistanceScale() { return shadowQuality() == ShadowQual
 
 float GraphicsQuality::terrainLodDistanceScale() { return shadowQuality() == ShadowQuality::Off ? 2.5f : lodDistanceScale(); }
 
+int GraphicsQuality::terrainCoarsestLevel(float distance) {
+    return shadowQuality() == ShadowQuality::High || distance < 160.0f ? 2 : 3;
+}
+
 float GraphicsQuality::detailCullRatio() { return shadowQuality() == ShadowQuality::High ? 0.01f : 0.014f; }
 
 bool GraphicsQuality::TooSmallToDraw(float size, float distance, bool castsShadow, bool standsAlone, float shadowDistance,

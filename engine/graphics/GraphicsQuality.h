@@ -43,6 +43,11 @@ public:
     // The same for terrain chunks: without shadows the ground's flat facets read the same a
     // level coarser, and the ground is the largest share of the triangles drawn.
     static float terrainLodDistanceScale();
+    // The coarsest terrain level for a chunk whose near side is `distance` metres away. The far ground is most of the
+    // triangles a frame submits, and below high the last level (a chunk of four by four
+    // cells) reads the same through the fog from 160 m on, where what stands on the ground
+    // is a few pixels tall; at high the far hills keep their shape a level finer.
+    static int terrainCoarsestLevel(float distance);
     // Small renderers that cast no shadow are not drawn once their size (bounds
     // half-diagonal) is below this share of their distance from the camera.
     static float detailCullRatio();

@@ -11,10 +11,10 @@
 
 namespace wk {
 
-const MeshPtr& TerrainChunk::MeshFor(float distance) const {
+const MeshPtr& TerrainChunk::MeshFor(float distance, int coarsest) const {
     assert(!lods.empty());
-    const int level = lodDistance > 0.0f ? static_cast<int>(std::max(distance, 0.0f) / lodDistance) : 0;
-    return lods[static_cast<std::size_t>(std::min<int>(level, static_cast<int>(lods.size()) - 1))];
+    const int level = lodDistance > 0.0f ? static_cast<int>(std::min(std::max(distance, 0.0f) / lodDistance, 1e6f)) : 0;
+    return lods[static_cast<std::size_t>(std::clamp(std::min(level, coarsest), 0, static_cast<int>(lods.size()) - 1))];
 }
 
 void TerrainChunk::BuildObjects(Engine& engine, const HeightField& field, const TerrainStyle& style, Transform* parent) {

@@ -19,8 +19,8 @@ public:
     std::vector<MeshPtr> lods;  // lods[0] full detail
     float lodDistance = 70.0f;
 
-    // The level to draw at this camera distance.
-    const MeshPtr& MeshFor(float distance) const;
+    // The level to draw at this camera distance, no coarser than `coarsest`.
+    const MeshPtr& MeshFor(float distance, int coarsest = 1 << 20) const;
 
     // Makes one object per chunk (MeshRenderer + TerrainChunk) under `parent`.
     static void BuildObjects(Engine& engine, const HeightField& field, const TerrainStyle& style, Transform* parent = nullptr);

@@ -17,7 +17,7 @@ namespace wk {
 
 struct TerrainStyle {
     int chunkCells = 32;        // cells per chunk side at full detail
-    int lodCount = 3;           // level l takes every 2^l-th sample
+    int lodCount = 4;           // level l takes every 2^l-th sample
     float waterLevel = 0.0f;
     float sandBand = 1.2f;      // sand up to this far above the water
     float snowHeight = 28.0f;   // snow above this

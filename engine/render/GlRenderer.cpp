@@ -474,7 +474,7 @@ struct GlRenderer::Impl {
             const float lodDistance = distance * GraphicsQuality::lodDistanceScale();
             const auto* chunk = go.GetComponent<TerrainChunk>();
             if (chunk && !chunk->lods.empty())
-                m = &chunk->MeshFor(distance * GraphicsQuality::terrainLodDistanceScale());
+                m = &chunk->MeshFor(distance * GraphicsQuality::terrainLodDistanceScale(), GraphicsQuality::terrainCoarsestLevel(distance - glm::length(b.extents)));
             else if (const MeshPtr* far = lodDistance > PropMeshes::farLevelDistance ? PropMeshes::FarLevel(m->get()) : nullptr)
                 m = far;
             const Material* mat = mr->materials.empty() || !mr->materials[0] ? &defaultMaterial : mr->materials[0].get();

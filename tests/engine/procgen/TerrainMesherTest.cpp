@@ -89,9 +89,8 @@ TEST_F(TerrainMesherTest, ChunksTileTheFieldAndCoarserLevelsHaveFewerTriangles) 
     ASSERT_EQ(chunks.size(), 9u);
     float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
     for (const auto& c : chunks) {
-        ASSERT_EQ(c.lods.size(), 3u);
-        EXPECT_GT(c.lods[0]->TriangleCount(), c.lods[1]->TriangleCount());
-        EXPECT_GT(c.lods[1]->TriangleCount(), c.lods[2]->TriangleCount());
+        ASSERT_EQ(c.lods.size(), 4u);
+        for (std::size_t l = 1; l < c.lods.size(); ++l) EXPECT_GT(c.lods[l - 1]->TriangleCount(), c.lods[l]->TriangleCount());
         minX = std::min(minX, c.bounds.min().x);
         maxX = std::max(maxX, c.bounds.max().x);
         minZ = std::min(minZ, c.bounds.min().z);
