@@ -8,7 +8,8 @@ namespace wk::shaders {
 
 // What every mesh vertex program reads: attribute locations 0 position, 1 normal,
 // 2 colour, 3 uv, 4..7 model matrix columns, 8 tint, 9 pattern (body id, tattoo id,
-// tattoo scale, tattoo shade; all /255), and the scene's camera, sun, lights and fog.
+// tattoo scale, tattoo shade; all /255), and the scene's camera, sun, lights and fog, with
+// the fog and point-light sums both vertex programs work out.
 // Static meshes take 4..9 per instance; the CPU-built batch takes 9 per vertex and leaves
 // 4..8 at constant identity / white. The renderer puts this in front of kMeshVertex and
 // kLitVertex.
@@ -33,6 +34,24 @@ uniform int uPointCount;
 uniform vec4 uPointPos[4];
 uniform vec3 uPointColor[4];
 uniform vec4 uFog;
+// The fog's share at `dist` metres (uFog: start, end, density, mode 0 none, 1 linear,
+// 2 exponential, 3 squared).
+float FogAt(float dist) {
+    if (uFog.w > 2.5) { float k = uFog.z * dist; return 1.0 - exp(-k * k); }
+    if (uFog.w > 1.5) return 1.0 - exp(-uFog.z * dist);
+    if (uFog.w > 0.5) return clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    return 0.0;
+}
+// `light` with the point lights' share added at world point `p` facing `n`.
+vec3 AddPointLights(vec3 light, vec3 p, vec3 n) {
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPos[i].xyz - p;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+        light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
+    }
+    return light;
+}
 )";
 
 // The surfaces that are not plainly lit, one program each (after kMeshInputs; the
@@ -65,22 +84,13 @@ void main() {
     vec4 world = model * vec4(aPos, 1.0);
     vec3 toCam = uCamPos - world.xyz;
     float dist = length(toCam);
-    float f = 0.0;
-    if (uFog.w > 2.5) { float k = uFog.z * dist; f = 1.0 - exp(-k * k); }
-    else if (uFog.w > 1.5) f = 1.0 - exp(-uFog.z * dist);
-    else if (uFog.w > 0.5) f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    float f = FogAt(dist);
     vec4 albedo = aColor * aTint;
 #if defined(WATER)
     float w = sin(world.x * 0.45 + uTime * 1.3) * 0.5 + sin(world.z * 0.6 + uTime * 1.7) * 0.5;
     world.y += w * 0.08;
     vec3 n = normalize(vec3(-0.08 * cos(world.x * 0.45 + uTime * 1.3), 1.0, -0.08 * cos(world.z * 0.6 + uTime * 1.7)));
-    vec3 amb = uAmbient * (0.75 + 0.25 * n.y);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 d = uPointPos[i].xyz - world.xyz;
-        float pd = length(d);
-        float fall = clamp(1.0 - pd / uPointPos[i].w, 0.0, 1.0);
-        amb += uPointColor[i] * fall * fall * max(dot(n, d / max(pd, 1e-4)), 0.0);
-    }
+    vec3 amb = AddPointLights(uAmbient * (0.75 + 0.25 * n.y), world.xyz, n);
     vec3 sun = uSunColor * max(dot(n, uSunDir), 0.0);
     float spec = pow(max(dot(reflect(-uSunDir, n), toCam / dist), 0.0), 40.0);
     // Drifting ripples darken and lighten the surface; the sun catches their crests.
@@ -210,19 +220,10 @@ void main() {
     vec3 n = normalize(m3 * (aNormal / vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]))));
     gl_Position = uViewProj * world;
     vec4 albedo = aColor * aTint;
-    vec3 amb = uAmbient * (0.75 + 0.25 * n.y);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 d = uPointPos[i].xyz - world.xyz;
-        float dist = length(d);
-        float fall = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
-        amb += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
-    }
+    vec3 amb = AddPointLights(uAmbient * (0.75 + 0.25 * n.y), world.xyz, n);
     vec3 sun = uSunColor * max(dot(n, uSunDir), 0.0);
     float dist = length(uCamPos - world.xyz);
-    float f = 0.0;
-    if (uFog.w > 2.5) { float k = uFog.z * dist; f = 1.0 - exp(-k * k); }
-    else if (uFog.w > 1.5) f = 1.0 - exp(-uFog.z * dist);
-    else if (uFog.w > 0.5) f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    float f = FogAt(dist);
 #ifdef UNDERWATER
     // Depth is linear across a triangle, so the surface line is found per pixel exactly.
     vDepth = -1.0;
