@@ -232,7 +232,8 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
             if (stick->keyboardAxes() != axes) stick->SetKeyboardAxes(axes);
         }
         const auto now = Clock::now();
-        const double threadCpu0 = CpuTime::ThreadMs(), processCpu0 = CpuTime::ProcessMs();
+        // Processor time is read only for the benchmark (the thread's clock is a system call).
+        const double threadCpu0 = bench ? CpuTime::ThreadMs() : 0.0, processCpu0 = bench ? CpuTime::ProcessMs() : 0.0;
         const double realDt = std::chrono::duration<double>(now - last).count();
         last = now;
         // Off the play screen the stick also walks the menus (the navigator stands aside
