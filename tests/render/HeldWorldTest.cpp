@@ -10,17 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/FloatingBar.h"
-#include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/graphics/RenderSettings.h"
 #include "engine/procgen/MeshBuilder.h"
 #include "engine/render/App.h"
 #include "engine/render/PngWriter.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
+#include "support/PictureStage.h"
 
 namespace wk {
 namespace {
@@ -35,22 +33,7 @@ protected:
 };
 
 void BuildScene(Engine& e) {
-    RenderSettings::Reset();
-    RenderSettings::fog = false;
-    RenderSettings::ambientLight = {1.0f, 1.0f, 1.0f, 1.0f};
-    GameObject* sunObject = e.CreateObject("Sun");
-    sunObject->transform().SetEulerAngles({60.0f, 0.0f, 0.0f});
-    auto* sun = sunObject->AddComponent<Light>(LightType::Directional);
-    sun->shadows = LightShadows::None;
-    RenderSettings::sun = sun;
-
-    GameObject* camObject = e.CreateObject("Main Camera");
-    camObject->SetTag("MainCamera");
-    auto* cam = camObject->AddComponent<Camera>();
-    cam->SetClearFlags(CameraClearFlags::SolidColor);
-    cam->SetBackgroundColor({0.0f, 0.0f, 0.0f, 1.0f});
-    camObject->transform().SetPosition({0.0f, 1.0f, -12.0f});
-    camObject->transform().LookAt({0.0f, 1.0f, 0.0f});
+    test::PictureStage::Make(e, {60.0f, 0.0f, 0.0f}, Vec3(1.0f), {0.0f, 1.0f, -12.0f}, {0.0f, 1.0f, 0.0f});
 
     MeshBuilder b("Box");
     b.SetColor({1.0f, 1.0f, 1.0f, 1.0f});

@@ -13,15 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/Camera.h"
-#include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/graphics/RenderSettings.h"
 #include "engine/procgen/MeshBuilder.h"
 #include "engine/render/App.h"
 #include "engine/render/PngWriter.h"
 #include "engine/scene/Engine.h"
+#include "support/PictureStage.h"
 
 namespace wk {
 namespace {
@@ -36,22 +34,8 @@ MeshPtr Cone(float height) {
 }
 
 void BuildScene(Engine& e) {
-    RenderSettings::Reset();
-    RenderSettings::fog = false;
-    RenderSettings::ambientLight = {0.1f, 0.1f, 0.1f, 1.0f};
-    GameObject* sunObject = e.CreateObject("Sun");
-    sunObject->transform().SetEulerAngles({70.0f, 0.0f, 0.0f});  // from high above, behind the camera
-    auto* sun = sunObject->AddComponent<Light>(LightType::Directional);
-    sun->shadows = LightShadows::None;
-    RenderSettings::sun = sun;
-
-    GameObject* camObject = e.CreateObject("Main Camera");
-    camObject->SetTag("MainCamera");
-    auto* cam = camObject->AddComponent<Camera>();
-    cam->SetClearFlags(CameraClearFlags::SolidColor);
-    cam->SetBackgroundColor({0.0f, 0.0f, 0.0f, 1.0f});
-    camObject->transform().SetPosition({0.0f, 2.0f, -11.0f});
-    camObject->transform().LookAt({0.0f, 2.0f, 0.0f});
+    // The sun from high above, behind the camera.
+    test::PictureStage::Make(e, {70.0f, 0.0f, 0.0f}, Vec3(0.1f), {0.0f, 2.0f, -11.0f}, {0.0f, 2.0f, 0.0f});
 
     // Two of each shape share a mesh (drawn instanced); one of each has a mesh of its own
     // (merged into the batch).
