@@ -180,45 +180,94 @@ void GlRenderer::Impl::Build() {
         if (g.count > 1) stats.instanced += static_cast<int>(g.count);
 }
 
-void GlRenderer::Impl::AppendBatch(const Item& it, const Vec4& pat) {
+const GlRenderer::Impl::BatchPiece& GlRenderer::Impl::PieceFor(const Item& it, const Vec4& pat) {
     const Mesh& m = *it.mesh;
+    BatchPiece& piece = batchPieces[it.renderer->InstanceId()];
+    piece.lastFrame = frameNumber;
+    const std::uint64_t tv = it.renderer->transform().version();
+    const Vec4 tint = it.material->color;
+    const bool sameMesh = !piece.mesh.owner_before(*it.ptr) && !it.ptr->owner_before(piece.mesh) && !piece.mesh.expired();
+    if (sameMesh && piece.transformVersion == tv && piece.meshVersion == m.version && piece.tint == tint && piece.pattern == pat &&
+        piece.smooth == smoothShading && !piece.facing.empty())
+        return piece;
+    piece.mesh = *it.ptr;
+    piece.transformVersion = tv;
+    piece.meshVersion = m.version;
+    piece.tint = tint;
+    piece.pattern = pat;
+    piece.smooth = smoothShading;
+    piece.vertices.clear();
+    piece.facing.clear();
     const std::vector<Vec3>& normals = m.ShadingNormals(smoothShading);
     // Normals go through the inverse transpose, so a stretched mesh keeps its sides'
     // facing (a flat, zero-scale mesh keeps the plain matrix rather than dividing by 0).
     const glm::mat3 m3(it.model);
     const glm::mat3 nm = std::abs(glm::determinant(m3)) > 1e-12f ? glm::transpose(glm::inverse(m3)) : m3;
-    const Vec4 tint = it.material->color;
     const std::uint8_t p[4] = {static_cast<std::uint8_t>(pat.x), static_cast<std::uint8_t>(pat.y), static_cast<std::uint8_t>(pat.z),
                                static_cast<std::uint8_t>(pat.w)};
-    // The back faces GL would cull (meshes are wound counter-clockwise seen from
-    // outside) are dropped here: software GL pays per triangle, culled or not. The
-    // shadow map gets the sun-facing ones, the nearest surface as the sun sees it.
     const std::size_t n = m.indices.size() / 3 * 3;
+    piece.vertices.reserve(n);
+    piece.facing.reserve(n / 3);
     for (std::size_t t = 0; t < n; t += 3) {
         Vec3 w[3];
         for (int k = 0; k < 3; ++k) w[k] = Vec3(it.model * Vec4(m.positions[m.indices[t + static_cast<std::size_t>(k)]], 1.0f));
-        const Vec3 out = glm::cross(w[1] - w[0], w[2] - w[0]);
-        if (it.inLight && glm::dot(out, sunFacing) > 0.0f) {
-            for (const Vec3& q : w) shadowBatch.push_back({{q.x, q.y, q.z}, {0, 0, 0}, {0, 0, 0, 0}, {0, 0}, {0, 0, 0, 0}});
-        }
-        if (glm::dot(out, viewOrtho ? -viewDir : viewPoint - w[0]) <= 0.0f) continue;
+        piece.facing.push_back(glm::cross(w[1] - w[0], w[2] - w[0]));
         for (int k = 0; k < 3; ++k) {
             const std::uint32_t idx = m.indices[t + static_cast<std::size_t>(k)];
             const Vec3& wp = w[k];
             const Vec3 wn = idx < normals.size() ? nm * normals[idx] : math::kUp;
             const Vec4 c = (idx < m.colors.size() ? m.colors[idx] : Vec4(1.0f)) * tint;
             const Vec2 uv = idx < m.uvs.size() ? m.uvs[idx] : Vec2(0.0f);
-            batch.push_back({{wp.x, wp.y, wp.z}, {wn.x, wn.y, wn.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, {uv.x, uv.y},
-                             {p[0], p[1], p[2], p[3]}});
+            piece.vertices.push_back({{wp.x, wp.y, wp.z}, {wn.x, wn.y, wn.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
+                                      {uv.x, uv.y}, {p[0], p[1], p[2], p[3]}});
         }
+    }
+    return piece;
+}
+
+void GlRenderer::Impl::AppendBatch(const Item& it, const Vec4& pat) {
+    const BatchPiece& piece = PieceFor(it, pat);
+    // The back faces GL would cull (meshes are wound counter-clockwise seen from
+    // outside) are dropped here: software GL pays per triangle, culled or not. The
+    // shadow map gets the sun-facing ones, the nearest surface as the sun sees it.
+    for (std::size_t t = 0; t < piece.facing.size(); ++t) {
+        const Vec3& out = piece.facing[t];
+        const GpuVertex* v = &piece.vertices[t * 3];
+        if (it.inLight && glm::dot(out, sunFacing) > 0.0f) {
+            for (int k = 0; k < 3; ++k) shadowBatch.push_back({{v[k].p[0], v[k].p[1], v[k].p[2]}, {0, 0, 0}, {0, 0, 0, 0}, {0, 0}, {0, 0, 0, 0}});
+        }
+        const Vec3 p0(v[0].p[0], v[0].p[1], v[0].p[2]);
+        if (glm::dot(out, viewOrtho ? -viewDir : viewPoint - p0) <= 0.0f) continue;
+        batch.insert(batch.end(), v, v + 3);
+    }
+}
+
+// Drops the world-space copies of renderers the batch has not drawn for a while (gone,
+// out of view, or drawn by themselves now).
+void GlRenderer::Impl::ForgetIdlePieces() {
+    for (auto it = batchPieces.begin(); it != batchPieces.end();) {
+        if (frameNumber - it->second.lastFrame > 240)
+            it = batchPieces.erase(it);
+        else
+            ++it;
     }
 }
 
 void GlRenderer::Impl::UploadFrameBuffers() {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, batchVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(GpuVertex)), batch.data(), GL_STREAM_DRAW);
+    StreamInto(instanceBuffer, instanceCapacity, instances.data(), instances.size() * sizeof(Instance));
+    StreamInto(batchVbo, batchCapacity, batch.data(), batch.size() * sizeof(GpuVertex));
+}
+
+// Writes a frame's data into a buffer that keeps its storage from frame to frame and
+// grows by halves: storage made anew every frame costs the driver an allocation, and the
+// system fresh zeroed pages, each time.
+void GlRenderer::Impl::StreamInto(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity + capacity / 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 

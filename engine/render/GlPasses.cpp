@@ -263,9 +263,7 @@ void GlRenderer::Impl::DrawParticles(Camera& cam, const Mat4& viewProj) {
     particles.Use();
     particles.Set("uViewProj", viewProj);
     glBindVertexArray(particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVerts.size() * sizeof(GpuVertex)), particleVerts.data(),
-                 GL_STREAM_DRAW);
+    StreamInto(particleVbo, particleCapacity, particleVerts.data(), particleVerts.size() * sizeof(GpuVertex));
     glDisable(GL_CULL_FACE);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVerts.size()));
     glBindVertexArray(0);

@@ -253,6 +253,7 @@ void GlRenderer::DrawWorld() {
     if (d.broken) return;
     if (!d.initialised && !d.Init()) return;
     d.stats = {};
+    ++d.frameNumber;
     d.smoothShading = GraphicsQuality::smoothShading();
     // Below full size, or for the edge-smoothing pass, the scene goes to its own target and
     // is copied to the window with one pass that covers all of it, so the window itself
@@ -290,7 +291,10 @@ void GlRenderer::DrawWorld() {
     // Hands the frame's draws to the driver now, so its threads fill the picture while the
     // game updates rather than when the picture is first read.
     glFlush();
-    if (Time::frameCount() % 120 == 0) d.Collect();
+    if (Time::frameCount() % 120 == 0) {
+        d.Collect();
+        d.ForgetIdlePieces();
+    }
 }
 
 }  // namespace wk

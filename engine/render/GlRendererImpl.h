@@ -123,6 +123,8 @@ struct GlRenderer::Impl {
     int shadowModeNow = 0;
     GlProgram* current = nullptr;
     GLuint instanceBuffer = 0, batchVao = 0, batchVbo = 0, skyVao = 0, particleVao = 0, particleVbo = 0;
+    // Bytes the per-frame buffers above have room for (see StreamInto).
+    std::size_t instanceCapacity = 0, batchCapacity = 0, particleCapacity = 0;
     // Two shadow maps: the frame's surfaces read the one drawn the frame before while this
     // frame's is drawn into the other after them, so the driver never has to finish a map
     // before the surfaces that read it can be handed over (a software rasterizer would make
@@ -150,6 +152,23 @@ struct GlRenderer::Impl {
     // The batch holds the triangles the camera sees the front of, then (from batchShadowFirst)
     // the sun-facing triangles of the casters in the light's box, for the shadow map.
     std::vector<GpuVertex> shadowBatch;
+    // A batched renderer's mesh in world space, kept while the renderer, its mesh, tint and
+    // pattern stay as they were: most of the batch is props that never move, so a frame
+    // only picks the triangles that face the camera (and the sun) instead of transforming
+    // every vertex again.
+    struct BatchPiece {
+        std::uint64_t transformVersion = 0, meshVersion = 0;
+        std::weak_ptr<Mesh> mesh;
+        Vec4 tint{0.0f}, pattern{0.0f};
+        bool smooth = false;
+        std::uint64_t lastFrame = 0;
+        std::vector<GpuVertex> vertices;  // three per triangle
+        std::vector<Vec3> facing;         // per triangle, the (unnormalised) outward normal
+    };
+    std::unordered_map<std::uint64_t, BatchPiece> batchPieces;  // by renderer instance id
+    std::uint64_t frameNumber = 0;
+    const BatchPiece& PieceFor(const Item& it, const Vec4& pat);
+    void ForgetIdlePieces();
     std::size_t batchShadowFirst = 0;
     std::size_t batchPlainFirst = 0;  // the batch's triangles from here to batchShadowFirst have no pattern
     bool batchWet[2] = {false, false};  // [patterned] some part of that half reaches below a water surface
@@ -199,6 +218,7 @@ struct GlRenderer::Impl {
     void Build();
     void AppendBatch(const Item& it, const Vec4& pat);
     void UploadFrameBuffers();
+    static void StreamInto(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes);
 
     // GlTargets.cpp
     void FreeSceneTarget();

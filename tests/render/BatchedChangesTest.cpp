@@ -1,0 +1,142 @@
+// Small props are merged into the renderer's CPU batch, which keeps each one's triangles in
+// world space between frames. Whatever changes the picture of a prop that stays put must
+// still show: its colour, its mesh edited in place, or another mesh put in.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/procgen/MeshBuilder.h"
+#include "engine/render/App.h"
+#include "engine/render/PngWriter.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Engine.h"
+#include "support/PictureStage.h"
+
+namespace wk {
+namespace {
+
+constexpr int kWidth = 480, kHeight = 320;
+constexpr int kChangeAt = 6, kShotAt = 14;  // frames: the box stands still for a while first
+
+MeshPtr BoxMesh(float x) {
+    MeshBuilder b("Box");
+    b.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    b.Box(Vec3{x, 0.5f, 0.0f}, Vec3{0.6f, 0.5f, 0.6f});
+    return b.Build();
+}
+
+// Makes one change to the box's renderer at frame kChangeAt.
+class Changer : public Behaviour {
+public:
+    std::string what;
+
+protected:
+    void Update() override {
+        if (++frame_ != kChangeAt) return;
+        auto* r = GetComponent<MeshRenderer>();
+        if (what == "tint") {
+            r->materials[0]->color = {1.0f, 0.0f, 0.0f, 1.0f};
+        } else if (what == "edit") {
+            for (Vec3& p : r->mesh->positions) p.x += 3.0f;
+            r->mesh->RecalculateBounds();
+            r->mesh->MarkChanged();
+        } else if (what == "swap") {
+            r->mesh = BoxMesh(3.0f);
+        }
+    }
+
+private:
+    int frame_ = 0;
+};
+
+void BuildScene(Engine& e, const std::string& what) {
+    test::PictureStage::Make(e, {60.0f, 0.0f, 0.0f}, Vec3(1.0f), {0.0f, 1.0f, -12.0f}, {0.0f, 1.0f, 0.0f});
+    auto material = std::make_shared<Material>();
+    material->name = "White";
+    GameObject* box = e.CreateObject("Box");
+    box->AddComponent<MeshRenderer>(BoxMesh(0.0f), material);
+    box->AddComponent<Changer>()->what = what;
+}
+
+TEST(BatchedChangesChild, WritesTheScreenshot) {
+    const char* out = std::getenv("WK_BATCHED_SCREENSHOT");
+    if (!out) GTEST_SKIP() << "runs only as the child of BatchedChanges";
+    AppOptions o;
+    o.screenshot = out;
+    o.seconds = static_cast<float>(kShotAt) / 30.0f;
+    o.quality = 2;
+    o.width = kWidth;
+    o.height = kHeight;
+    Engine engine(1);
+    App app(o);
+    const std::string what = std::getenv("WK_BATCHED_CHANGE");
+    ASSERT_EQ(app.Run(engine, [&](Engine& e) { BuildScene(e, what); }), 0);
+}
+
+struct Blob {
+    int white = 0, red = 0;
+    double x = 0.0;  // mean column of the box, whatever its colour
+};
+
+Blob Find(const std::vector<std::uint8_t>& rgb, int w, int h) {
+    Blob b;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
+            const int r = rgb[i], g = rgb[i + 1], bl = rgb[i + 2];
+            const bool red = r > 120 && g < 60 && bl < 60, white = r > 120 && g > 120 && bl > 120;
+            if (!red && !white) continue;
+            ++(red ? b.red : b.white);
+            b.x += x;
+        }
+    if (b.red + b.white) b.x /= b.red + b.white;
+    return b;
+}
+
+Blob Shoot(const std::string& what) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::filesystem::path png = std::filesystem::temp_directory_path() / ("wk_batched_" + std::to_string(::getpid()) + "_" + what + ".png");
+    std::filesystem::remove(png);
+    const std::string cmd = "WK_BATCHED_SCREENSHOT='" + png.string() + "' WK_BATCHED_CHANGE=" + what +
+                            " ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 xvfb-run -a -n " +
+                            std::to_string(100 + (::getpid() + 2000 + static_cast<int>(what.size()) * 7 + what[0]) % 4000) +
+                            " -s '-screen 0 1280x720x24' '" + self + "' --gtest_filter=BatchedChangesChild.WritesTheScreenshot > /dev/null 2>&1";
+    Blob b;
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgb;
+    if (!PngWriter::ReadRgb(png.string(), w, h, rgb)) {
+        ADD_FAILURE() << "no screenshot from " << cmd;
+        return b;
+    }
+    std::filesystem::remove(png);
+    return Find(rgb, w, h);
+}
+
+TEST(BatchedChanges, AStillPropShowsEveryChangeToIt) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const Blob same = Shoot("none");
+    ASSERT_GT(same.white, 200) << "the box is drawn";
+    EXPECT_EQ(same.red, 0);
+
+    const Blob tinted = Shoot("tint");
+    EXPECT_GT(tinted.red, 200) << "the new colour shows";
+    EXPECT_LT(tinted.white, 20);
+
+    for (const char* moved : {"edit", "swap"}) {
+        SCOPED_TRACE(moved);
+        const Blob b = Shoot(moved);
+        ASSERT_GT(b.white, 200) << "the box is drawn";
+        EXPECT_GT(std::abs(b.x - same.x), 40.0) << "the box shows where its mesh now puts it";
+    }
+}
+
+}  // namespace
+}  // namespace wk
