@@ -250,6 +250,7 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
             return ok ? 0 : 1;
         }
         if (window.TakeScreenshotRequest()) SaveScreenshot(window);
+        renderer->PrepareWorld();
         window.Present();
         const double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - now).count();
         overlay->AddFrameTime(static_cast<float>(frameMs));

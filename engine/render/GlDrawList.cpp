@@ -59,6 +59,8 @@ void GlRenderer::Impl::AddWaterArea(const Bounds& b) {
 void GlRenderer::Impl::Gather(const Camera& cam) {
     items.clear();
     waterAreas.clear();
+    keptMeshes.clear();
+    keptMaterials.clear();
     const Frustum& frustum = cam.frustum();
     const Vec3 camPos = cam.transform().position();
     const LayerMask mask = cam.cullingMask();
@@ -103,6 +105,8 @@ void GlRenderer::Impl::Gather(const Camera& cam) {
         const bool inShadowBox = shadowPassOn && lightFrustum.Intersects(b);
         const bool inLight = shadowRefresh && mr->castShadows && mat->castShadows && !mat->transparent && lightDrawFrustum.Intersects(b);
         items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight, inShadowBox, terrain});
+        keptMeshes.push_back(*m);
+        if (mat != &defaultMaterial) keptMaterials.push_back(mr->materials[0]);
         if (mat->shading == ShadingMode::Water) AddWaterArea(b);
     }
     stats.drawn += static_cast<int>(items.size());

@@ -85,11 +85,14 @@ const Light* GlRenderer::Impl::Sun() const {
     return nullptr;
 }
 
-void GlRenderer::Impl::RenderCamera(Camera& cam) {
-    const int vx = static_cast<int>(cam.rect().x * targetW), vy = static_cast<int>(cam.rect().y * targetH);
-    const int vw = std::max(1, static_cast<int>(cam.rect().z * targetW)), vh = std::max(1, static_cast<int>(cam.rect().w * targetH));
+// What one camera's picture needs worked out on the CPU: the sun and the shadow map's
+// box, the draw list and the frame's buffers.
+GlRenderer::Impl::CameraFrame GlRenderer::Impl::PrepareCamera(Camera& cam) {
+    CameraFrame f;
+    f.cam = &cam;
     const Mat4 viewProj = cam.viewProjectionMatrix();
-    const Vec3 camPos = cam.transform().position();
+    f.viewProj = viewProj;
+    f.camPos = cam.transform().position();
 
     // Sun and the shadow map's box, worked out first: gathering marks the casters inside it.
     const Light* sun = Sun();
@@ -100,13 +103,18 @@ void GlRenderer::Impl::RenderCamera(Camera& cam) {
         sunColor = sun->finalColor();
     }
     sunDir = math::Normalized(sunDir);
+    f.sunDir = sunDir;
+    f.sunColor = sunColor;
+    f.hasSun = sun != nullptr;
     const ShadowQuality sq = GraphicsQuality::shadowQuality();
+    f.shadowQuality = sq;
     const bool shadows = sun && sun->shadows != LightShadows::None && sq != ShadowQuality::Off && !cam.orthographic();
     if (shadows) EnsureShadowMap(GraphicsQuality::shadowMapSize());
     shadowPassOn = shadows && shadowFbo[0] && !skip.shadows;
     // Without a map for this camera yet, the frame draws one before its surfaces and
     // reads it; otherwise it reads last frame's and draws the next after them.
     const bool shadowFirst = shadowPassOn && shadowCamera != &cam;
+    f.shadowFirst = shadowFirst;
     shadowRefresh = shadowPassOn;
     if (!shadowPassOn) shadowCamera = nullptr;
     if (shadowRefresh) {
@@ -127,12 +135,25 @@ void GlRenderer::Impl::RenderCamera(Camera& cam) {
     for (const Group& g : groups) Upload(*g.ptr);  // no-op unless the mesh is new or changed
     UploadFrameBuffers();
 
-    Mat4 shadowMatrix(0.0f);
     if (shadowPassOn) {
         const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
-        shadowMatrix = bias * shadowVP;
+        f.shadowMatrix = bias * shadowVP;
     }
-    if (shadowFirst) {
+    return f;
+}
+
+// One camera's passes, from what PrepareCamera worked out.
+void GlRenderer::Impl::DrawCamera(const CameraFrame& f) {
+    Camera& cam = *f.cam;
+    const int vx = static_cast<int>(cam.rect().x * targetW), vy = static_cast<int>(cam.rect().y * targetH);
+    const int vw = std::max(1, static_cast<int>(cam.rect().z * targetW)), vh = std::max(1, static_cast<int>(cam.rect().w * targetH));
+    const Mat4& viewProj = f.viewProj;
+    const Vec3& camPos = f.camPos;
+    const Vec3& sunDir = f.sunDir;
+    const Vec3& sunColor = f.sunColor;
+    const Mat4& shadowMatrix = f.shadowMatrix;
+    const ShadowQuality sq = f.shadowQuality;
+    if (f.shadowFirst) {
         DrawShadowMap(shadowRead);
         shadowCamera = &cam;
         shadowRefresh = false;  // drawn: the next frame reads it
@@ -172,7 +193,7 @@ void GlRenderer::Impl::RenderCamera(Camera& cam) {
     DrawGroups(false, false);
 
     // The sky last among the opaque things: only the pixels nothing covered are shaded.
-    if (clear == CameraClearFlags::Skybox && !skip.sky) DrawSky(viewProj, camPos, sunDir, sun != nullptr);
+    if (clear == CameraClearFlags::Skybox && !skip.sky) DrawSky(viewProj, camPos, sunDir, f.hasSun);
 
     // Transparent surfaces (water) after the opaque world, without depth writes.
     glEnable(GL_BLEND);
@@ -192,6 +213,34 @@ void GlRenderer::Impl::RenderCamera(Camera& cam) {
         shadowVP = shadowDrawVP;
         lightFrustum = lightDrawFrustum;
     }
+}
+
+// The cameras that draw a picture, in the order they draw.
+std::vector<Camera*> GlRenderer::DrawingCameras() {
+    std::vector<Camera*> cams;
+    for (Camera* c : Camera::allCameras())
+        if (c->drawsImage()) cams.push_back(c);
+    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    return cams;
+}
+
+void GlRenderer::PrepareWorld() {
+    Impl& d = *impl_;
+    d.ahead.reset();
+    // Not for a scene about to draw its first frame late, nor for the benchmark's empty
+    // frames (nothing of the world is worked out in them); several cameras keep one list
+    // each, so they are worked out as they draw.
+    if (drawLate_ || emptyFrames || d.broken || !d.initialised) return;
+    const std::vector<Camera*> cams = DrawingCameras();
+    if (cams.size() != 1) return;
+    // The UI just drawn goes to the driver's threads first, so they fill it while this works.
+    glFlush();
+    d.stats = {};
+    d.smoothShading = GraphicsQuality::smoothShading();
+    d.ahead = d.PrepareCamera(*cams[0]);
+    d.aheadStats = d.stats;
+    d.aheadWidth = d.width;
+    d.aheadHeight = d.height;
 }
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -238,6 +287,7 @@ void GlRenderer::Render() {
 void GlRenderer::OnSceneUnloaded() {
     drawLate_ = true;
     impl_->held = false;
+    impl_->ahead.reset();
     WorldImage::Reset();
 }
 
@@ -274,13 +324,18 @@ void GlRenderer::DrawWorld() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (emptyFrames) {
         WorldImage::Reset();
+        d.ahead.reset();
         return;
     }
     if (const Camera* main = Camera::main()) WorldImage::Drawn(*main);
-    std::vector<Camera*> cams(Camera::allCameras().begin(), Camera::allCameras().end());
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    for (Camera* c : cams)
-        if (c->drawsImage()) d.RenderCamera(*c);
+    const std::vector<Camera*> cams = DrawingCameras();
+    if (d.ahead && cams.size() == 1 && cams[0] == d.ahead->cam && d.aheadWidth == d.width && d.aheadHeight == d.height) {
+        d.stats = d.aheadStats;  // counted as it was worked out
+        d.DrawCamera(*d.ahead);
+    } else {
+        for (Camera* c : cams) d.DrawCamera(d.PrepareCamera(*c));
+    }
+    d.ahead.reset();
     // Drawn straight into the window, the picture is this frame's; in the scene target it
     // waits to be shown.
     d.held = scaled && !d.skip.upscale;

@@ -16,10 +16,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/EngineSystem.h"
 
 namespace wk {
+
+class Camera;
 
 class GlRenderer final : public EngineSystem {
 public:
@@ -50,6 +53,13 @@ public:
     void EndFrame() override {}
     void OnSceneUnloaded() override;
 
+    // Works out the main camera's next picture (what it sees, the draw list, the frame's
+    // buffers) as this frame leaves the world, once the UI is handed to the driver and
+    // before the window is presented: the CPU work then overlaps the driver filling this
+    // frame, and the next frame only issues the draws. The window loop calls it last,
+    // after the frame's objects are destroyed.
+    void PrepareWorld();
+
     // The drawable size in pixels (the window sets it).
     void SetViewport(int width, int height);
     const Stats& stats() const;
@@ -57,6 +67,7 @@ public:
     bool emptyFrames = false;
 
 private:
+    static std::vector<Camera*> DrawingCameras();
     void DrawWorld();
     // Smooths and scales the held picture up into the window, under the UI; false when no
     // picture is held.

@@ -12,11 +12,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Frustum.h"
+#include "engine/graphics/GraphicsQuality.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
@@ -202,7 +204,24 @@ struct GlRenderer::Impl {
 
     // GlRenderer.cpp: programs, buffers and the passes of one camera.
     bool Init();
-    void RenderCamera(Camera& cam);
+    struct CameraFrame {
+        Camera* cam = nullptr;
+        Mat4 viewProj{1.0f}, shadowMatrix{0.0f};
+        Vec3 camPos{0.0f}, sunDir{0.0f}, sunColor{0.0f};
+        bool hasSun = false, shadowFirst = false;
+        ShadowQuality shadowQuality = ShadowQuality::Off;
+    };
+    CameraFrame PrepareCamera(Camera& cam);
+    void DrawCamera(const CameraFrame& f);
+    // The main camera's next picture, worked out at the end of the frame before while the
+    // driver finished that frame (see GlRenderer::PrepareWorld), for the window size given.
+    std::optional<CameraFrame> ahead;
+    int aheadWidth = 0, aheadHeight = 0;
+    Stats aheadStats;
+    // What the draw list points at, kept alive until it is drawn: between working it out and
+    // drawing it, the game may swap a renderer's mesh or material.
+    std::vector<MeshPtr> keptMeshes;
+    std::vector<std::shared_ptr<const Material>> keptMaterials;
     const Light* Sun() const;
 
     // GlMeshes.cpp
