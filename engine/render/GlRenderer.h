@@ -11,8 +11,9 @@
 // Cost control, as software GL needs it: frustum culling against renderer bounds, terrain
 // chunks drawn at the level of detail their distance asks for, one instanced draw per
 // mesh used by several renderers (trees, grass, rocks), and small one-off meshes
-// (creature parts) merged on the CPU into one streamed batch. Meshes are uploaded once
-// per Mesh::version.
+// (creature parts, lone props) merged on the CPU into one streamed batch, each kept in
+// world space while it stays as it was. Meshes are uploaded once per Mesh::version, and the
+// main camera's draw list is worked out at the end of the frame before (PrepareWorld).
 #pragma once
 
 #include <memory>
