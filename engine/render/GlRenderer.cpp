@@ -235,10 +235,13 @@ void GlRenderer::PrepareWorld() {
     if (cams.size() != 1) return;
     // The UI just drawn goes to the driver's threads first, so they fill it while this works.
     glFlush();
+    // stats() keeps telling of the picture just drawn; the counts made here go with the next.
+    const Stats drawn = d.stats;
     d.stats = {};
     d.smoothShading = GraphicsQuality::smoothShading();
     d.ahead = d.PrepareCamera(*cams[0]);
     d.aheadStats = d.stats;
+    d.stats = drawn;
     d.aheadWidth = d.width;
     d.aheadHeight = d.height;
 }
