@@ -344,7 +344,8 @@ out vec4 fragColor;
 void main() {
     vec3 dir = normalize(vRay);
     float h = dir.y;
-    vec3 c = h > 0.0 ? mix(uHorizon, uTop, sqrt(h)) : mix(uHorizon, uBottom, sqrt(-h));
+    // One root and one blend for either half: software GL works out both sides of a choice.
+    vec3 c = mix(uHorizon, h > 0.0 ? uTop : uBottom, sqrt(abs(h)));
     float d = max(dot(dir, uSunDir), 0.0);
     float d2 = d * d, d8 = d2 * d2 * d2 * d2;
     c += uSunOn * uSunColor * (smoothstep(0.9990, 0.9995, d) + d8 * d8 * d8 * 0.25);
