@@ -17,7 +17,9 @@
 #include "engine/render/PngWriter.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
+#include "support/ChildProcess.h"
 #include "support/PictureStage.h"
+#include "support/TempDir.h"
 
 namespace wk {
 namespace {
@@ -101,22 +103,22 @@ Blob Find(const std::vector<std::uint8_t>& rgb, int w, int h) {
 }
 
 Blob Shoot(const std::string& what) {
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / ("wk_batched_" + std::to_string(::getpid()) + "_" + what + ".png");
-    std::filesystem::remove(png);
-    const std::string cmd = "WK_BATCHED_SCREENSHOT='" + png.string() + "' WK_BATCHED_CHANGE=" + what +
-                            " ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 xvfb-run -a -n " +
-                            std::to_string(100 + (::getpid() + 2000 + static_cast<int>(what.size()) * 7 + what[0]) % 4000) +
-                            " -s '-screen 0 1280x720x24' '" + self + "' --gtest_filter=BatchedChangesChild.WritesTheScreenshot > /dev/null 2>&1";
+    const test::TempDir scratch;
+    const std::filesystem::path png = scratch / "shot.png";
+    const test::ProcessResult r = test::RunProcess(
+        "xvfb-run",
+        {"-a", "-n", std::to_string(100 + (::getpid() + 2000 + static_cast<int>(what.size()) * 7 + what[0]) % 4000), "-s", "-screen 0 1280x720x24", std::filesystem::read_symlink("/proc/self/exe").string(),
+         "--gtest_filter=BatchedChangesChild.WritesTheScreenshot"},
+        scratch.Path(),
+        {{"WK_BATCHED_SCREENSHOT", png.string()}, {"WK_BATCHED_CHANGE", what}, {"ASAN_OPTIONS", "detect_leaks=0"}, {"LP_NUM_THREADS", "2"}});
     Blob b;
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    EXPECT_EQ(r.code, 0) << r.err;
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgb;
     if (!PngWriter::ReadRgb(png.string(), w, h, rgb)) {
-        ADD_FAILURE() << "no screenshot from " << cmd;
+        ADD_FAILURE() << "no screenshot for " << what;
         return b;
     }
-    std::filesystem::remove(png);
     return Find(rgb, w, h);
 }
 

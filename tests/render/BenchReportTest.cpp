@@ -5,12 +5,9 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "engine/graphics/Material.h"
@@ -18,7 +15,9 @@
 #include "engine/procgen/MeshBuilder.h"
 #include "engine/render/App.h"
 #include "engine/scene/Engine.h"
+#include "support/ChildProcess.h"
 #include "support/PictureStage.h"
+#include "support/TempDir.h"
 
 namespace wk {
 namespace {
@@ -50,21 +49,16 @@ TEST(BenchReportChild, Measures) {
 
 TEST(BenchReport, CountsTheDrawsOfTheMeasuredPicture) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / ("wk_bench_report_" + std::to_string(::getpid()) + ".txt");
-    const std::string cmd = "WK_BENCH_REPORT_CHILD=1 ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 xvfb-run -a -n " +
-                            std::to_string(100 + (::getpid() + 1234) % 4000) + " -s '-screen 0 1280x720x24' '" + self +
-                            "' --gtest_filter=BenchReportChild.Measures > '" + out.string() + "' 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    std::ifstream in(out);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::filesystem::remove(out);
+    const test::TempDir scratch;
+    const test::ProcessResult r = test::RunProcess(
+        "xvfb-run",
+        {"-a", "-n", std::to_string(100 + (::getpid() + 1234) % 4000), "-s", "-screen 0 1280x720x24", std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=BenchReportChild.Measures"},
+        scratch.Path(), {{"WK_BENCH_REPORT_CHILD", "1"}, {"ASAN_OPTIONS", "detect_leaks=0"}, {"LP_NUM_THREADS", "2"}});
+    ASSERT_EQ(r.code, 0) << r.err;
     std::smatch m;
-    const std::string s = text.str();
-    ASSERT_TRUE(std::regex_search(s, m, std::regex(R"(world frame (\d+) draws, (\d+) triangles)"))) << s;
-    EXPECT_GT(std::stoi(m[1].str()), 0) << s;
-    EXPECT_GT(std::stoi(m[2].str()), 0) << s;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex(R"(world frame (\d+) draws, (\d+) triangles)"))) << r.out;
+    EXPECT_GT(std::stoi(m[1].str()), 0) << r.out;
+    EXPECT_GT(std::stoi(m[2].str()), 0) << r.out;
 }
 
 }  // namespace
