@@ -154,6 +154,9 @@ struct GlRenderer::Impl {
     // The batch holds the triangles the camera sees the front of, then (from batchShadowFirst)
     // the sun-facing triangles of the casters in the light's box, for the shadow map.
     std::vector<GpuVertex> shadowBatch;
+    std::size_t batchShadowFirst = 0;
+    std::size_t batchPlainFirst = 0;  // the batch's triangles from here to batchShadowFirst have no pattern
+    bool batchWet[2] = {false, false};  // [patterned] some part of that half reaches below a water surface
     // A batched renderer's mesh in world space, kept while the renderer, its mesh, tint and
     // pattern stay as they were: most of the batch is props that never move, so a frame
     // only picks the triangles that face the camera (and the sun) instead of transforming
@@ -171,9 +174,6 @@ struct GlRenderer::Impl {
     std::uint64_t frameNumber = 0;
     const BatchPiece& PieceFor(const Item& it, const Vec4& pat);
     void ForgetIdlePieces();
-    std::size_t batchShadowFirst = 0;
-    std::size_t batchPlainFirst = 0;  // the batch's triangles from here to batchShadowFirst have no pattern
-    bool batchWet[2] = {false, false};  // [patterned] some part of that half reaches below a water surface
     Vec3 viewPoint{0.0f}, viewDir{0.0f, 0.0f, 1.0f};
     bool viewOrtho = false;
     Vec3 sunFacing{0.0f, 1.0f, 0.0f};
