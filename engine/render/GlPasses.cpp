@@ -284,7 +284,6 @@ bool GlRenderer::Impl::SmoothEdges() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor);
     fxaa.Set("uScene", 0);
-    fxaa.Set("uTexel", Vec2(1.0f / static_cast<float>(sceneW), 1.0f / static_cast<float>(sceneH)));
     glBindVertexArray(skyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -355,33 +355,37 @@ void main() {
 
 // Edge smoothing over the finished scene, at its own size (fast approximate
 // anti-aliasing, cut down for software GL): the luma gradient through a pixel gives the
-// edge's direction, and where the contrast is high the pixel is blended with two
-// look-ups along the edge — across its stair-steps, never across the edge itself. Drawn
-// as one triangle covering the target; uTexel is one scene pixel.
+// edge's direction, and where the contrast is high the pixel is blended with its two
+// neighbours along the edge — across its stair-steps, never across the edge itself. Drawn
+// as one triangle covering the target, which is the scene's size, so the pixel under
+// gl_FragCoord is the scene's own.
 inline constexpr const char* kFxaaVertex = R"(#version 330 core
-out vec2 vUv;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    vUv = p;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 inline constexpr const char* kFxaaFragment = R"(#version 330 core
-in vec2 vUv;
 uniform sampler2D uScene;
-uniform vec2 uTexel;
 out vec4 fragColor;
 void main() {
-    vec3 c = texture(uScene, vUv).rgb;
+    // Whole-pixel look-ups: a software rasterizer pays several times more for a filtered
+    // one, and half the neighbour plus a quarter of each side is what the filtered
+    // look-ups half a pixel either way gave along the rows and columns.
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec3 c = texelFetch(uScene, p, 0).rgb;
     float l = dot(c, vec3(0.299, 0.587, 0.114));
     // The luma gradient from the neighbouring pixels of the 2x2 block GL shades together:
-    // free, where look-ups of the neighbours would cost a software rasterizer dearly.
+    // free, where look-ups of the neighbours would cost dearly.
     vec2 g = vec2(dFdx(l), dFdy(l));
     float contrast = length(g);
-    vec2 along = contrast > 1e-4 ? vec2(-g.y, g.x) / contrast : vec2(0.0);
-    vec2 step = along * uTexel * 0.75;
-    vec3 blurred = (c + texture(uScene, vUv + step).rgb + texture(uScene, vUv - step).rgb) * (1.0 / 3.0);
+    ivec2 along = contrast > 1e-4 ? ivec2(round(vec2(-g.y, g.x) / contrast)) : ivec2(0);
+    // Clamped: texelFetch outside the target is undefined.
+    ivec2 last = textureSize(uScene, 0) - 1;
+    vec3 a = texelFetch(uScene, clamp(p + along, ivec2(0), last), 0).rgb;
+    vec3 b = texelFetch(uScene, clamp(p - along, ivec2(0), last), 0).rgb;
+    vec3 blurred = 0.5 * c + 0.25 * (a + b);
     fragColor = vec4(mix(c, blurred, smoothstep(0.02, 0.12, contrast)), 1.0);
 }
 )";
