@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "engine/render/GlRendererImpl.h"
 
 namespace wk {
@@ -51,7 +50,6 @@ using gldraw::ToByte;
 
 GlRenderer::Impl::GpuMesh& GlRenderer::Impl::Upload(const MeshPtr& m) {
     GpuMesh& g = meshes[m.get()];
-    g.lastFrame = Time::frameCount();
     const bool smooth = smoothShading && m->organic();
     if (g.version == m->version && g.smooth == smooth && !g.owner.expired()) return g;
     if (!g.vao) {

@@ -67,7 +67,6 @@ struct GlRenderer::Impl {
         std::uint64_t version = ~0ull;
         bool smooth = false;  // uploaded with the smooth normals
         std::weak_ptr<Mesh> owner;
-        long long lastFrame = 0;
     };
     struct Item {
         Mesh* mesh;
