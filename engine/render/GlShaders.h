@@ -371,8 +371,8 @@ uniform sampler2D uScene;
 out vec4 fragColor;
 void main() {
     // Whole-pixel look-ups: a software rasterizer pays several times more for a filtered
-    // one, and half the neighbour plus a quarter of each side is what the filtered
-    // look-ups half a pixel either way gave along the rows and columns.
+    // one. Half the pixel and a quarter of each neighbour is the blend that filtered
+    // look-ups between the pixels would give along rows and columns.
     ivec2 p = ivec2(gl_FragCoord.xy);
     vec3 c = texelFetch(uScene, p, 0).rgb;
     float l = dot(c, vec3(0.299, 0.587, 0.114));
