@@ -182,7 +182,7 @@ void main() {
 
 // The everyday lit shader: everything but the sun's shadowed share is worked out per
 // vertex, fog included, so the fragment stage has almost nothing to do. Built in
-// variants: SHADOWS adds the shadow-map look-up (SOFT_SHADOWS two of them), PATTERNS the
+// variants: SHADOWS adds the shadow-map look-up (SOFT_SHADOWS spreads it over four places), PATTERNS the
 // body and tattoo patterns, UNDERWATER the tint below a water surface; a surface that
 // receives no shadow is drawn without SHADOWS, one that reaches no water without UNDERWATER.
 // Sources start after the #version line, which GlProgram adds with the variant's defines.
@@ -249,6 +249,9 @@ void main() {
 )";
 
 inline constexpr const char* kLitFragment = R"(
+#ifdef GL_ARB_derivative_control
+#extension GL_ARB_derivative_control : enable
+#endif
 in vec4 vBase;
 #ifdef UNDERWATER
 in float vDepth;
@@ -281,13 +284,25 @@ void main() {
     // No branches: software GL runs both sides of one for every pixel. Outside the map the
     // look-up meets the border (depth 1), which reads as lit.
 #ifdef SOFT_SHADOWS
-    // Two filtered look-ups over two texels apart across a diagonal that flips from pixel
-    // to pixel in a checkerboard: neighbouring pixels sample four places between them, and
-    // the filtered scale-up blends them, so the edge is as soft as four look-ups at the
-    // cost of two.
+#ifdef GL_ARB_derivative_control
+    // One filtered look-up per pixel, at one of four places a texel apart across the 2x2
+    // block GL shades together; the block's four results are then averaged through fine
+    // derivatives (the row's pair first, then the two rows). Every pixel reads as four
+    // look-ups at the cost of one, with no pattern left from pixel to pixel. Each step
+    // takes its sign from the derivative of the pixel's own parity, so it holds whichever
+    // way the driver takes its differences and wherever its blocks start.
+    vec2 q = mod(floor(gl_FragCoord.xy), 2.0);
+    vec2 side = q * 2.0 - 1.0;
+    float s = texture(uShadowMap, vShadowPos + vec3(uShadowTexel * 0.85 * side, 0.0));
+    s -= 0.5 * side.x * dFdxFine(q.x) * dFdxFine(s);
+    s -= 0.5 * side.y * dFdyFine(q.y) * dFdyFine(s);
+#else
+    // Without fine derivatives: two look-ups across a diagonal that flips from pixel to
+    // pixel, so neighbouring pixels sample four places between them.
     float flip = mod(floor(gl_FragCoord.x) + floor(gl_FragCoord.y), 2.0) * 2.0 - 1.0;
     vec3 t = vec3(uShadowTexel * vec2(0.85, 0.85 * flip), 0.0);
     float s = 0.5 * (texture(uShadowMap, vShadowPos - t) + texture(uShadowMap, vShadowPos + t));
+#endif
 #else
     float s = texture(uShadowMap, vShadowPos);
 #endif
