@@ -58,6 +58,7 @@ void GlRenderer::Impl::AddWaterArea(const Bounds& b) {
 
 void GlRenderer::Impl::Gather(const Camera& cam) {
     items.clear();
+    shadowOnlyItems = 0;
     waterAreas.clear();
     keptMeshes.clear();
     keptMaterials.clear();
@@ -70,12 +71,14 @@ void GlRenderer::Impl::Gather(const Camera& cam) {
         GameObject& go = mr->gameObject();
         if (!(mask & Layers::Bit(go.layer()))) continue;
         const Bounds& b = mr->bounds();
+        const float distance = glm::length(b.center - camPos);
         if (!frustum.Intersects(b)) {
             ++stats.culled;
+            // Out of view, it may still shade what is in view: the sun's map takes it.
+            if (shadowRefresh) AddShadowCaster(*mr, b, distance);
             continue;
         }
         const MeshPtr* m = &mr->mesh;
-        const float distance = glm::length(b.center - camPos);
         // Small things leave the picture first (grass, flowers, pebbles; far rocks once
         // their shadows are not drawn): far off they cover a few pixels yet cost the
         // driver as much as a near tree each.
@@ -109,12 +112,35 @@ void GlRenderer::Impl::Gather(const Camera& cam) {
         if (mat != &defaultMaterial) keptMaterials.push_back(mr->materials[0]);
         if (mat->shading == ShadingMode::Water) AddWaterArea(b);
     }
-    stats.drawn += static_cast<int>(items.size());
+    stats.drawn += static_cast<int>(items.size() - shadowOnlyItems);
 }
 
 bool GlRenderer::Impl::Batchable(const Mesh& m, const Material& mat) {
     return m.positions.size() <= kBatchVertexLimit && mat.shading == ShadingMode::Lit && !mat.transparent && mat.castShadows &&
            mat.emission == Vec3(0.0f) && mat.receiveShadows;
+}
+
+// A renderer out of the camera's view whose shadow can reach into it goes into the
+// shadow map alone: otherwise the trees just off screen would drop their shadows, and
+// shadows would appear as the view turns. Only what stands within the shadow distance
+// and the sun's box, and is big enough for its distance (a pebble's shadow from off
+// screen is not worth the pass).
+void GlRenderer::Impl::AddShadowCaster(const MeshRenderer& mr, const Bounds& b, float distance) {
+    if (!mr.castShadows || !mr.mesh) return;
+    const Material* mat = mr.materials.empty() || !mr.materials[0] ? &defaultMaterial : mr.materials[0].get();
+    if (!mat->castShadows || mat->transparent || mat->shading == ShadingMode::Water) return;
+    const float size = glm::length(b.extents);
+    if (size < distance * GraphicsQuality::detailCullRatio() || distance - size > GraphicsQuality::shadowDistance()) return;
+    if (!lightDrawFrustum.Intersects(b)) return;
+    const MeshPtr* m = &mr.mesh;
+    if (const MeshPtr* far = distance * GraphicsQuality::lodDistanceScale() > PropMeshes::farLevelDistance ? PropMeshes::FarLevel(m->get()) : nullptr)
+        m = far;
+    Item it{m->get(), m, mat, &mr, mr.gameObject().transform().localToWorldMatrix(), distance, true, false, false};
+    it.shadowOnly = true;
+    items.push_back(it);
+    keptMeshes.push_back(*m);
+    if (mat != &defaultMaterial) keptMaterials.push_back(mr.materials[0]);
+    ++shadowOnlyItems;
 }
 
 // Whether a box reaches below one of this frame's water surfaces (and so needs the
@@ -138,6 +164,7 @@ void GlRenderer::Impl::Build() {
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.material != b.material) return a.material < b.material;
+        if (a.shadowOnly != b.shadowOnly) return a.shadowOnly < b.shadowOnly;
         if (a.renderer->castShadows != b.renderer->castShadows) return a.renderer->castShadows < b.renderer->castShadows;
         return a.inLight > b.inLight;
     });
@@ -153,6 +180,7 @@ void GlRenderer::Impl::Build() {
             const bool patterned = pat.x > 1.5f || pat.y > 1.5f;
             if (patterned == (plain == 1) || skip.batch) continue;
             AppendBatch(it, pat);
+            if (it.shadowOnly) continue;
             batchWet[patterned ? 1 : 0] = batchWet[patterned ? 1 : 0] || Wet(it.renderer->bounds());
             ++stats.batched;
         }
@@ -164,15 +192,18 @@ void GlRenderer::Impl::Build() {
         if (skip.instanced && !it.terrain && !it.material->transparent && it.material->shading == ShadingMode::Lit) continue;
         const Vec4 pat = PatternOf(*it.renderer);
         const bool casts = it.renderer->castShadows && it.material->castShadows;
-        if (groups.empty() || groups.back().mesh != it.mesh || groups.back().material != it.material || groups.back().casts != casts) {
+        if (groups.empty() || groups.back().mesh != it.mesh || groups.back().material != it.material || groups.back().casts != casts ||
+            groups.back().shadowOnly != it.shadowOnly) {
             groups.push_back({it.mesh, it.ptr, it.material, instances.size(), 0,
                               it.material->transparent || it.material->shading == ShadingMode::Water});
             groups.back().casts = casts;
+            groups.back().shadowOnly = it.shadowOnly;
         }
         instances.push_back({it.model, it.material->color, pat / 255.0f});
         Group& g = groups.back();
-        ++g.count;
         if (it.inLight) ++g.shadowCount;
+        if (it.shadowOnly) continue;
+        ++g.count;
         g.inShadowBox = g.inShadowBox || it.inShadowBox;
         g.patterned = g.patterned || pat.x > 1.5f || pat.y > 1.5f;
         g.nearest = std::min(g.nearest, it.distance);
@@ -240,6 +271,7 @@ void GlRenderer::Impl::AppendBatch(const Item& it, const Vec4& pat) {
         if (it.inLight && glm::dot(out, sunFacing) > 0.0f) {
             for (int k = 0; k < 3; ++k) shadowBatch.push_back({{v[k].p[0], v[k].p[1], v[k].p[2]}, {0, 0, 0}, {0, 0, 0, 0}, {0, 0}, {0, 0, 0, 0}});
         }
+        if (it.shadowOnly) continue;
         const Vec3 p0(v[0].p[0], v[0].p[1], v[0].p[2]);
         if (glm::dot(out, viewOrtho ? -viewDir : viewPoint - p0) <= 0.0f) continue;
         batch.insert(batch.end(), v, v + 3);

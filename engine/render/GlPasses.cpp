@@ -58,7 +58,7 @@ void GlRenderer::Impl::DrawGroups(bool transparentPass, bool shadowPass) {
     for (const Group& g : groups) {
         if (shadowPass) {
             if (g.transparent || !g.casts || g.shadowCount == 0) continue;
-        } else if (g.transparent != transparentPass) {
+        } else if (g.transparent != transparentPass || g.shadowOnly) {
             continue;
         }
         auto it = meshes.find(g.mesh);

@@ -78,6 +78,7 @@ struct GlRenderer::Impl {
         bool inLight;  // a caster whose bounds meet the shadow map's box
         bool inShadowBox;  // its bounds meet the box the shadow map covers
         bool terrain;      // a terrain chunk
+        bool shadowOnly = false;  // out of view, but its shadow may fall into it
     };
     struct Group {
         Mesh* mesh;
@@ -92,6 +93,7 @@ struct GlRenderer::Impl {
         bool inShadowBox = false;  // some instance can receive a shadow from the map
         bool wet = false;          // some instance reaches below a water surface in view
         std::size_t shadowCount = 0;  // the first shadowCount instances are drawn into the shadow map
+        bool shadowOnly = false;      // casters out of view: drawn into the shadow map alone
     };
 
     bool initialised = false;
@@ -233,6 +235,8 @@ struct GlRenderer::Impl {
     void Gather(const Camera& cam);
     static bool Batchable(const Mesh& m, const Material& mat);
     bool Wet(const Bounds& b) const;
+    void AddShadowCaster(const MeshRenderer& mr, const Bounds& b, float distance);
+    std::size_t shadowOnlyItems = 0;  // of this frame's items, those drawn into the shadow map alone
     void Build();
     void AppendBatch(const Item& it, const Vec4& pat);
     void UploadFrameBuffers();
