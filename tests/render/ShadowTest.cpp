@@ -54,9 +54,9 @@ void BuildScene(Engine& e, bool postInView) {
         AddBox(e, "Post", {-16.0f, 3.0f, 4.0f}, {0.4f, 3.0f, 0.4f});
 }
 
-TEST(SoftShadowChild, WritesTheScreenshot) {
-    const char* out = std::getenv("WK_SOFT_SHADOW_SCREENSHOT");
-    if (!out) GTEST_SKIP() << "runs only as the child of SoftShadow";
+TEST(SunShadowChild, WritesTheScreenshot) {
+    const char* out = std::getenv("WK_SUN_SHADOW_SCREENSHOT");
+    if (!out) GTEST_SKIP() << "runs only as the child of SunShadow";
     AppOptions o;
     o.screenshot = out;
     o.seconds = 0.5f;
@@ -65,7 +65,7 @@ TEST(SoftShadowChild, WritesTheScreenshot) {
     o.height = kHeight;
     Engine engine(1);
     App app(o);
-    const bool postInView = std::string(std::getenv("WK_SOFT_SHADOW_POST")) == "in view";
+    const bool postInView = std::string(std::getenv("WK_SUN_SHADOW_POST")) == "in view";
     ASSERT_EQ(app.Run(engine, [&](Engine& e) { BuildScene(e, postInView); }), 0);
 }
 
@@ -83,9 +83,9 @@ Ground Shoot(const char* post) {
     const test::ProcessResult r = test::RunProcess(
         "xvfb-run",
         {"-a", "-n", std::to_string(100 + (::getpid() + 3100 + post[0]) % 4000), "-s", "-screen 0 1280x720x24",
-         std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=SoftShadowChild.WritesTheScreenshot"},
+         std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=SunShadowChild.WritesTheScreenshot"},
         scratch.Path(),
-        {{"WK_SOFT_SHADOW_SCREENSHOT", png.string()}, {"WK_SOFT_SHADOW_POST", post}, {"ASAN_OPTIONS", "detect_leaks=0"}, {"LP_NUM_THREADS", "2"}});
+        {{"WK_SUN_SHADOW_SCREENSHOT", png.string()}, {"WK_SUN_SHADOW_POST", post}, {"ASAN_OPTIONS", "detect_leaks=0"}, {"LP_NUM_THREADS", "2"}});
     EXPECT_EQ(r.code, 0) << r.err;
     Ground g;
     int w = 0, h = 0;
@@ -101,7 +101,7 @@ Ground Shoot(const char* post) {
     return g;
 }
 
-TEST(SoftShadow, TheEdgeStaysBetweenLitAndShadowedWithoutAPattern) {
+TEST(SunShadow, TheEdgeStaysBetweenLitAndShadowedWithoutAPattern) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const Ground g = Shoot("in view");
     ASSERT_FALSE(g.v.empty());
@@ -130,7 +130,7 @@ TEST(SoftShadow, TheEdgeStaysBetweenLitAndShadowedWithoutAPattern) {
     EXPECT_LT(pattern * 100, edge) << pattern << " of " << edge << " blocks of the edge alternate from pixel to pixel";
 }
 
-TEST(SoftShadow, ACasterOutOfViewStillShadesTheGroundInView) {
+TEST(SunShadow, ACasterOutOfViewStillShadesTheGroundInView) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const Ground g = Shoot("out of view");
     ASSERT_FALSE(g.v.empty());
