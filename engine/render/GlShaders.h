@@ -182,9 +182,10 @@ void main() {
 
 // The everyday lit shader: everything but the sun's shadowed share is worked out per
 // vertex, fog included, so the fragment stage has almost nothing to do. Built in
-// variants: SHADOWS adds the shadow-map look-up (SOFT_SHADOWS spreads it over four places), PATTERNS the
-// body and tattoo patterns, UNDERWATER the tint below a water surface; a surface that
-// receives no shadow is drawn without SHADOWS, one that reaches no water without UNDERWATER.
+// variants: SHADOWS adds the shadow-map look-up (SOFT_SHADOWS spreads it over four
+// places), PATTERNS the body and tattoo patterns, UNDERWATER the tint below a water
+// surface; a surface that receives no shadow is drawn without SHADOWS, one that reaches
+// no water without UNDERWATER.
 // Sources start after the #version line, which GlProgram adds with the variant's defines.
 inline constexpr const char* kLitVertex = R"(
 uniform vec3 uFogColor;
