@@ -120,6 +120,18 @@ bool GlRenderer::Impl::Batchable(const Mesh& m, const Material& mat) {
            mat.emission == Vec3(0.0f) && mat.receiveShadows;
 }
 
+// The batch takes what is drawn once (creature parts, one-off props). Without shadows it
+// takes every small plainly lit thing: its back faces are dropped on the CPU, and software
+// GL pays less per triangle in it than instancing saves in copying. With shadows, things
+// drawn many times or casting no shadow (far ground, grass) stay instanced, where a group
+// out of the sun's box skips the shadow look-up the batch pays for every pixel.
+bool GlRenderer::Impl::Batched(const Item& it) const {
+    if (!Batchable(*it.mesh, *it.material)) return false;
+    if (!shadowPassOn) return true;
+    const auto uses = useCount.find(it.mesh);
+    return uses != useCount.end() && uses->second == 1 && it.renderer->castShadows;
+}
+
 // A renderer out of the camera's view whose shadow can reach into it goes into the
 // shadow map alone: otherwise the trees just off screen would drop their shadows, and
 // shadows would appear as the view turns. Only what stands within the shadow distance
@@ -174,7 +186,7 @@ void GlRenderer::Impl::Build() {
     for (int plain = 0; plain < 2; ++plain) {
         if (plain == 1) batchPlainFirst = batch.size();
         for (const Item& it : items) {
-            if (useCount[it.mesh] != 1 || !Batchable(*it.mesh, *it.material) || !it.renderer->castShadows) continue;
+            if (!Batched(it)) continue;
             Vec4 pat = PatternOf(*it.renderer);
             if (it.distance > patternReach) pat = Vec4(0.0f);
             const bool patterned = pat.x > 1.5f || pat.y > 1.5f;
@@ -188,7 +200,7 @@ void GlRenderer::Impl::Build() {
     batchShadowFirst = batch.size();
     batch.insert(batch.end(), shadowBatch.begin(), shadowBatch.end());
     for (const Item& it : items) {
-        if (useCount[it.mesh] == 1 && Batchable(*it.mesh, *it.material) && it.renderer->castShadows) continue;
+        if (Batched(it)) continue;
         if (skip.instanced && !it.terrain && !it.material->transparent && it.material->shading == ShadingMode::Lit) continue;
         const Vec4 pat = PatternOf(*it.renderer);
         const bool casts = it.renderer->castShadows && it.material->castShadows;
@@ -292,6 +304,15 @@ void GlRenderer::Impl::ForgetIdlePieces() {
 void GlRenderer::Impl::UploadFrameBuffers() {
     StreamInto(instanceBuffer, instanceCapacity, instances.data(), instances.size() * sizeof(Instance));
     StreamInto(batchVbo, batchCapacity, batch.data(), batch.size() * sizeof(GpuVertex));
+    if (batch.size() > batchIndexCount) {
+        batchIndexCount = std::max(batch.size(), batchIndexCount + batchIndexCount / 2);
+        std::vector<std::uint32_t> sequence(batchIndexCount);
+        for (std::size_t i = 0; i < sequence.size(); ++i) sequence[i] = static_cast<std::uint32_t>(i);
+        glBindVertexArray(batchVao);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sequence.size() * sizeof(std::uint32_t)), sequence.data(),
+                     GL_STATIC_DRAW);
+        glBindVertexArray(0);
+    }
 }
 
 // Writes a frame's data into a buffer that keeps its storage from frame to frame and

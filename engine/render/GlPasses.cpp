@@ -149,7 +149,10 @@ void GlRenderer::Impl::DrawBatch(bool shadowPass) {
     glVertexAttrib4f(8, 1, 1, 1, 1);
     auto draw = [&](std::size_t from, std::size_t n) {
         if (n == 0) return;
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(n));
+        // Indexed, though every index is its own vertex: software GL's path for indexed
+        // triangles shades and sets them up for less than its path for plain arrays.
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(from * sizeof(std::uint32_t)));
         ++stats.drawCalls;
         if (!shadowPass) stats.triangles += static_cast<int>(n / 3);
     };

@@ -22,8 +22,8 @@ using gldraw::SetVertexLayout;
 GlRenderer::Impl::~Impl() {
     if (!initialised) return;
     for (auto& [k, g] : meshes) Free(g);
-    GLuint buffers[] = {instanceBuffer, batchVbo, particleVbo};
-    glDeleteBuffers(3, buffers);
+    GLuint buffers[] = {instanceBuffer, batchVbo, batchIndices, particleVbo};
+    glDeleteBuffers(4, buffers);
     GLuint vaos[] = {batchVao, skyVao, particleVao};
     glDeleteVertexArrays(3, vaos);
     glDeleteFramebuffers(2, shadowFbo);
@@ -68,6 +68,8 @@ bool GlRenderer::Impl::Init() {
     glBindVertexArray(batchVao);
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo);
     SetVertexLayout(true);
+    glGenBuffers(1, &batchIndices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIndices);  // part of the batch's vertex array
     glGenVertexArrays(1, &skyVao);
     glGenVertexArrays(1, &particleVao);
     glGenBuffers(1, &particleVbo);

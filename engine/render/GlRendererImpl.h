@@ -128,6 +128,10 @@ struct GlRenderer::Impl {
     GLuint instanceBuffer = 0, batchVao = 0, batchVbo = 0, skyVao = 0, particleVao = 0, particleVbo = 0;
     // Bytes the per-frame buffers above have room for (see StreamInto).
     std::size_t instanceCapacity = 0, batchCapacity = 0, particleCapacity = 0;
+    // The batch is drawn through indices 0, 1, 2, ... (see DrawBatch); they change only
+    // when the batch outgrows them.
+    GLuint batchIndices = 0;
+    std::size_t batchIndexCount = 0;
     // Two shadow maps: the frame's surfaces read the one drawn the frame before while this
     // frame's is drawn into the other after them, so the driver never has to finish a map
     // before the surfaces that read it can be handed over (a software rasterizer would make
@@ -234,6 +238,7 @@ struct GlRenderer::Impl {
     void AddWaterArea(const Bounds& b);
     void Gather(const Camera& cam);
     static bool Batchable(const Mesh& m, const Material& mat);
+    bool Batched(const Item& it) const;  // drawn through the CPU batch rather than instanced (after useCount is counted)
     bool Wet(const Bounds& b) const;
     void AddShadowCaster(const MeshRenderer& mr, const Bounds& b, float distance);
     std::size_t shadowOnlyItems = 0;  // of this frame's items, those drawn into the shadow map alone

@@ -1,10 +1,13 @@
 // Small props are merged into the renderer's CPU batch, which keeps each one's triangles in
 // world space between frames. Whatever changes the picture of a prop that stays put must
-// still show: its colour, its mesh edited in place, or another mesh put in.
+// still show: its colour, its mesh edited in place, or another mesh put in. Without shadows
+// the batch also takes props drawn many times over, so a row of them that comes into view
+// must show every one as the batch grows.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -51,6 +54,8 @@ protected:
             r->mesh->MarkChanged();
         } else if (what == "swap") {
             r->mesh = BoxMesh(3.0f);
+        } else if (what == "row") {
+            for (MeshRenderer* other : engine().FindObjectsOfType<MeshRenderer>(true)) other->SetEnabled(true);
         }
     }
 
@@ -65,6 +70,15 @@ void BuildScene(Engine& e, const std::string& what) {
     GameObject* box = e.CreateObject("Box");
     box->AddComponent<MeshRenderer>(BoxMesh(0.0f), material);
     box->AddComponent<Changer>()->what = what;
+    if (what != "row") return;
+    // Nine more of the same mesh either side of it, shown at the change.
+    const MeshPtr shared = box->GetComponent<MeshRenderer>()->mesh;
+    for (int i = -5; i <= 4; ++i) {
+        if (i == 0) continue;
+        GameObject* copy = e.CreateObject("Copy");
+        copy->transform().SetPosition({1.6f * static_cast<float>(i), 0.0f, 0.0f});
+        copy->AddComponent<MeshRenderer>(shared, material)->SetEnabled(false);
+    }
 }
 
 TEST(BatchedChangesChild, WritesTheScreenshot) {
@@ -102,7 +116,25 @@ Blob Find(const std::vector<std::uint8_t>& rgb, int w, int h) {
     return b;
 }
 
-Blob Shoot(const std::string& what) {
+// The most separate runs of the boxes' front faces along any one row of the picture (the
+// sun-lit fronts are white, the sides between them grey).
+int MostBoxesInARow(const std::vector<std::uint8_t>& rgb, int w, int h) {
+    int most = 0;
+    for (int y = 0; y < h; ++y) {
+        int runs = 0;
+        bool inside = false;
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
+            const bool box = rgb[i] > 230 && rgb[i + 1] > 230 && rgb[i + 2] > 230;
+            runs += box && !inside ? 1 : 0;
+            inside = box;
+        }
+        most = std::max(most, runs);
+    }
+    return most;
+}
+
+bool ShootPicture(const std::string& what, int& w, int& h, std::vector<std::uint8_t>& rgb) {
     const test::TempDir scratch;
     const std::filesystem::path png = scratch / "shot.png";
     const test::ProcessResult r = test::RunProcess(
@@ -111,15 +143,16 @@ Blob Shoot(const std::string& what) {
          "--gtest_filter=BatchedChangesChild.WritesTheScreenshot"},
         scratch.Path(),
         {{"WK_BATCHED_SCREENSHOT", png.string()}, {"WK_BATCHED_CHANGE", what}, {"ASAN_OPTIONS", "detect_leaks=0"}, {"LP_NUM_THREADS", "2"}});
-    Blob b;
     EXPECT_EQ(r.code, 0) << r.err;
+    if (PngWriter::ReadRgb(png.string(), w, h, rgb)) return true;
+    ADD_FAILURE() << "no screenshot for " << what;
+    return false;
+}
+
+Blob Shoot(const std::string& what) {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgb;
-    if (!PngWriter::ReadRgb(png.string(), w, h, rgb)) {
-        ADD_FAILURE() << "no screenshot for " << what;
-        return b;
-    }
-    return Find(rgb, w, h);
+    return ShootPicture(what, w, h, rgb) ? Find(rgb, w, h) : Blob{};
 }
 
 TEST(BatchedChanges, AStillPropShowsEveryChangeToIt) {
@@ -138,6 +171,14 @@ TEST(BatchedChanges, AStillPropShowsEveryChangeToIt) {
         ASSERT_GT(b.white, 200) << "the box is drawn";
         EXPECT_GT(std::abs(b.x - same.x), 40.0) << "the box shows where its mesh now puts it";
     }
+}
+
+TEST(BatchedChanges, EveryCopyOfARepeatedPropShowsAsTheRowComesIntoView) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgb;
+    ASSERT_TRUE(ShootPicture("row", w, h, rgb));
+    EXPECT_EQ(MostBoxesInARow(rgb, w, h), 10);
 }
 
 }  // namespace
