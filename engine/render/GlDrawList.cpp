@@ -121,10 +121,11 @@ bool GlRenderer::Impl::Batchable(const Mesh& m, const Material& mat) {
 }
 
 // The batch takes what is drawn once (creature parts, one-off props). Without shadows it
-// takes every small plainly lit thing: its back faces are dropped on the CPU, and software
-// GL pays less per triangle in it than instancing saves in copying. With shadows, things
-// drawn many times or casting no shadow (far ground, grass) stay instanced, where a group
-// out of the sun's box skips the shadow look-up the batch pays for every pixel.
+// takes every small plainly lit thing: it goes to the driver without back faces, while an
+// instanced draw has the driver shade every face before culling half of them, and that
+// costs software GL more than the batch's copying. With shadows, things drawn many times
+// or casting no shadow (far ground, grass) stay instanced, where a group out of the sun's
+// box skips the shadow look-up the batch pays for every pixel.
 bool GlRenderer::Impl::Batched(const Item& it) const {
     if (!Batchable(*it.mesh, *it.material)) return false;
     if (!shadowPassOn) return true;

@@ -11,8 +11,9 @@
 // Cost control, as software GL needs it: frustum culling against renderer bounds, terrain
 // chunks drawn at the level of detail their distance asks for, one instanced draw per
 // mesh used by several renderers (trees, grass, rocks), and small one-off meshes
-// (creature parts, lone props) merged on the CPU into one streamed batch, each kept in
-// world space while it stays as it was. Meshes are uploaded once per Mesh::version, and the
+// (creature parts, lone props) merged on the CPU into one streamed batch without their
+// back faces, each kept in world space while it stays as it was. Without shadows the
+// batch takes the small repeated meshes too. Meshes are uploaded once per Mesh::version, and the
 // main camera's draw list is worked out at the end of the frame before (PrepareWorld).
 #pragma once
 
