@@ -23,7 +23,7 @@
 #include "game/session/GameController.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/MagicSpellStock.h"
-#include "game/ui/SpellShopTable.h"
+#include "game/content/SpellShopTable.h"
 #include "game/ui/UIController.h"
 
 namespace wk {

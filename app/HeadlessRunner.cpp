@@ -30,7 +30,7 @@
 #include "game/player/ZrSlider.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GamePlayScene.h"
-#include "game/scenes/SpeciesCatalog.h"
+#include "game/content/SpeciesCatalog.h"
 #include "game/session/BootScene.h"
 #include "game/session/GameController.h"
 #include "game/session/SessionStats.h"

@@ -17,7 +17,7 @@
 #include "engine/physics/TerrainCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 #include "game/creatures/Enemy.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/WorldLayers.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/creatures/BattleButton.h"
 #include "game/creatures/BattlesController.h"
 #include "game/ui/MenuUI.h"

@@ -13,7 +13,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
-#include "game/creatures/WaveGroup.h"
+#include "game/content/WaveGroup.h"
 
 namespace wk {
 

@@ -13,7 +13,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/creatures/Enemy.h"
 #include "game/creatures/GiantBossKill.h"
 #include "game/creatures/OfflineBossItem.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/GameEnums.h"
 

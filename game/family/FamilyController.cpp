@@ -10,7 +10,7 @@
 #include "game/family/Cub.h"
 #include "game/family/FamilyInteraction.h"
 #include "game/family/FamilyMember.h"
-#include "game/family/FamilyTuning.h"
+#include "game/content/FamilyTuning.h"
 #include "game/player/ZrPlayer.h"
 #include "game/scenes/WorldLayers.h"
 #include "game/session/GameController.h"

@@ -11,7 +11,7 @@
 #include "game/creatures/Enemy.h"
 #include "game/creatures/EnemyGenerator.h"
 #include "game/family/FamilyMember.h"
-#include "game/family/FamilyTuning.h"
+#include "game/content/FamilyTuning.h"
 #include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Layers.h"
-#include "game/player/PlayerTuning.h"
+#include "game/content/PlayerTuning.h"
 
 namespace wk {
 

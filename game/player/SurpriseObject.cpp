@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Controller.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
 #include "game/ui/MagicSpellStock.h"

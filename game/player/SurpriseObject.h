@@ -10,7 +10,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
-#include "game/player/SurpriseData.h"
+#include "game/content/SurpriseData.h"
 
 namespace wk {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "game/player/SurpriseData.h"
+#include "game/content/SurpriseData.h"
 
 namespace wk {
 

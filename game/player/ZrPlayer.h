@@ -20,7 +20,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/Constants.h"
 #include "game/player/MealKind.h"
-#include "game/player/PlayerTuning.h"
+#include "game/content/PlayerTuning.h"
 #include "game/player/PlayerMotor.h"
 
 namespace wk {

@@ -16,7 +16,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 #include "game/creatures/EnemyBoss.h"
 #include "game/scenes/CreatureTemplates.h"
 

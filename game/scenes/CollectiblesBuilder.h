@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "game/world/CollectiblePlan.h"
+#include "game/content/CollectiblePlan.h"
 #include "game/scenes/CollectibleSites.h"
 
 namespace wk {

@@ -8,7 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 #include "game/creatures/Enemy.h"
 #include "game/creatures/EnemyAttackNotification.h"
 #include "game/creatures/EnemyCreatorPlace.h"

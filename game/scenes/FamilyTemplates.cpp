@@ -20,10 +20,10 @@
 #include "game/family/FamilyAnimator.h"
 #include "game/family/FamilyInteraction.h"
 #include "game/family/FamilyMember.h"
-#include "game/family/FamilyTuning.h"
+#include "game/content/FamilyTuning.h"
 #include "game/family/Parent.h"
 #include "game/player/Food.h"
-#include "game/scenes/SpeciesCatalog.h"
+#include "game/content/SpeciesCatalog.h"
 #include "game/scenes/WorldLayers.h"
 #include "game/world/Mushroom.h"
 

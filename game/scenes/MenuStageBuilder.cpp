@@ -13,7 +13,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/scenes/PlayerTemplates.h"
-#include "game/scenes/SpeciesInfo.h"
+#include "game/content/SpeciesInfo.h"
 #include "game/scenes/WorldLayers.h"
 #include "game/scenes/WorldTerrain.h"
 

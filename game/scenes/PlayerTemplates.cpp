@@ -11,11 +11,11 @@
 #include "engine/procgen/CreatureBuilder.h"
 #include "engine/procgen/CreatureRig.h"
 #include "engine/scene/Resources.h"
-#include "game/family/FamilyTuning.h"
+#include "game/content/FamilyTuning.h"
 #include "game/player/PlayerRig.h"
 #include "game/player/ZrPlayer.h"
 #include "game/scenes/PlayerModelPoser.h"
-#include "game/scenes/SpeciesCatalog.h"
+#include "game/content/SpeciesCatalog.h"
 #include "game/scenes/WorldLayers.h"
 
 namespace wk {

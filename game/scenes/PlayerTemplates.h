@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/scene/Engine.h"
-#include "game/scenes/SpeciesInfo.h"
+#include "game/content/SpeciesInfo.h"
 
 namespace wk {
 

@@ -10,7 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/procgen/PropMeshes.h"
 #include "game/scenes/WorldLayers.h"
-#include "game/scenes/WorldLook.h"
+#include "game/content/WorldLook.h"
 #include "game/scenes/WorldTerrain.h"
 
 namespace wk {

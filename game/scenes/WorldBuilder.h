@@ -10,7 +10,7 @@
 
 #include "engine/scene/Engine.h"
 #include "game/scenes/SceneryBuilder.h"
-#include "game/scenes/WorldLook.h"
+#include "game/content/WorldLook.h"
 #include "game/scenes/WorldTerrain.h"
 
 namespace wk {

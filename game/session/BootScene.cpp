@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/session/QuitOnEscapeOrBack.h"
 #include "game/session/SceneSwitcher.h"
 #include "game/session/Splash.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/creatures/BattlesController.h"
 #include "game/ui/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"

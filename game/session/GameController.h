@@ -17,7 +17,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/core/Constants.h"
 #include "game/core/GameEnums.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/session/ApplicationQuit.h"
 #include "game/session/GameQuit.h"
 #include "game/ui/GameOverUI.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/ui/NumberFormat.h"
 #include "game/session/GameController.h"
 #include "game/session/SessionStats.h"

@@ -1,7 +1,7 @@
 // GameUI: the HUD's bars, read-outs and buttons.
 #include "game/ui/GameUI.h"
 
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/creatures/Enemy.h"
 
 #include <string>

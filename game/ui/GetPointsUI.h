@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/ui/BaseUIPanel.h"
 
 namespace wk {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/core/GameEnums.h"
 #include "game/ui/BaseUIPanel.h"
 #include "game/ui/MagicSpellStock.h"

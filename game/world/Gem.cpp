@@ -3,7 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 
 namespace wk {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/Controller.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 
 namespace wk {
 

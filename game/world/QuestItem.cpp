@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Controller.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/player/PlayerContacts.h"
 #include "game/session/GameController.h"
 #include "game/ui/MiniMapMarker.h"

@@ -24,9 +24,9 @@
 #include "engine/render/App.h"
 #include "engine/scene/Engine.h"
 #include "game/core/EnumNames.h"
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 #include "game/family/FamilyAnimator.h"
-#include "game/scenes/SpeciesCatalog.h"
+#include "game/content/SpeciesCatalog.h"
 
 namespace wk {
 namespace {

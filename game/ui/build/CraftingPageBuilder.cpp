@@ -15,9 +15,9 @@
 #include "game/ui/CraftItemsUI.h"
 #include "game/ui/MagicSpellButton.h"
 #include "game/ui/MenuUI.h"
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 #include "game/world/CraftButton.h"
-#include "game/world/CraftingRecipes.h"
+#include "game/content/CraftingRecipes.h"
 #include "game/world/ItemUI.h"
 
 namespace wk {

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/ui/GetPointsUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/NumberFormat.h"

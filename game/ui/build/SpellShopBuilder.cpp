@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/MagicSpellButton.h"
 #include "game/ui/MenuUI.h"
-#include "game/ui/SpellShopTable.h"
+#include "game/content/SpellShopTable.h"
 
 namespace wk {
 

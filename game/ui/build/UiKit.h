@@ -9,7 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/ui/ButtonHold.h"
 
 namespace wk {

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/UpgradesUI.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 #include "game/creatures/ArenaTestScene.h"
 #include "game/creatures/BattleButton.h"
 #include "game/creatures/CreatureCensus.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/creatures/CreatureCensus.h"
-#include "game/creatures/CreatureTemplate.h"
+#include "game/content/CreatureTemplate.h"
 #include "game/creatures/Enemy.h"
 #include "game/scenes/CreatureTemplates.h"
 #include "game/scenes/WorldLayers.h"

@@ -14,7 +14,7 @@
 #include "game/scenes/CreatureTemplates.h"
 #include "engine/ui/Button.h"
 #include "game/family/FamilyMember.h"
-#include "game/family/FamilyTuning.h"
+#include "game/content/FamilyTuning.h"
 #include "game/scenes/FamilyTemplates.h"
 #include "game/scenes/WorldLayers.h"
 

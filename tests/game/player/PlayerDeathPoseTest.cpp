@@ -8,10 +8,10 @@
 #include "engine/procgen/CreatureBuilder.h"
 #include "engine/procgen/CreatureRig.h"
 #include "game/core/EnumNames.h"
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 #include "game/player/PlayerAnimatorNames.h"
 #include "game/scenes/PlayerModelPoser.h"
-#include "game/scenes/SpeciesCatalog.h"
+#include "game/content/SpeciesCatalog.h"
 
 namespace wk {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/core/Controller.h"
 #include "game/player/SurpriseObject.h"
 #include "game/player/SurpriseObjectController.h"
-#include "game/player/SurpriseTable.h"
+#include "game/content/SurpriseTable.h"
 #include "game/scenes/WorldLayers.h"
 #include "game/ui/MagicSpellStock.h"
 #include "game/ui/MiniMapMarker.h"

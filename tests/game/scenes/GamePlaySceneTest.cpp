@@ -22,7 +22,7 @@
 #include "game/player/ZrPlayer.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GamePlayScene.h"
-#include "game/scenes/SpeciesCatalog.h"
+#include "game/content/SpeciesCatalog.h"
 #include "game/scenes/WorldLayers.h"
 #include "game/session/GameController.h"
 #include "game/world/LavaBurn.h"

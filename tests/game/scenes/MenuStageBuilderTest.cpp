@@ -16,7 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/MenuStageBuilder.h"
-#include "game/scenes/SpeciesCatalog.h"
+#include "game/content/SpeciesCatalog.h"
 #include "game/scenes/WorldTerrain.h"
 #include "support/TempPrefs.h"
 

@@ -19,7 +19,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/scenes/PlayerModelPoser.h"
 #include "game/scenes/PlayerTemplates.h"
-#include "game/scenes/SpeciesCatalog.h"
+#include "game/content/SpeciesCatalog.h"
 #include "game/scenes/WorldLayers.h"
 #include "support/TempPrefs.h"
 

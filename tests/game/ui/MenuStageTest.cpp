@@ -19,7 +19,7 @@
 #include "game/player/ZrPlayer.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GamePlayScene.h"
-#include "game/scenes/WorldLook.h"
+#include "game/content/WorldLook.h"
 #include "game/session/ApplicationQuit.h"
 #include "game/session/GameController.h"
 #include "game/ui/MenuStage.h"

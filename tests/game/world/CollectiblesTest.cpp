@@ -16,7 +16,7 @@
 #include "game/creatures/Enemy.h"
 #include "game/player/PlayerContacts.h"
 #include "game/player/ZrPlayer.h"
-#include "game/world/CollectiblePlan.h"
+#include "game/content/CollectiblePlan.h"
 #include "game/scenes/CollectiblesBuilder.h"
 #include "game/scenes/CreatureTemplates.h"
 #include "game/scenes/WorldTerrain.h"

@@ -1,11 +1,11 @@
 // SurpriseTable: reading the surprises' file.
-#include "game/player/SurpriseTable.h"
+#include "game/content/SurpriseTable.h"
 
 #include <memory>
 #include <optional>
 
 #include "engine/data/DataFile.h"
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 
 namespace wk {
 

@@ -1,5 +1,5 @@
 // BossLadderData: reading the ladder's file.
-#include "game/creatures/BossLadderData.h"
+#include "game/content/BossLadderData.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,7 +4,7 @@
 
 #include "engine/data/DataFile.h"
 #include "engine/scene/Engine.h"
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GamePlayScene.h"
 #include "support/LogCapture.h"

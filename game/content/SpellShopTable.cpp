@@ -1,12 +1,12 @@
 // SpellShopTable: reading the spell shop's file.
-#include "game/ui/SpellShopTable.h"
+#include "game/content/SpellShopTable.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 
 namespace wk {
 std::vector<SpellShopEntry> SpellShopTable::Read(DataFile& file) {

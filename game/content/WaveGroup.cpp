@@ -1,10 +1,10 @@
 // WaveGroup: reading and checking the arena's levels.
-#include "game/creatures/WaveGroup.h"
+#include "game/content/WaveGroup.h"
 
 #include <utility>
 
 #include "engine/data/DataFile.h"
-#include "game/creatures/CreatureTemplate.h"
+#include "game/content/CreatureTemplate.h"
 
 namespace wk {
 

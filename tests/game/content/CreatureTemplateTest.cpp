@@ -1,13 +1,13 @@
 // Reading species: a value that cannot make a working creature is refused with the file,
 // the line and the key; a good table reads as written.
-#include "game/creatures/CreatureTemplate.h"
+#include "game/content/CreatureTemplate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/data/DataFile.h"
-#include "game/creatures/CreaturePopulation.h"
+#include "game/content/CreaturePopulation.h"
 
 namespace wk {
 namespace {

@@ -1,10 +1,10 @@
 // CreaturePopulation: reading each skin's pool and groups.
-#include "game/creatures/CreaturePopulation.h"
+#include "game/content/CreaturePopulation.h"
 
 #include <string>
 
 #include "engine/data/DataFile.h"
-#include "game/creatures/CreatureTemplate.h"
+#include "game/content/CreatureTemplate.h"
 
 namespace wk {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "engine/math/Math.h"
 #include "game/core/GameEnums.h"
-#include "game/creatures/CreatureTemplate.h"
+#include "game/content/CreatureTemplate.h"
 
 namespace wk {
 

@@ -1,5 +1,5 @@
 // CollectiblePlan: reading and checking the quest items' layout.
-#include "game/world/CollectiblePlan.h"
+#include "game/content/CollectiblePlan.h"
 
 #include <algorithm>
 #include <string_view>
@@ -8,7 +8,7 @@
 
 #include "engine/data/DataFile.h"
 #include "game/core/GameEnums.h"
-#include "game/creatures/CreatureTemplate.h"
+#include "game/content/CreatureTemplate.h"
 
 namespace wk {
 namespace {

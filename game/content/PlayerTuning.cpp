@@ -1,4 +1,4 @@
-#include "game/player/PlayerTuning.h"
+#include "game/content/PlayerTuning.h"
 
 #include "engine/data/DataFile.h"
 

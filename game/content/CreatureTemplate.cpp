@@ -1,6 +1,6 @@
 // CreatureTemplate: reading one species from its data table, with the checks that keep
 // an impossible creature out of the world.
-#include "game/creatures/CreatureTemplate.h"
+#include "game/content/CreatureTemplate.h"
 
 #include <algorithm>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/player/SurpriseData.h"
+#include "game/content/SurpriseData.h"
 
 namespace wk {
 

@@ -1,7 +1,7 @@
 // WorldLook: reading the per-skin world looks.
-#include "game/scenes/WorldLook.h"
+#include "game/content/WorldLook.h"
 
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 
 #include <array>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "game/core/Strings.h"
+#include "game/content/Strings.h"
 
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 
 namespace wk {
 

@@ -1,9 +1,9 @@
-#include "game/scenes/SpeciesCatalog.h"
+#include "game/content/SpeciesCatalog.h"
 
 #include <string>
 
 #include "engine/data/DataFile.h"
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 #include "game/core/ShapeData.h"
 
 namespace wk {

@@ -1,7 +1,7 @@
 // CraftingRecipes: the recipe table and its checks.
-#include "game/world/CraftingRecipes.h"
+#include "game/content/CraftingRecipes.h"
 
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 
 #include <set>
 #include <string>

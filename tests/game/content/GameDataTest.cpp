@@ -1,6 +1,6 @@
 // The shipped content: every file under data/ loads without a single error, every one of
 // them is one the game loads, and the roster and pools hold what a game needs.
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // FamilyTuning: reading family/family.toml.
-#include "game/family/FamilyTuning.h"
+#include "game/content/FamilyTuning.h"
 
 #include "engine/data/DataFile.h"
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 
 namespace wk {
 

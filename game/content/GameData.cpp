@@ -1,5 +1,5 @@
 // GameData: the list of shipped content files and their readers.
-#include "game/core/GameData.h"
+#include "game/content/GameData.h"
 
 #include <functional>
 #include <memory>

@@ -15,18 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "game/creatures/BossLadderData.h"
-#include "game/creatures/CreaturePopulation.h"
-#include "game/family/FamilyTuning.h"
-#include "game/core/Strings.h"
-#include "game/creatures/CreatureTemplate.h"
-#include "game/creatures/WaveGroup.h"
-#include "game/scenes/SpeciesCatalog.h"
-#include "game/player/SurpriseTable.h"
-#include "game/scenes/WorldLook.h"
-#include "game/ui/SpellShopTable.h"
-#include "game/world/CollectiblePlan.h"
-#include "game/world/CraftingRecipes.h"
+#include "game/content/BossLadderData.h"
+#include "game/content/CreaturePopulation.h"
+#include "game/content/FamilyTuning.h"
+#include "game/content/Strings.h"
+#include "game/content/CreatureTemplate.h"
+#include "game/content/WaveGroup.h"
+#include "game/content/SpeciesCatalog.h"
+#include "game/content/SurpriseTable.h"
+#include "game/content/WorldLook.h"
+#include "game/content/SpellShopTable.h"
+#include "game/content/CollectiblePlan.h"
+#include "game/content/CraftingRecipes.h"
 
 namespace wk {
 

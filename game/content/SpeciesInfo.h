@@ -8,7 +8,7 @@
 
 #include "engine/procgen/CreatureShape.h"
 #include "game/core/GameEnums.h"
-#include "game/player/PlayerTuning.h"
+#include "game/content/PlayerTuning.h"
 
 namespace wk {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/scenes/SpeciesInfo.h"
+#include "game/content/SpeciesInfo.h"
 
 namespace wk {
 

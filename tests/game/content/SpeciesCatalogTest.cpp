@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/data/DataFile.h"
-#include "game/scenes/SpeciesCatalog.h"
+#include "game/content/SpeciesCatalog.h"
 
 namespace wk {
 namespace {

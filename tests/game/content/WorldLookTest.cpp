@@ -7,7 +7,7 @@
 
 #include "engine/data/DataFile.h"
 #include "game/core/EnumNames.h"
-#include "game/scenes/WorldLook.h"
+#include "game/content/WorldLook.h"
 
 namespace wk {
 namespace {
