@@ -13,7 +13,7 @@ void RewardedVideoService::ShowRewardedVideo(std::string_view callbackName) {
     Log::Info(Str() << "RewardedVideoService: asked for a rewarded video, reply '" << callbackName << "' ("
                     << ServiceOutcomeName(outcome_) << ")");
     if (outcome_ == ServiceOutcome::kNoAnswer) return;
-    pending_.push_back(Pending{requests_.size() - 1, videoSeconds});
+    pending_.Add(requests_.size() - 1, videoSeconds);
     ServiceMessageReceiver::EnsureInstalled();
 }
 
@@ -31,17 +31,9 @@ bool RewardedVideoService::HasMessageHandler(std::string_view name) {
     return std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.name == name; });
 }
 
-void RewardedVideoService::Tick(float seconds) {
-    std::vector<std::size_t> due;
-    for (Pending& p : pending_) {
-        p.remaining -= seconds;
-        if (p.remaining <= 0.0f) due.push_back(p.request);
-    }
-    std::erase_if(pending_, [](const Pending& p) { return p.remaining <= 0.0f; });
-    for (std::size_t r : due) Answer(r);
-}
+void RewardedVideoService::Tick(float seconds) { pending_.Tick(seconds, Answer); }
 
-int RewardedVideoService::PendingCount() { return static_cast<int>(pending_.size()); }
+int RewardedVideoService::PendingCount() { return pending_.Count(); }
 
 void RewardedVideoService::Answer(std::size_t index) {
     if (index >= requests_.size()) return;
@@ -70,7 +62,7 @@ void RewardedVideoService::Reset() {
     outcome_ = ServiceOutcome::kComplete;
     videoSeconds = 2.0f;
     requests_.clear();
-    pending_.clear();
+    pending_.Clear();
     handlers_.clear();
     completed_ = 0;
     failed_ = 0;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/services/ReplyQueue.h"
 #include "game/services/ServiceOutcome.h"
 
 namespace wk {
@@ -58,10 +59,6 @@ public:
     static void Reset();
 
 private:
-    struct Pending {
-        std::size_t request = 0;
-        float remaining = 0.0f;
-    };
     struct Handler {
         std::string name;
         const void* owner = nullptr;
@@ -71,7 +68,7 @@ private:
 
     static inline ServiceOutcome outcome_ = ServiceOutcome::kComplete;
     static inline std::vector<Request> requests_;
-    static inline std::vector<Pending> pending_;
+    static inline ReplyQueue pending_;
     static inline std::vector<Handler> handlers_;
     static inline int completed_ = 0;
     static inline int failed_ = 0;

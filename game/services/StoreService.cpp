@@ -26,21 +26,13 @@ void StoreService::BuyProduct(std::string_view productId) {
     requests_.push_back(Request{std::string(productId), outcome, false});
     Log::Info(Str() << "StoreService: asked to buy '" << productId << "' (" << ServiceOutcomeName(outcome) << ")");
     if (outcome == ServiceOutcome::kNoAnswer) return;
-    pending_.push_back(Pending{requests_.size() - 1, purchaseSeconds});
+    pending_.Add(requests_.size() - 1, purchaseSeconds);
     ServiceMessageReceiver::EnsureInstalled();
 }
 
-void StoreService::Tick(float seconds) {
-    std::vector<std::size_t> due;
-    for (Pending& p : pending_) {
-        p.remaining -= seconds;
-        if (p.remaining <= 0.0f) due.push_back(p.request);
-    }
-    std::erase_if(pending_, [](const Pending& p) { return p.remaining <= 0.0f; });
-    for (std::size_t r : due) Answer(r);
-}
+void StoreService::Tick(float seconds) { pending_.Tick(seconds, Answer); }
 
-int StoreService::PendingCount() { return static_cast<int>(pending_.size()); }
+int StoreService::PendingCount() { return pending_.Count(); }
 
 void StoreService::Answer(std::size_t index) {
     if (index >= requests_.size()) return;
@@ -58,7 +50,7 @@ void StoreService::Reset() {
     outcome_ = ServiceOutcome::kComplete;
     purchaseSeconds = 1.0f;
     requests_.clear();
-    pending_.clear();
+    pending_.Clear();
 }
 
 }  // namespace wk

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "game/services/ReplyQueue.h"
 #include "game/services/ServiceOutcome.h"
 
 namespace wk {
@@ -50,15 +51,11 @@ public:
     static void Reset();
 
 private:
-    struct Pending {
-        std::size_t request = 0;
-        float remaining = 0.0f;
-    };
     static void Answer(std::size_t request);
 
     static inline ServiceOutcome outcome_ = ServiceOutcome::kComplete;
     static inline std::vector<Request> requests_;
-    static inline std::vector<Pending> pending_;
+    static inline ReplyQueue pending_;
 };
 
 }  // namespace wk
