@@ -11,8 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UISystem.h"
-#include "game/creatures/BattleButton.h"
-#include "game/creatures/BattlesController.h"
+#include "game/ui/BattleButton.h"
+#include "game/session/BattlesController.h"
 #include "game/creatures/Enemy.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ZrPlayer.h"
@@ -84,7 +84,7 @@ void ArenaPilot::BeforeFrame() {
         }
     }
 
-    if (UIController* ui = gc->uiController.get())
+    if (HudPort* ui = gc->uiController.get())
         if (ZrSlider* health = ui->healthSlider())
             if (lowestHealth_ < 0.0f || health->CurrentValue() < lowestHealth_) lowestHealth_ = health->CurrentValue();
 

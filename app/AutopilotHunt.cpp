@@ -22,7 +22,7 @@
 #include "game/scenes/WorldTerrain.h"
 #include "game/session/GameController.h"
 #include "game/ui/GameUI.h"
-#include "game/ui/MagicSpellStock.h"
+#include "game/core/MagicSpellStock.h"
 #include "game/content/SpellShopTable.h"
 #include "game/ui/UIController.h"
 

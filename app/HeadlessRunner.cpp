@@ -21,7 +21,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Controller.h"
-#include "game/creatures/BattleButton.h"
+#include "game/ui/BattleButton.h"
 #include "game/creatures/CreatureCensus.h"
 #include "game/creatures/Enemy.h"
 #include "game/creatures/EnemyGenerator.h"

@@ -20,7 +20,7 @@
 #include "game/content/GameData.h"
 #include "game/creatures/Enemy.h"
 #include "game/scenes/GameContent.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 
 #ifdef WK_BENCH_PLAIN_BULLET
 #include <btBulletDynamicsCommon.h>

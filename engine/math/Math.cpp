@@ -53,6 +53,15 @@ Quat FromToRotation(const Vec3& from, const Vec3& to) {
 
 Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
 
+Vec3 SlerpDirection(const Vec3& from, const Vec3& to, float t) {
+    const Vec3 a = Normalized(from);
+    const Vec3 b = Normalized(to);
+    if (SqrMagnitude(a) < 1e-8f) return b;
+    if (SqrMagnitude(b) < 1e-8f) return a;
+    const Quat q = Slerp(kIdentity, FromToRotation(a, b), t);
+    return q * a;
+}
+
 float Angle(const Quat& a, const Quat& b) {
     const float d = std::min(std::abs(glm::dot(a, b)), 1.0f);
     return 2.0f * std::acos(d) * kRad2Deg;

@@ -72,6 +72,9 @@ Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3{0, 1, 0});
 Quat FromToRotation(const Vec3& from, const Vec3& to);
 Quat Slerp(const Quat& a, const Quat& b, float t);
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
+// Turns the direction `from` toward `to` by the share t (0..1) of the angle between them,
+// keeping its length 1; a zero direction gives the other one.
+Vec3 SlerpDirection(const Vec3& from, const Vec3& to, float t);
 float Angle(const Quat& a, const Quat& b);        // degrees
 float Angle(const Vec3& a, const Vec3& b);        // degrees
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);  // degrees

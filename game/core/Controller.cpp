@@ -217,12 +217,9 @@ void Controller::DoubleAmount(std::string_view key, int val) {
 
 // ---- Points and level ----
 
-void Controller::UpdateCurrency(int units) {
-    int64_t amount = units;
-    if (amount >= 1) {
-        const int multiplier = PointsMultiplayerController::GetMultiplayer();
-        if (multiplier >= 2) amount *= multiplier;
-    }
+void Controller::UpdateCurrency(int units) { AddCurrency(PointsMultiplayerController::Apply(units)); }
+
+void Controller::AddCurrency(int64_t amount) {
     const int64_t balance = static_cast<int64_t>(GetCurrency()) + amount;
     ZrPlayerPrefs::SetInt(kCurrencyKey, static_cast<int>(std::clamp<int64_t>(balance, 0, std::numeric_limits<int>::max())));
     if (amount >= 1) {

@@ -91,6 +91,8 @@ public:
     // Adds earned (multiplied while a bonus period runs) or spent points. The balance
     // never drops below 0; spending never lowers the lifetime total.
     static void UpdateCurrency(int units);
+    // Adds points the multiplier was already applied to (Rewards pays through it).
+    static void AddCurrency(int64_t amount);
     static int GetCurrency();
     static int GetTotalCurrency();
     static int GetLevel();

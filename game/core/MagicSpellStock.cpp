@@ -1,5 +1,5 @@
 // MagicSpellStock: the spells' stock and unlocks, kept by the progress store.
-#include "game/ui/MagicSpellStock.h"
+#include "game/core/MagicSpellStock.h"
 
 #include "game/core/Controller.h"
 

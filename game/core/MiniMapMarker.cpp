@@ -1,5 +1,5 @@
 // MiniMapMarker: the list of live markers.
-#include "game/ui/MiniMapMarker.h"
+#include "game/core/MiniMapMarker.h"
 
 #include <algorithm>
 

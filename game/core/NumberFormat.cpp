@@ -1,5 +1,5 @@
 // NumberFormat: grouped digits.
-#include "game/ui/NumberFormat.h"
+#include "game/core/NumberFormat.h"
 
 #include <cmath>
 #include <cstdio>

@@ -86,4 +86,10 @@ void PointsMultiplayerController::ResetProcessWideFields() {
     maxDuration = 0.0f;
 }
 
+int64_t PointsMultiplayerController::Apply(int64_t units) {
+    if (units < 1) return units;
+    const int multiplier = GetMultiplayer();
+    return multiplier >= 2 ? units * multiplier : units;
+}
+
 }  // namespace wk

@@ -3,6 +3,7 @@
 // and runs on the wall clock (wk::LocalClock), not on game time.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ public:
     // The running period's multiplier, or -1 when no period runs. An ended or unreadable
     // period is removed from the store here.
     static int GetMultiplayer();
+    // Points earned now: the multiplier applies to earnings (1 or more), never to costs.
+    static int64_t Apply(int64_t units);
     // The stored end of the period; now when none (or none readable) is stored.
     static WallTime GetExpiryDateTime();
     // Starts (or restarts) a period of maxDuration seconds from now.

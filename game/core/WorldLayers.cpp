@@ -1,5 +1,5 @@
 // WorldLayers: layer names and the collision matrix.
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"

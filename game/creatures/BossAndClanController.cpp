@@ -17,7 +17,7 @@
 #include "game/creatures/Enemy.h"
 #include "game/creatures/GiantBossKill.h"
 #include "game/creatures/OfflineBossItem.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
@@ -102,7 +102,7 @@ void BossAndClanController::GiantBossKill_OnKilledGiant(GiantBossKill* kill) {
     if (!kill) return;
     kill->OnKilledGiant.Clear();
     killLog.push_back(KillRecord{kill->bossType, kill->isSuper, Time::timeAsDouble()});
-    GameController* gc = GameController::SharedController();
+    SessionPort* gc = SessionPort::Current();
     auto notify = [gc](const char* key) {
         if (gc) gc->ShowAchNotification(Strings::Get(key), kLevelBlinks);
     };

@@ -19,6 +19,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Controller.h"
+#include "game/core/Rewards.h"
 #include "game/creatures/CreatureCensus.h"
 #include "game/creatures/EnemyActions.h"
 #include "game/creatures/EnemyEatTransform.h"
@@ -31,9 +32,8 @@
 #include "game/player/PlayerModel.h"
 #include "game/player/RagdollSwitcher.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
-#include "game/session/SessionStats.h"
-#include "game/ui/MiniMapMarker.h"
+#include "game/core/SessionPort.h"
+#include "game/core/MiniMapMarker.h"
 #include "game/world/Water.h"
 
 namespace wk {
@@ -110,8 +110,8 @@ void Enemy::Reset() {
     CancelInvoke();
 
     if (Offline()) {
-        GameController* gc = GameController::SharedController();
-        if (gc && gc->player && !playerTransform) playerTransform = &gc->player->gameObject();
+        SessionPort* gc = SessionPort::Current();
+        if (gc && gc->Player() && !playerTransform) playerTransform = &gc->Player()->gameObject();
     }
 
     gameObject().SetLayer(LayerNamed(originalEnemyLayerName, gameObject().layer()));
@@ -357,9 +357,7 @@ bool Enemy::ApplyDamage(int playerDamage, int playerId) {
 }
 
 void Enemy::UpdateStats() {
-    Controller::UpdateCurrency(rewardValue);
-    if (GameController* gc = GameController::SharedController())
-        gc->UpdateData(rewardValue, static_cast<int>(type), static_cast<int>(extra));
+    Rewards::Pay(rewardValue, static_cast<int>(type), static_cast<int>(extra));
     ++CreatureCensus::S().killed;
 }
 
@@ -394,11 +392,11 @@ void Enemy::Die(bool shouldPlaySound) {
         CheckForBossKill();
         CheckForEnemyClanBossKill();
         if (!isDeadAtStart) {
-            if (GameController* gc = GameController::SharedController()) gc->RefillEnergy();
-            SessionStats::CountKill();  // for the game-over panel
+            if (SessionPort* gc = SessionPort::Current()) gc->RefillEnergy();
+            if (SessionPort* session = SessionPort::Current()) session->CountKill();  // for the game-over panel
         }
         if (playerMate)
-            if (GameController* gc = GameController::SharedController()) gc->ShowMessage(kMateSavedText, 3.0f);
+            if (SessionPort* gc = SessionPort::Current()) gc->ShowMessage(kMateSavedText, 3.0f);
         if (BoxCollider* box = boxCollider()) box->SetIsTrigger(true);
         gameObject().SetTag("EatEnemy");
         // A water creature floats up to be eaten.
@@ -433,8 +431,8 @@ void Enemy::Die(bool shouldPlaySound) {
     HideMiniMapItem();
     // The family call button goes when no provoked creature is left near the player.
     if (Controller::gameModeType == GameModeType::kOffline)
-        if (GameController* gc = GameController::SharedController())
-            if (ZrPlayer* p = gc->player.get()) p->CheckForNearbyEnemies();
+        if (SessionPort* gc = SessionPort::Current())
+            if (ZrPlayer* p = gc->Player()) p->CheckForNearbyEnemies();
 }
 
 Sequence Enemy::DisableRendererAfter(float seconds) {

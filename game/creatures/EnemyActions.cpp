@@ -9,7 +9,7 @@
 #include "game/creatures/CreatureCensus.h"
 #include "game/creatures/Enemy.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 namespace {
@@ -18,15 +18,6 @@ using ES = Constants::EnemyState;
 
 constexpr Vec4 kBarYellow{0.95f, 0.85f, 0.15f, 1.0f};
 constexpr Vec4 kBarRed{0.9f, 0.15f, 0.1f, 1.0f};
-
-Vec3 SlerpDirection(const Vec3& from, const Vec3& to, float t) {
-    const Vec3 a = math::Normalized(from);
-    const Vec3 b = math::Normalized(to);
-    if (math::SqrMagnitude(a) < 1e-8f) return b;
-    if (math::SqrMagnitude(b) < 1e-8f) return a;
-    const Quat q = math::Slerp(math::kIdentity, math::FromToRotation(a, b), t);
-    return q * a;
-}
 
 }  // namespace
 
@@ -90,7 +81,7 @@ void EnemyActions::Attack() {
         Vec3 d = math::Normalized(target->transform().position() - e->transform().position());
         d.y = 0.0f;
         e->targetDir = d;
-        const Vec3 forward = SlerpDirection(e->transform().forward(), e->targetDir, Time::deltaTime() * 2.0f);
+        const Vec3 forward = math::SlerpDirection(e->transform().forward(), e->targetDir, Time::deltaTime() * 2.0f);
         if (math::SqrMagnitude(math::Flat(forward)) > 1e-6f) e->transform().SetForward(forward);
     }
 }
@@ -140,7 +131,7 @@ bool EnemyActions::Remove(bool isEaten) {
     Enemy* e = Me();
     if (!e || e->state != ES::kEnemyDead) return false;
     ++CreatureCensus::S().removed;
-    if (GameController* gc = GameController::SharedController()) gc->ReduceEnemies(e);
+    if (SessionPort* gc = SessionPort::Current()) gc->ReduceEnemies(e);
     if (isEaten) {
         e->isEaten = true;
         if (e->isPlaced) ++CreatureCensus::S().eaten;  // not a creature that never found ground

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
 #include "game/creatures/Enemy.h"
-#include "game/ui/MiniMapMarker.h"
+#include "game/core/MiniMapMarker.h"
 
 namespace wk {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "game/creatures/Enemy.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 namespace {
@@ -22,8 +22,8 @@ using EnemyType = Constants::EnemyType;
 int EnemyGenerator::Roll(int min, int max) const { return randomRange ? randomRange(min, max) : Random::Range(min, max); }
 
 EnemyGenerator* EnemyGenerator::Current() {
-    GameController* gc = GameController::SharedController();
-    return gc ? gc->enemyGenerator.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    return gc ? gc->Enemies() : nullptr;
 }
 
 void EnemyGenerator::Init() {
@@ -139,8 +139,8 @@ Vec2 EnemyGenerator::GetXAndZRandomAddValues(bool /*areInitialOnes*/) {
 void EnemyGenerator::AddEnemy(const Vec3& dir, bool areInitialOnes, const Vec2& addVector, Enemy* enemy) {
     if (!enemy) enemy = GetEnemyToAdd();
     if (!enemy) return;
-    GameController* gc = GameController::SharedController();
-    ZrPlayer* player = gc ? gc->player.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    ZrPlayer* player = gc ? gc->Player() : nullptr;
     if (!player) return;
     const Vec3 p = player->transform().TransformPoint(dir * GetAddValue(areInitialOnes));
     enemy->transform().SetPosition({p.x + addVector.x, 200.0f, p.z + addVector.y});

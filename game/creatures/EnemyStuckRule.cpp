@@ -14,7 +14,7 @@
 #include "game/creatures/CreatureCensus.h"
 #include "game/creatures/Enemy.h"
 #include "game/creatures/PhysicalIdleMovement.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 namespace {
@@ -107,7 +107,7 @@ void EnemyStuckRule::GiveUp(Enemy& e) {
     e.playerTransform.reset();
     e.gameObject().SetActive(false);
     e.Reset();
-    if (GameController* gc = GameController::SharedController()) gc->ReduceEnemies(&e);
+    if (SessionPort* gc = SessionPort::Current()) gc->ReduceEnemies(&e);
 }
 
 bool EnemyStuckRule::UnderGround(const Enemy& e) {

@@ -25,21 +25,12 @@
 #include "game/creatures/PhysicalIdleMovement.h"
 #include "game/creatures/PlayerSensingVolume.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 namespace {
 
 using ES = Constants::EnemyState;
-
-Vec3 SlerpDirection(const Vec3& from, const Vec3& to, float t) {
-    const Vec3 a = math::Normalized(from);
-    const Vec3 b = math::Normalized(to);
-    if (math::SqrMagnitude(a) < 1e-8f) return b;
-    if (math::SqrMagnitude(b) < 1e-8f) return a;
-    const Quat q = math::Slerp(math::kIdentity, math::FromToRotation(a, b), t);
-    return q * a;
-}
 
 void Face(Transform& t, const Vec3& forward) {
     if (math::SqrMagnitude(forward) < 1e-8f) return;
@@ -111,7 +102,7 @@ void Enemy::ShowBossNotification() {
     for (EnemyExtension* e : gameObject().GetComponents<EnemyExtension>()) {
         if (!e->IsBoss()) continue;
         if (!hasShownBossNotification) {
-            if (GameController* gc = GameController::SharedController()) gc->ShowAchNotification(kBossAfterYouText, 16);
+            if (SessionPort* gc = SessionPort::Current()) gc->ShowAchNotification(kBossAfterYouText, 16);
             hasShownBossNotification = true;
         }
     }
@@ -202,7 +193,7 @@ void Enemy::FixedUpdate() { DoPhysics(Time::fixedDeltaTime()); }
 void Enemy::DoPhysics(float fdt) {
     Rigidbody* rb = myRigidbody.get();
     if (state == ES::kEnemeyChangingForcedDirection) {
-        const Vec3 forward = SlerpDirection(transform().forward(), targetForcedDir, fdt * 10.0f);
+        const Vec3 forward = math::SlerpDirection(transform().forward(), targetForcedDir, fdt * 10.0f);
         Face(transform(), forward);
         if (math::Distance(transform().forward(), targetForcedDir) < 0.1f) state = ES::kEnemyRunning;
         return;
@@ -233,7 +224,7 @@ void Enemy::DoPhysics(float fdt) {
     // The stuck rule may bend the heading round an obstacle.
     const Vec3 heading = EnemyStuckRule::Steer(*this, targetDir, fdt);
     const bool detour = heading != targetDir;
-    const Vec3 forward = SlerpDirection(transform().forward(), heading, fdt * (detour ? 6.0f : 2.0f));
+    const Vec3 forward = math::SlerpDirection(transform().forward(), heading, fdt * (detour ? 6.0f : 2.0f));
     Face(transform(), math::Flat(forward));
     if (rb && !rb->isKinematic()) {
         const Vec3 f = transform().forward();
@@ -256,7 +247,7 @@ void Enemy::Update() {
         modelTransform->SetLocalPosition(p);
     }
     if (moving && isControllable && state != ES::kEnemyAttacking) {
-        GameController* gc = GameController::SharedController();
+        SessionPort* gc = SessionPort::Current();
         if (gc && gc->CanInteract()) AdjustRotation(dt);
     }
     EnemyStuckRule::CheckFallen(*this, dt);

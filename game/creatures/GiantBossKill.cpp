@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/creatures/Enemy.h"
 #include "game/creatures/OfflineBossItem.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
@@ -22,7 +22,7 @@ void GiantBossKill::OnDeath(Enemy* /*enemy*/) {
     // A body dies once; the record must not be written or announced again.
     deathConnection_.Disconnect();
     OfflineBossItem::KillBoss(bossType, isSuper);
-    if (GameController* gc = GameController::SharedController()) gc->ShowAchNotification(DefeatedText(), kDefeatedBlinks);
+    if (SessionPort* gc = SessionPort::Current()) gc->ShowAchNotification(DefeatedText(), kDefeatedBlinks);
     OnKilledGiant.Raise(this);
 }
 

@@ -7,21 +7,20 @@
 #include "engine/tween/WaypointPath.h"
 #include "game/player/CameraLookAt.h"
 #include "game/player/ZrCamera.h"
-#include "game/session/GameController.h"
-#include "game/ui/UIController.h"
+#include "game/core/SessionPort.h"
+#include "game/core/HudPort.h"
 
 namespace wk {
 
 void CameraEpisode::Begin() {
     if (running_) return;
     running_ = true;
-    GameController* gc = GameController::SharedController();
-    ui_ = gc ? gc->uiController.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
     Camera* cam = Camera::main();
     camera_ = cam ? cam->GetComponent<ZrCamera>() : nullptr;
     lookAt_ = cam ? cam->GetComponent<CameraLookAt>() : nullptr;
 
-    if (UIController* ui = ui_.get()) ui->DisableGameUI();
+    if (HudPort* ui = gc ? gc->Hud() : nullptr) ui->DisableGameUI();
     if (ZrCamera* zr = camera_.get()) zr->SetEnabled(false);
     if (gc) gc->StopJoystickMovement();
     if (CameraLookAt* look = lookAt_.get()) {
@@ -36,7 +35,7 @@ void CameraEpisode::Begin() {
 void CameraEpisode::End() {
     if (!running_) return;
     running_ = false;
-    if (UIController* ui = ui_.get()) ui->EnableGameUI();
+    if (HudPort* ui = SessionPort::CurrentHud()) ui->EnableGameUI();
     if (ZrCamera* zr = camera_.get()) {
         zr->startingRotation = true;
         zr->SetEnabled(true);

@@ -10,7 +10,6 @@
 namespace wk {
 
 class CameraLookAt;
-class UIController;
 class ZrCamera;
 
 class CameraEpisode {
@@ -24,7 +23,6 @@ public:
 
 private:
     bool running_ = false;
-    Ref<UIController> ui_;
     Ref<ZrCamera> camera_;
     Ref<CameraLookAt> lookAt_;
 };

@@ -6,15 +6,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
 namespace {
 
 ZrPlayer* ThePlayer() {
-    GameController* gc = GameController::SharedController();
-    return gc ? gc->player.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    return gc ? gc->Player() : nullptr;
 }
 
 }  // namespace

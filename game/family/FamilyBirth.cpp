@@ -8,8 +8,7 @@
 #include "game/family/FamilyController.h"
 #include "game/family/FamilyMember.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/FadeInFadeOut.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
@@ -20,8 +19,8 @@ void Fire(Animator* a, const char* name) {
 }
 
 ZrPlayer* ThePlayer() {
-    GameController* gc = GameController::SharedController();
-    return gc ? gc->player.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    return gc ? gc->Player() : nullptr;
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ void FamilyBirth::Init(Animator* animator, Rigidbody* rigidbody) {
 void FamilyBirth::GiveBirth() {
     if (born_) return;
     born_ = true;
-    GameController* gc = GameController::SharedController();
+    SessionPort* gc = SessionPort::Current();
     if (gc) gc->ShowAchNotification(kBornText, kBornBlinks);
     if (ZrPlayer* p = ThePlayer()) {
         p->Howl(false);
@@ -53,24 +52,25 @@ void FamilyBirth::GiveBirth() {
 void FamilyBirth::FadeIn() {
     if (fading_) return;
     fading_ = true;
-    GameController* gc = GameController::SharedController();
-    FadeInFadeOut* fader = gc ? gc->fadeInfadeOut.get() : nullptr;
-    if (!fader) {
+    SessionPort* gc = SessionPort::Current();
+    if (!gc) {
         FadeComplete();
         return;
     }
     Ref<FamilyBirth> self(this);
-    fader->OnFadeInComplete.SubscribeOnce([self] {
+    gc->FadeThrough([self] {
         if (FamilyBirth* birth = self.get()) birth->FadeComplete();
     });
-    fader->FadeIn();
 }
 
 void FamilyBirth::FadeComplete() {
     FamilyController::CubBorned();
     // The game goes on after the start-over, now with the cub.
-    GameController::restartType = RestartType::kOffline;
-    SceneManager::ReloadActiveScene();
+    if (SessionPort* gc = SessionPort::Current()) {
+        gc->RestartInOpenWorld();
+    } else {
+        SceneManager::ReloadActiveScene();
+    }
     Object::Destroy(this);
 }
 

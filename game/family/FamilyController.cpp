@@ -12,16 +12,16 @@
 #include "game/family/FamilyMember.h"
 #include "game/content/FamilyTuning.h"
 #include "game/player/ZrPlayer.h"
-#include "game/scenes/WorldLayers.h"
-#include "game/session/GameController.h"
+#include "game/core/WorldLayers.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
 namespace {
 
 ZrPlayer* ThePlayer() {
-    GameController* gc = GameController::SharedController();
-    return gc ? gc->player.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    return gc ? gc->Player() : nullptr;
 }
 
 GameObject* Make(const std::string& path) {

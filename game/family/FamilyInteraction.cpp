@@ -10,8 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/family/FamilyMember.h"
 #include "game/player/ZrPlayer.h"
-#include "game/scenes/WorldLayers.h"
-#include "game/session/GameController.h"
+#include "game/core/WorldLayers.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
@@ -48,8 +48,8 @@ void FamilyInteraction::OnTriggerEnter(Collider& other) {
 
 void FamilyInteraction::MoveTowardsPlayer() {
     if (state != FIS::kSitting) return;
-    GameController* gc = GameController::SharedController();
-    ZrPlayer* player = gc ? gc->player.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    ZrPlayer* player = gc ? gc->Player() : nullptr;
     if (!player) return;
     playerTransform = &player->gameObject();
     state = FIS::kMovingTowardsPlayer;
@@ -82,8 +82,8 @@ void FamilyInteraction::BecomeFamily() {
     if (Rigidbody* rb = myRigidBody.get()) rb->SetVelocity(Vec3{0.0f, rb->velocity().y, 0.0f});
     episode_.Begin();
     if (Animator* a = myAnimator.get(); a && a->HasParameter("Howl")) a->SetTrigger("Howl");
-    if (GameController* gc = GameController::SharedController())
-        if (ZrPlayer* player = gc->player.get()) player->Howl(false);
+    if (SessionPort* gc = SessionPort::Current())
+        if (ZrPlayer* player = gc->Player()) player->Howl(false);
     gameObject().SetLayerRecursively(WorldLayers::kFamily);
     Invoke("ReturnToNormalRoutine", CameraEpisode::kSeconds, [this] { ReturnToNormalRoutine(); });
 }
@@ -91,8 +91,8 @@ void FamilyInteraction::BecomeFamily() {
 void FamilyInteraction::ReturnToNormalRoutine() {
     episode_.End();
     if (Animator* a = myAnimator.get(); a && a->HasParameter("Idle")) a->SetTrigger("Idle");
-    if (GameController* gc = GameController::SharedController())
-        if (ZrPlayer* player = gc->player.get()) player->StopHowling(false);
+    if (SessionPort* gc = SessionPort::Current())
+        if (ZrPlayer* player = gc->Player()) player->StopHowling(false);
     state = FIS::kBecameFamily;
     if (FamilyMember* m = Member()) {
         m->SetEnabled(true);

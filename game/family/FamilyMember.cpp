@@ -22,9 +22,9 @@
 #include "game/content/Strings.h"
 #include "game/family/FamilyBirth.h"
 #include "game/content/FamilyTuning.h"
-#include "game/ui/MiniMapMarker.h"
+#include "game/core/MiniMapMarker.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
@@ -33,8 +33,8 @@ using State = Constants::FamilyMemberState;
 namespace {
 
 ZrPlayer* ThePlayer() {
-    GameController* gc = GameController::SharedController();
-    return gc ? gc->player.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    return gc ? gc->Player() : nullptr;
 }
 
 template <std::size_t N>
@@ -81,8 +81,8 @@ void FamilyMember::Start() {
         // A stored friend gathers behind the player as soon as there is one.
         if (ZrPlayer* p = ThePlayer()) {
             SettleWithPlayer(*p);
-        } else if (GameController* gc = GameController::SharedController()) {
-            initPlayerConnection_ = gc->onInitPlayer.Subscribe([this](bool) {
+        } else if (SessionPort* gc = SessionPort::Current()) {
+            initPlayerConnection_ = gc->OnInitPlayer().Subscribe([this](bool) {
                 initPlayerConnection_.Disconnect();
                 if (ZrPlayer* p = ThePlayer()) SettleWithPlayer(*p);
             });
@@ -143,7 +143,7 @@ void FamilyMember::Unlock() {
     isStartingSpeedReduced = true;
     speed *= kJoinSpeedFactor;
     player->familyMembers.emplace_back(this);
-    if (GameController* gc = GameController::SharedController()) gc->ShowAchNotification(Strings::Get("session.FamilyMemberFound"), kFoundBlinks);
+    if (SessionPort* gc = SessionPort::Current()) gc->ShowAchNotification(Strings::Get("session.FamilyMemberFound"), kFoundBlinks);
     FollowPlayer();
     Controller::MakeFamilyFriend(familyNumber);
     Invoke("StopWhileFollowing", 0.2f, [this] { StopWhileFollowing(); });

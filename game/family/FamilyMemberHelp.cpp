@@ -13,7 +13,7 @@
 #include "game/family/FamilyMember.h"
 #include "game/content/FamilyTuning.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
@@ -22,8 +22,8 @@ using State = Constants::FamilyMemberState;
 namespace {
 
 ZrPlayer* ThePlayer() {
-    GameController* gc = GameController::SharedController();
-    return gc ? gc->player.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    return gc ? gc->Player() : nullptr;
 }
 
 // ---- What the fight needs of the creature ----
@@ -67,9 +67,9 @@ bool FamilyMember::Help(float pChangeVal, Vec3 direction, GameObject* myTarget) 
 
 void FamilyMember::SetHelpingPosition() {
     ZrPlayer* p = ThePlayer();
-    GameController* gc = GameController::SharedController();
+    SessionPort* gc = SessionPort::Current();
     if (!p) return;
-    EnemyGenerator* generator = gc ? gc->enemyGenerator.get() : nullptr;
+    EnemyGenerator* generator = gc ? gc->Enemies() : nullptr;
     const float placement = generator ? generator->placementDifference : FamilyTuning::Get().placementDifference;
     const Vec3 local = Vec3{HelpSidewaysFactor(familyNumber), 0.0f, -1.0f} * placement * 0.5f;
     const Vec3 at = p->transform().TransformPoint(local);

@@ -7,13 +7,13 @@
 #include "game/family/Cub.h"
 #include "game/family/FamilyMember.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
 bool HomeMarker::WouldBringHome() {
-    GameController* gc = GameController::SharedController();
-    ZrPlayer* p = gc ? gc->player.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    ZrPlayer* p = gc ? gc->Player() : nullptr;
     if (!p || p->state == Constants::PlayerState::kPlayerDead) return false;
     if (Controller::IsFamilyFriend(Cub::familyNumber)) return false;  // the cub is born already
     for (const Ref<FamilyMember>& m : p->familyMembers)
@@ -27,8 +27,8 @@ void HomeMarker::OnTriggerEnter(Collider& other) {
     if (!armed_ || !other.gameObject().CompareTag("Player") || !WouldBringHome()) return;
     armed_ = false;
     Invoke("Rearm", kRearmSeconds, [this] { armed_ = true; });
-    if (GameController* gc = GameController::SharedController())
-        if (ZrPlayer* p = gc->player.get()) p->MovePlayerToHomePosition();
+    if (SessionPort* gc = SessionPort::Current())
+        if (ZrPlayer* p = gc->Player()) p->MovePlayerToHomePosition();
 }
 
 }  // namespace wk

@@ -9,8 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
 #include "game/player/ZrPlayer.h"
-#include "game/scenes/WorldLayers.h"
-#include "game/session/GameController.h"
+#include "game/core/WorldLayers.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
@@ -57,8 +57,8 @@ void Parent::Play() {
     Controller::MarkParentPlayed(parentIndex);
     episode_.Begin();
     FireTrigger("JumpAndPlay");
-    GameController* gc = GameController::SharedController();
-    ZrPlayer* player = gc ? gc->player.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    ZrPlayer* player = gc ? gc->Player() : nullptr;
     if (player) {
         player->JumpAndPlay();
         const Vec3 to = math::Flat(player->transform().position() - transform().position());
@@ -76,8 +76,8 @@ void Parent::ReturnToNormalRoutine() {
     state = FIS::kBecameFamily;
     episode_.End();
     FireTrigger("Idle");
-    if (GameController* gc = GameController::SharedController())
-        if (ZrPlayer* player = gc->player.get()) player->StopJumpAndPlay();
+    if (SessionPort* gc = SessionPort::Current())
+        if (ZrPlayer* player = gc->Player()) player->StopJumpAndPlay();
     gameObject().SetLayerRecursively(WorldLayers::kFamily);
 }
 

@@ -8,7 +8,7 @@
 #include "game/player/PoseMath.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
@@ -41,14 +41,14 @@ void CameraLookAt::Start() {
     }
     pathFollower->path = pathContainer.get();
     pathEndConnection_ = pathFollower->onComplete.Subscribe([this] { RevertToNormalCamera(); });
-    if (GameController* gc = GameController::SharedController())
-        initConnection_ = gc->onInitPlayer.Subscribe([this](bool online) { OnInitPlayer(online); });
+    if (SessionPort* gc = SessionPort::Current())
+        initConnection_ = gc->OnInitPlayer().Subscribe([this](bool online) { OnInitPlayer(online); });
 }
 
 void CameraLookAt::OnInitPlayer(bool isOnlineGame) {
     initConnection_.Disconnect();
-    GameController* gc = GameController::SharedController();
-    ZrPlayer* player = gc ? gc->player.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    ZrPlayer* player = gc ? gc->Player() : nullptr;
     if (player)
         if (Transform* head = posemath::FindDeep(player->transform(), "TargetHead")) target = &head->gameObject();
     if (isOnlineGame) {
@@ -59,8 +59,8 @@ void CameraLookAt::OnInitPlayer(bool isOnlineGame) {
 }
 
 void CameraLookAt::StartMove() {
-    GameController* gc = GameController::SharedController();
-    ZrPlayer* player = gc ? gc->player.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    ZrPlayer* player = gc ? gc->Player() : nullptr;
     WaypointPath* path = pathContainer.get();
     PathFollower* mover = pathFollower.get();
     if (!player || !path || !mover) {

@@ -9,7 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/ui/MiniMapMarker.h"
+#include "game/core/MiniMapMarker.h"
 
 namespace wk {
 

@@ -13,7 +13,7 @@
 #include "game/player/PlayerActions.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
@@ -51,8 +51,8 @@ void OfflinePlayerController::Start() {
             Listen(zr->onCameraRotationComplete, [this] {
                 if (PlayerActions* a = playerActions.get()) a->CameraRotationComplete();
             });
-    if (GameController* gc = GameController::SharedController())
-        Listen(gc->onMove, [this](Vec2 move) {
+    if (SessionPort* gc = SessionPort::Current())
+        Listen(gc->OnMove(), [this](Vec2 move) {
             if (PlayerActions* a = playerActions.get()) a->Move(move);
         });
     Invoke("ApplyStoredLooks", 0.01f, [this] { ApplyStoredLooks(); });

@@ -14,7 +14,7 @@
 #include "game/player/PlayerModel.h"
 #include "game/player/ShootParticleEffect.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
@@ -26,8 +26,8 @@ namespace {
 EffectsHandler* PlayerEffects(ZrPlayer& p) { return p.gameObject().GetComponentInChildren<EffectsHandler>(true); }
 
 EffectsHandler* SceneEffects(ZrPlayer& p) {
-    if (GameController* gc = GameController::SharedController())
-        if (EffectsHandler* e = gc->effectsHandler.get()) return e;
+    if (SessionPort* gc = SessionPort::Current())
+        if (EffectsHandler* e = gc->Effects()) return e;
     return PlayerEffects(p);
 }
 
@@ -131,7 +131,7 @@ void PlayerActions::MagicInvincible(int invincibleTime) {
 }
 
 void PlayerActions::MagicHealth() {
-    if (GameController* gc = GameController::SharedController()) gc->RefillEnergy();
+    if (SessionPort* gc = SessionPort::Current()) gc->RefillEnergy();
     if (ZrPlayer* p = Player())
         if (EffectsHandler* fx = PlayerEffects(*p)) EffectsHandler::Restart(fx->healEffect.get());
 }

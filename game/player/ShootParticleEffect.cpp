@@ -12,13 +12,13 @@
 #include "game/core/Controller.h"
 #include "game/player/SpellTargets.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
 void ShootParticleEffect::Init(Transform* player, std::function<void(Collider*)> handler) {
     transform().SetLocalScale(Vec3{1.0f});
-    if (GameController* gc = GameController::SharedController()) {
+    if (SessionPort* gc = SessionPort::Current()) {
         Vec3 local = transform().localPosition();
         local.y += gc->NewEffectYAddValue();
         transform().SetLocalPosition(local);

@@ -27,7 +27,7 @@
 #include "game/player/Propeller.h"
 #include "game/player/ShootParticleEffect.h"
 #include "game/player/ZrPlayer.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 
 namespace wk {
 namespace {

@@ -13,12 +13,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Controller.h"
+#include "game/core/Rewards.h"
 #include "game/content/Strings.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
-#include "game/ui/MagicSpellStock.h"
-#include "game/ui/MiniMapMarker.h"
-#include "game/ui/UIController.h"
+#include "game/core/SessionPort.h"
+#include "game/core/MagicSpellStock.h"
+#include "game/core/MiniMapMarker.h"
+#include "game/core/HudPort.h"
 
 namespace wk {
 
@@ -83,14 +84,14 @@ bool SurpriseObject::Collect() {
     }
     ++surprisesTaken;
     Apply(*data);
-    if (GameController* gc = GameController::SharedController())
+    if (SessionPort* gc = SessionPort::Current())
         gc->ShowAchNotification(NotificationText(*data), kNotificationBlinks);
     return true;
 }
 
 void SurpriseObject::Apply(const SurpriseData& s) {
-    GameController* gc = GameController::SharedController();
-    UIController* ui = gc ? gc->uiController.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    HudPort* ui = gc ? gc->Hud() : nullptr;
     auto freeSpell = [&](MagicType type) {
         MagicSpellStock::PurchaseMagicSpell(type, 1);
         if (ui) ui->UpdateGameUI();
@@ -109,8 +110,7 @@ void SurpriseObject::Apply(const SurpriseData& s) {
                 if (nymph) nymph->SendMessage("SetFreePoints", s.val);
             } else {
                 // Without a nymph to hand them over, the points come with the find itself.
-                Controller::UpdateCurrency(s.val);
-                if (gc) gc->UpdateData(s.val);
+                Rewards::Pay(s.val);
             }
             break;
         case SurpriseItemType::kEnemyGiant: SpawnGiant(s); break;

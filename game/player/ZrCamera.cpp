@@ -12,7 +12,7 @@
 #include "game/player/CameraLookAt.h"
 #include "game/player/PoseMath.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
@@ -22,14 +22,14 @@ void ZrCamera::Start() { RegisterForPlayerInitEvent(); }
 
 void ZrCamera::RegisterForPlayerInitEvent() {
     if (initConnection_.Connected()) return;  // the session controller and Start may both ask
-    if (GameController* gc = GameController::SharedController())
-        initConnection_ = gc->onInitPlayer.Subscribe([this](bool online) { OnPlayerInit(online); });
+    if (SessionPort* gc = SessionPort::Current())
+        initConnection_ = gc->OnInitPlayer().Subscribe([this](bool online) { OnPlayerInit(online); });
 }
 
 void ZrCamera::OnPlayerInit(bool isOnlineGame) {
     initConnection_.Disconnect();
-    GameController* gc = GameController::SharedController();
-    if (ZrPlayer* player = gc ? gc->player.get() : nullptr)
+    SessionPort* gc = SessionPort::Current();
+    if (ZrPlayer* player = gc ? gc->Player() : nullptr)
         if (Transform* t = posemath::FindDeep(player->transform(), "AttackCheckCollider")) target = &t->gameObject();
     SetUpDiffs();
     transform().SetLocalPosition(startingLocalPos);
@@ -90,7 +90,7 @@ void ZrCamera::GetToRotate() {
 }
 
 bool ZrCamera::JoystickInUse() const {
-    GameController* gc = GameController::SharedController();
+    SessionPort* gc = SessionPort::Current();
     return gc && gc->UsingControls();
 }
 
@@ -128,7 +128,7 @@ void ZrCamera::RevertIfWanted() {
 }
 
 void ZrCamera::RotateCamera(float xVal, float /*yVal*/, bool touch) {
-    GameController* gc = GameController::SharedController();
+    SessionPort* gc = SessionPort::Current();
     if (!gc || !gc->CanInteract() || !gc->HasGameStarted()) return;
     GameObject* centreObj = (changeZPos && targetTransform) ? targetTransform.get() : target.get();
     if (!centreObj) return;

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "game/player/PlayerAnimatorNames.h"
-#include "game/ui/UIController.h"
+#include "game/core/HudPort.h"
 #include "game/world/LavaBurn.h"
 #include "game/world/Water.h"
 #include "game/player/PlayerContacts.h"
@@ -70,7 +70,7 @@ void EnterWater(ZrPlayer& p, GameObject& other) {
     p.SetGroundedPos(false);
     p.water = other.GetComponentInParent<Water>();
     if (IsOffline()) {
-        if (UIController* ui = UI()) ui->ShowDrinkButton(true);
+        if (HudPort* ui = UI()) ui->ShowDrinkButton(true);
         // Outside the arena the creature population switches to water placement once it
         // is part of the scene.
     }
@@ -78,7 +78,7 @@ void EnterWater(ZrPlayer& p, GameObject& other) {
 
 void LeaveWater(ZrPlayer& p, GameObject& /*other*/) {
     if (IsOffline())
-        if (UIController* ui = UI()) ui->ShowDrinkButton(false);
+        if (HudPort* ui = UI()) ui->ShowDrinkButton(false);
     p.isOnWater = false;
     p.water.reset();
     p.SetGroundedPos(false);

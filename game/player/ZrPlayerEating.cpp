@@ -16,8 +16,8 @@
 #include "game/player/PlayerContacts.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrPlayerShared.h"
-#include "game/session/GameController.h"
-#include "game/ui/UIController.h"
+#include "game/core/SessionPort.h"
+#include "game/core/HudPort.h"
 #include "game/world/Mushroom.h"
 
 namespace wk {
@@ -54,7 +54,7 @@ bool ZrPlayer::PrepareEatEnemy(Enemy* enemy) {
     eatingEnemy = enemy;
     eatingEnemyRemovedConnection_ =
         enemy->onRemoveFromScene.Subscribe([this](Enemy* removed) { OnRemoveEatingEnemyFromScene(removed); });
-    if (UIController* ui = UI()) {
+    if (HudPort* ui = UI()) {
         ui->ShowEatButton(true);
         if (IsOffline()) {
             ui->ShowPickUpButton(true);
@@ -67,7 +67,7 @@ bool ZrPlayer::PrepareEatEnemy(Enemy* enemy) {
 void ZrPlayer::OnRemoveEatingEnemyFromScene(Enemy* enemy) {
     Enemy* current = eatingEnemy.get();
     if (!enemy || !current || enemy->transform().position() != current->transform().position()) return;
-    if (UIController* ui = UI()) {
+    if (HudPort* ui = UI()) {
         ui->ShowEatButton(false);
         ui->ShowPickUpButton(false);
         ui->EnemyEatReleased();
@@ -75,7 +75,7 @@ void ZrPlayer::OnRemoveEatingEnemyFromScene(Enemy* enemy) {
     eatingEnemyRemovedConnection_.Disconnect();
     if (isPickingUpFood) {
         isPickingUpFood = false;
-        if (UIController* ui = UI()) ui->ShowDropDownButton(false);
+        if (HudPort* ui = UI()) ui->ShowDropDownButton(false);
     }
     SetEatingEnemyBeEaten(true);
     eatingEnemy.reset();
@@ -84,7 +84,7 @@ void ZrPlayer::OnRemoveEatingEnemyFromScene(Enemy* enemy) {
 void ZrPlayer::PrepareToEat(Mushroom* mushroom) {
     if (!mushroom || eatingMushroom) return;
     eatingMushroom = mushroom;
-    if (UIController* ui = UI()) {
+    if (HudPort* ui = UI()) {
         ui->ShowEatButton(true);
         ui->ShowPickUpButton(false);
         ui->ShowDropDownButton(false);
@@ -102,7 +102,7 @@ void ZrPlayer::OnMealTriggerEnter(GameObject& o) {
     if (!food) return;
     eatingObject = &food->gameObject();
     eatingObjectEatenConnection_ = food->onFoodEaten.Subscribe([this] { OnFoodEaten(); });
-    if (UIController* ui = UI()) {
+    if (HudPort* ui = UI()) {
         ui->ShowEatButton(true);
         ui->ShowPickUpButton(true);
         ui->ShowDropDownButton(false);
@@ -124,7 +124,7 @@ void ZrPlayer::OnMealTriggerExit(GameObject& o) {
             SetEatingEnemyBeEaten(true);
             eatingEnemy.reset();
         }
-        if (UIController* ui = UI()) {
+        if (HudPort* ui = UI()) {
             ui->ShowEatButton(false);
             ui->ShowPickUpButton(false);
         }
@@ -136,7 +136,7 @@ void ZrPlayer::OnMealTriggerExit(GameObject& o) {
     if (!food || &food->gameObject() != eatingObject.get()) return;
     eatingObjectEatenConnection_.Disconnect();
     eatingObject.reset();
-    if (UIController* ui = UI()) {
+    if (HudPort* ui = UI()) {
         ui->ShowEatButton(false);
         ui->ShowPickUpButton(false);
     }
@@ -146,7 +146,7 @@ void ZrPlayer::OnFoodEaten() {
     eatingObjectEatenConnection_.Disconnect();
     eatingObject.reset();
     isPickingUpFood = false;
-    if (UIController* ui = UI()) {
+    if (HudPort* ui = UI()) {
         ui->ShowEatButton(false);
         ui->ShowPickUpButton(false);
         ui->ShowDropDownButton(false);
@@ -156,7 +156,7 @@ void ZrPlayer::OnFoodEaten() {
 // ---- The meal ----
 
 void ZrPlayer::EatComplete(bool isComplete, Enemy* /*enemy*/, Mushroom* mushroom) {
-    UIController* ui = UI();
+    HudPort* ui = UI();
     if (ui) {
         ui->ShowEatButton(false);
         ui->ShowPickUpButton(false);
@@ -214,7 +214,7 @@ void ZrPlayer::PickedUpFood() {
         picked = true;
     }
     if (!picked)
-        if (UIController* ui = UI()) {
+        if (HudPort* ui = UI()) {
             ui->ShowEatButton(false);
             ui->ShowPickUpButton(false);
             ui->ShowDropDownButton(false);
@@ -253,7 +253,7 @@ void ZrPlayer::DroppedFood() {
         PlayClip(foodDropSource.get(), foodDropClip);
         return;
     }
-    if (UIController* ui = UI()) {
+    if (HudPort* ui = UI()) {
         ui->ShowEatButton(false);
         ui->ShowPickUpButton(false);
         ui->ShowDropDownButton(false);

@@ -10,8 +10,8 @@
 #include "game/family/FamilyMember.h"
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrPlayerShared.h"
-#include "game/session/GameController.h"
-#include "game/ui/UIController.h"
+#include "game/core/SessionPort.h"
+#include "game/core/HudPort.h"
 
 namespace wk {
 
@@ -39,8 +39,8 @@ GameObject* NearestCallTarget(const ZrPlayer& player) {
 
 // Whether a creature the population reports as provoked is within sphereRadius.
 bool ProvokedCreatureNear(const ZrPlayer& player) {
-    GameController* gc = GameController::SharedController();
-    EnemyGenerator* generator = gc ? gc->enemyGenerator.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    EnemyGenerator* generator = gc ? gc->Enemies() : nullptr;
     if (!generator) return false;
     const Vec3 me = player.transform().position();
     for (Enemy* e : generator->GetProvokedEnemies())
@@ -91,12 +91,12 @@ int ZrPlayer::AnswerFamilyCall() {
 
 void ZrPlayer::CheckForNearbyEnemies() {
     if (ProvokedCreatureNear(*this)) return;
-    if (UIController* ui = UI()) ui->DisableCallButton();
+    if (HudPort* ui = UI()) ui->DisableCallButton();
 }
 
 void ZrPlayer::CheckForEnablingCallButton() {
     if (familyMembers.empty()) return;
-    if (UIController* ui = UI()) ui->EnableCallButton();
+    if (HudPort* ui = UI()) ui->EnableCallButton();
 }
 
 void ZrPlayer::SendBackFamilyMembers() {

@@ -12,7 +12,7 @@
 #include "game/player/PlayerAnimatorNames.h"
 #include "game/player/PlayerModel.h"
 #include "game/player/PoseMath.h"
-#include "game/ui/UIController.h"
+#include "game/core/HudPort.h"
 #include "game/world/Water.h"
 #include "game/player/ZrPlayerShared.h"
 
@@ -59,7 +59,7 @@ void ZrPlayer::Move(Vec2 input) {
         return;
     movingVec = input;
     if (isDoubleRun) {
-        UIController* ui = UI();
+        HudPort* ui = UI();
         if (ui && ui->DepleteStaminaBar()) movingVec.y *= 2.0f;
     }
     state = PS::kPlayerIdle;

@@ -4,15 +4,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Controller.h"
-#include "game/session/GameController.h"
-#include "game/ui/UIController.h"
+#include "game/core/SessionPort.h"
+#include "game/core/HudPort.h"
 
 namespace wk::zrplayer {
 
-inline UIController* UI() {
-    GameController* gc = GameController::SharedController();
-    return gc ? gc->uiController.get() : nullptr;
-}
+inline HudPort* UI() { return SessionPort::CurrentHud(); }
 
 inline bool IsOffline() { return Controller::gameModeType == GameModeType::kOffline; }
 

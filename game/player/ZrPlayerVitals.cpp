@@ -10,7 +10,7 @@
 #include "game/player/PlayerAnimatorNames.h"
 #include "game/player/PlayerModel.h"
 #include "game/player/RagdollSwitcher.h"
-#include "game/ui/UIController.h"
+#include "game/core/HudPort.h"
 #include "game/player/ZrPlayerShared.h"
 
 namespace wk {
@@ -24,7 +24,7 @@ using namespace zrplayer;
 bool ZrPlayer::ApplyDamage(int damage, bool isMultiplayerAttack, bool showTakeDamage) {
     bool emptied = false;
     if (!isInvincible && (Constants::canAttack || isMultiplayerAttack)) {
-        if (UIController* ui = UI()) emptied = ui->ReduceHealth(static_cast<float>(damage));
+        if (HudPort* ui = UI()) emptied = ui->ReduceHealth(static_cast<float>(damage));
     }
     if (showTakeDamage) TakeDamage();
     return emptied;

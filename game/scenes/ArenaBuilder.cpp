@@ -14,9 +14,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "game/creatures/BattlesController.h"
+#include "game/session/BattlesController.h"
 #include "game/player/PlayerSpawnPoint.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 
 namespace wk {
 namespace {

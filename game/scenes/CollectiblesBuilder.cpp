@@ -17,7 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GameEnums.h"
 #include "game/creatures/Enemy.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "game/scenes/WorldTerrain.h"
 #include "game/world/Book.h"
 #include "game/world/Chest.h"

@@ -19,7 +19,7 @@
 #include "game/creatures/Enemy.h"
 #include "game/creatures/EnemyEatTransform.h"
 #include "game/creatures/PhysicalIdleMovement.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 
 namespace wk {
 namespace {

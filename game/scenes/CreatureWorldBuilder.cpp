@@ -14,7 +14,7 @@
 #include "game/creatures/EnemyCreatorPlace.h"
 #include "game/creatures/EnemyGenerator.h"
 #include "game/creatures/EnemyTrigger.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 
 namespace wk {
 namespace {

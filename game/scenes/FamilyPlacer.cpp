@@ -14,11 +14,11 @@
 #include "game/family/FamilyMember.h"
 #include "game/content/FamilyTuning.h"
 #include "game/family/HomeMarker.h"
-#include "game/ui/MiniMapMarker.h"
+#include "game/core/MiniMapMarker.h"
 #include "game/family/Parent.h"
 #include "game/scenes/FamilyTemplates.h"
 #include "game/content/SpeciesInfo.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "game/world/Respawner.h"
 
 namespace wk {

@@ -24,7 +24,7 @@
 #include "game/family/Parent.h"
 #include "game/player/Food.h"
 #include "game/content/SpeciesCatalog.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "game/world/Mushroom.h"
 
 namespace wk {

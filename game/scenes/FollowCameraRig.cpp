@@ -13,7 +13,7 @@
 #include "game/player/CameraSpringArm.h"
 #include "game/player/PlayerRig.h"
 #include "game/player/ZrCamera.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 
 namespace wk {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/scenes/GameSounds.h"
 #include "game/content/SpeciesCatalog.h"
 #include "game/scenes/PlayerTemplates.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "game/session/BootScene.h"
 
 namespace wk {

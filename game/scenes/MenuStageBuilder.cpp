@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/scenes/PlayerTemplates.h"
 #include "game/content/SpeciesInfo.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "game/scenes/WorldTerrain.h"
 
 namespace wk {

@@ -16,7 +16,7 @@
 #include "game/player/ZrPlayer.h"
 #include "game/scenes/PlayerModelPoser.h"
 #include "game/content/SpeciesCatalog.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 
 namespace wk {
 namespace {

@@ -25,7 +25,7 @@
 #include "game/player/SurpriseObjectController.h"
 #include "game/content/SurpriseTable.h"
 #include "game/scenes/FamilyTemplates.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "game/session/GameController.h"
 
 namespace wk {

@@ -9,7 +9,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/procgen/PropMeshes.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "game/content/WorldLook.h"
 #include "game/scenes/WorldTerrain.h"
 

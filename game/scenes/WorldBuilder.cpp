@@ -20,7 +20,7 @@
 #include "engine/procgen/TerrainChunk.h"
 #include "engine/procgen/TerrainMesher.h"
 #include "engine/procgen/WaterMesher.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "game/world/CloudDrift.h"
 #include "game/world/FireFlicker.h"
 #include "game/world/WeatherFollower.h"

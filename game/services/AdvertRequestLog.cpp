@@ -1,5 +1,5 @@
 // AdvertRequestLog: counts and logs advert requests.
-#include "game/ui/AdvertRequestLog.h"
+#include "game/services/AdvertRequestLog.h"
 
 #include "engine/core/Log.h"
 

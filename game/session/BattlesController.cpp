@@ -1,5 +1,5 @@
 // BattlesController: one arena level from its start to its end.
-#include "game/creatures/BattlesController.h"
+#include "game/session/BattlesController.h"
 
 #include <algorithm>
 #include <array>
@@ -17,37 +17,23 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
+#include "game/core/Rewards.h"
 #include "game/content/GameData.h"
 #include "game/content/Strings.h"
-#include "game/creatures/BattleButton.h"
+#include "game/core/ArenaStars.h"
 #include "game/creatures/Enemy.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ZrCamera.h"
 #include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
 #include "game/session/GameMusic.h"
-#include "game/ui/GameUI.h"
-#include "game/ui/MainPageUI.h"
-#include "game/ui/MenuUI.h"
-#include "game/ui/UIController.h"
-#include "game/ui/UIHandler.h"
 
 namespace wk {
 namespace {
 
-GameUI* Hud() {
+HudPort* Hud() {
     GameController* gc = GameController::SharedController();
-    UIController* ui = gc ? gc->uiController.get() : nullptr;
-    UIHandler* handler = ui ? ui->uIHandler.get() : nullptr;
-    return handler ? handler->gameUI.get() : nullptr;
-}
-
-MainPageUI* MainPage() {
-    GameController* gc = GameController::SharedController();
-    UIController* ui = gc ? gc->uiController.get() : nullptr;
-    UIHandler* handler = ui ? ui->uIHandler.get() : nullptr;
-    MenuUI* menu = handler ? handler->menuUI.get() : nullptr;
-    return menu ? menu->mainPageUI.get() : nullptr;
+    return gc ? gc->uiController.get() : nullptr;
 }
 
 // The template's name without the words that only say how big it is.
@@ -91,9 +77,7 @@ void BattlesController::Init(int levelNumber) {
 
     GameController* gc = GameController::SharedController();
     if (gc && arenaSpawnPoint) gc->spawnPoints = {arenaSpawnPoint.get()};
-    if (MainPageUI* main = MainPage()) {
-        main->OnStartBattlesGamePressed();
-    } else {
+    if (HudPort* hud = Hud(); !hud || !hud->StartArenaGame()) {
         Log::Warning("BattlesController: no main page to start the arena game from");
     }
     if (gc && gc->magicItemsParent) gc->magicItemsParent->SetActive(false);
@@ -148,8 +132,7 @@ std::string BattlesController::TimerText(int seconds) {
 }
 
 void BattlesController::SetTimerText() {
-    if (GameUI* hud = Hud())
-        if (Text* t = hud->timeText.get()) t->SetText(TimerText(maxTimerDuration));
+    if (HudPort* hud = Hud()) hud->SetTimerText(TimerText(maxTimerDuration));
 }
 
 std::vector<Vec3> BattlesController::ShuffledDirections() {
@@ -254,13 +237,10 @@ void BattlesController::ShowGameWon() {
     if (!running_) return;
     won_ = true;
     Finish();
-    Controller::UpdateCurrency(awardValue);
-    if (GameController* gc = GameController::SharedController()) {
-        gc->UpdateData(awardValue, 0, 0);
-        gc->ShowBattlesGameWon();
-    }
+    Rewards::Pay(awardValue);
+    if (GameController* gc = GameController::SharedController()) gc->ShowBattlesGameWon();
     PlayTempSource(youWonClip);
-    BattleButton::SetStars(lastLevelNumber, BattleButton::kMaxStars);
+    ArenaStars::SetStars(lastLevelNumber, ArenaStars::kMaxStars);
 }
 
 void BattlesController::GameOver() {

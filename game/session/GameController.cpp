@@ -19,8 +19,8 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
 #include "game/content/Strings.h"
-#include "game/creatures/BattlesController.h"
-#include "game/ui/NumberFormat.h"
+#include "game/session/BattlesController.h"
+#include "game/core/NumberFormat.h"
 #include "game/core/PointsMultiplayerController.h"
 #include "game/core/ZrPlayerPrefs.h"
 #include "game/creatures/BossAndClanController.h"
@@ -33,12 +33,9 @@
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
 #include "game/session/FadeInFadeOut.h"
+#include "game/session/SessionStats.h"
 #include "game/services/StoreService.h"
-#include "game/ui/MagicSpellStock.h"
-#include "game/ui/MainPageUI.h"
-#include "game/ui/MenuUI.h"
-#include "game/ui/UIController.h"
-#include "game/ui/UIHandler.h"
+#include "game/core/MagicSpellStock.h"
 
 namespace wk {
 
@@ -55,10 +52,6 @@ constexpr int kLevelUpBlinks = 5;
 constexpr float kHelpLabelSeconds = 2.0f;
 
 
-MenuUI* MenuOf(UIController* ui) {
-    if (!ui || !ui->uIHandler) return nullptr;
-    return ui->uIHandler->menuUI.get();
-}
 
 }  // namespace
 
@@ -74,6 +67,7 @@ void GameController::Awake() {
     // The boot scene stops time while it loads this scene.
     Time::SetTimeScale(1.0f);
     if (!sharedInstance) sharedInstance = this;
+    SessionPort::Bind(this);
     if (Joystick* stick = joystick.get()) {
         Listen(stick->onStart, [this] { On_JoystickMoveStart(); });
         Listen(stick->onMove, [this](Vec2 v) { On_JoystickMove(v); });
@@ -82,12 +76,12 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-    // 1-3: the store and the quality setting (unused assets are freed by the scene load).
+    // The store and the quality setting (unused assets are freed by the scene load).
     Controller::Init();
     Controller::SetQuality(Controller::GetQuality());
     ChangeQuality(true);
 
-    // 4-5: a fresh session's counters and read-outs.
+    // A fresh session's counters and read-outs.
     isUsingControls = false;
     achLabelShowCount = 0;
     collectedCurrency = 0;
@@ -96,16 +90,16 @@ void GameController::Start() {
     prevLevel = Controller::GetLevel();
     UpdateData(0, 0, 0);
 
-    // 6-7: the world becomes interactive 5.5 s after start, menu or not.
+    // The world becomes interactive 5.5 s after start, menu or not.
     state = Constants::GameState::kGameStateNotStarted;
     StartSequence(LoadingSequence());
 
-    // 8: the camera's opening waits for the player.
+    // The camera's opening waits for the player.
     // (The follow camera is found by its component: the menu's stage camera may be the
     // one drawing now.)
     if (auto* zr = engine().FindObjectOfType<ZrCamera>()) zr->RegisterForPlayerInitEvent();
 
-    // 10-11.
+    // A start from the menu pauses behind it; a restart skips the menu.
     Invoke("PauseGameAfterDelay", kPauseAfterStart, [this] { PauseGameAfterDelay(); });
     CheckToAutoStartGame();
 }
@@ -123,6 +117,7 @@ void GameController::OnDestroy() {
     onInitPlayer.Clear();
     CancelInvoke();
     if (sharedInstance.get() == this) sharedInstance.reset();
+    SessionPort::Unbind(this);
 }
 
 Sequence GameController::LoadingSequence() {
@@ -160,9 +155,7 @@ void GameController::ChangeQuality(bool /*reScaleUI*/) {
 void GameController::CheckToAutoStartGame() {
     switch (restartType) {
         case RestartType::kMoreGames:
-            if (MenuUI* menu = MenuOf(uiController.get()); menu && menu->moreGamesToggle) {
-                menu->moreGamesToggle->SetIsOn(true);
-            }
+            if (HudPort* hud = uiController.get()) hud->ShowMoreGames();
             break;
         case RestartType::kBattles:
             if (auto* battles = engine().FindObjectOfType<BattlesController>()) {
@@ -173,11 +166,7 @@ void GameController::CheckToAutoStartGame() {
             break;
         case RestartType::kOffline:
             Controller::isBattlesMode = false;
-            if (MenuUI* menu = MenuOf(uiController.get()); menu && menu->mainPageUI) {
-                menu->mainPageUI->OnStartOfflineGamePressed();
-            } else if (MenuUI* m = MenuOf(uiController.get())) {
-                m->PlayOfflineGame();
-            } else {
+            if (HudPort* hud = uiController.get(); !hud || !hud->StartOfflineGame()) {
                 Log::Warning("GameController: a retry asked for a game, but the scene has no menu to start it");
             }
             break;
@@ -265,8 +254,6 @@ void GameController::SetBossAndClanController() {
 }
 
 void GameController::UpdateData(int val, int /*type*/, int /*extra*/) {
-    const int multiplier = PointsMultiplayerController::GetMultiplayer();
-    if (multiplier >= 2) val *= multiplier;
     collectedCurrency += val;
     if (uiController) uiController->UpdateGameplayCurrencyText(collectedCurrency);
 
@@ -480,6 +467,28 @@ void GameController::On_JoystickMoveEnd() {
 }
 
 // ---- Creatures ----
+
+ZrPlayer* GameController::Player() const { return player.get(); }
+EnemyGenerator* GameController::Enemies() const { return enemyGenerator.get(); }
+EffectsHandler* GameController::Effects() const { return effectsHandler.get(); }
+Camera* GameController::CutSceneCamera() const { return cutSceneCamera.get(); }
+
+void GameController::CountKill() { SessionStats::CountKill(); }
+
+void GameController::FadeThrough(std::function<void()> whenCovered) {
+    FadeInFadeOut* fader = fadeInfadeOut.get();
+    if (!fader) {
+        if (whenCovered) whenCovered();
+        return;
+    }
+    fader->OnFadeInComplete.SubscribeOnce(std::move(whenCovered));
+    fader->FadeIn();
+}
+
+void GameController::RestartInOpenWorld() {
+    restartType = RestartType::kOffline;
+    SceneManager::ReloadActiveScene();
+}
 
 void GameController::ReduceEnemies(Enemy* enemy) {
     if (EnemyGenerator* generator = enemyGenerator.get()) generator->ReduceEnemies(enemy);

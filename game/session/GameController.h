@@ -9,6 +9,7 @@
 // which the first controller of a scene takes and releases when it is destroyed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@
 #include "game/content/Strings.h"
 #include "game/core/Constants.h"
 #include "game/core/GameEnums.h"
+#include "game/core/HudPort.h"
+#include "game/core/PortRef.h"
+#include "game/core/SessionPort.h"
 
 namespace wk {
 
@@ -38,7 +42,7 @@ class Toggle;
 class UIController;
 class ZrPlayer;
 
-class GameController : public Behaviour {
+class GameController : public Behaviour, public SessionPort {
 public:
     GameController();
     ~GameController() override;
@@ -61,7 +65,7 @@ public:
     static constexpr int kArenaWinPoints = 4000;
 
     // ---- Scene references (template values; absent optional ones skip their step) ----
-    Ref<UIController> uiController;
+    PortRef<HudPort> uiController;  // the scene's UIController
     Ref<EnemyGenerator> enemyGenerator;
     std::vector<PlayerSpawnPoint*> spawnPoints;
     Ref<Joystick> joystick;
@@ -104,17 +108,30 @@ public:
 
     // ---- Properties ----
     Constants::GameState GameState() const { return state; }
-    bool CanInteract() const { return state == Constants::GameState::kGameStateStarted; }
-    bool HasGameStarted() const { return state != Constants::GameState::kGameStateNotStarted; }
-    bool UsingControls() const { return isUsingControls; }
+    bool CanInteract() const override { return state == Constants::GameState::kGameStateStarted; }
+    bool HasGameStarted() const override { return state != Constants::GameState::kGameStateNotStarted; }
+    bool UsingControls() const override { return isUsingControls; }
     bool ShowingMap() const { return isShowingMap; }
     void SetShowingMap(bool showing) { isShowingMap = showing; }
     ReskinGameType CurrentSkin() const { return currentSkin; }
     void SetCurrentSkin(ReskinGameType skin) { currentSkin = skin; }
-    float NewEffectYAddValue() const { return newEffectYAddValue; }
+    float NewEffectYAddValue() const override { return newEffectYAddValue; }
     void SetNewEffectYAddValue(float v) { newEffectYAddValue = v; }
     float ExtraLightIntensity() const { return extraLightIntensity; }
     void SetExtraLightIntensity(float v) { extraLightIntensity = v; }
+
+    // ---- The session port ----
+    ZrPlayer* Player() const override;
+    HudPort* Hud() const override { return uiController.get(); }
+    EnemyGenerator* Enemies() const override;
+    EffectsHandler* Effects() const override;
+    Camera* CutSceneCamera() const override;
+    GameObject* MagicItemsParent() const override { return magicItemsParent.get(); }
+    Event<bool>& OnInitPlayer() override { return onInitPlayer; }
+    Event<Vec2>& OnMove() override { return onMove; }
+    void CountKill() override;
+    void FadeThrough(std::function<void()> whenCovered) override;
+    void RestartInOpenWorld() override;
 
     // ---- Session ----
     void PauseGame(bool isPaused);
@@ -125,12 +142,12 @@ public:
     void InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame);
     // Starts the boss ladder with the player, in the offline world outside the arena.
     void SetBossAndClanController();
-    void UpdateData(int val, int type = 0, int extra = 0);
+    void UpdateData(int val, int type = 0, int extra = 0) override;  // val: points already paid (Rewards)
     void Handle_OnPurchaseComplete(bool success, std::string_view productId, std::string_view error);
     void CheckForReward(std::string_view productId);
 
     // ---- Endings ----
-    void SliderEmpty();
+    void SliderEmpty() override;
     void ShowGameOverItems(int stars);
     void ShowGameOverItemsAndAd() { ShowGameOverItems(-1); }
     void UpdateGameOverUI();
@@ -150,26 +167,26 @@ public:
     void HideEditScreen();
 
     // ---- Player ----
-    void RefillEnergy();
+    void RefillEnergy() override;
     void RefillWater();
     void RefillEverything();
     void HealPlayer(float amount);
     void StartFly();
     void EndFly();
-    void StopJoystickMovement();
+    void StopJoystickMovement() override;
     void AskForHelp();
 
     // ---- Creatures ----
     // A creature's removal, forwarded to the population.
-    void ReduceEnemies(Enemy* enemy);
+    void ReduceEnemies(Enemy* enemy) override;
     // Starts the population (the menu's play does, outside the arena).
     void CallEnemyGenerator();
 
     // ---- Message routines (the central message label and the help label) ----
-    void ShowMessage(const std::string& text, float delay);
+    void ShowMessage(const std::string& text, float delay) override;
     void ShowTipText(const std::string& text, float delay);
     void HideMessageLabel();
-    void ShowAchNotification(const std::string& text, int blinkCount);
+    void ShowAchNotification(const std::string& text, int blinkCount) override;
     void SliderLessThan20(const std::string& text);
     void ShowLowEnergyLabel();
     void HideLowEnergyLabel();

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
-#include "game/ui/UIController.h"
 
 namespace wk {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/Controller.h"
 #include "game/session/GameController.h"
-#include "game/ui/AdvertRequestLog.h"
+#include "game/services/AdvertRequestLog.h"
 
 namespace wk {
 

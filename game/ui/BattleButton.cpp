@@ -1,21 +1,12 @@
-// BattleButton: stars from the store, the level label and the click.
-#include "game/creatures/BattleButton.h"
+// BattleButton: the level label, its stars and the click.
+#include "game/ui/BattleButton.h"
 
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace wk {
-
-int BattleButton::GetStars(int levelNumber) { return PreferenceStore::Current().GetInt(StarsKey(levelNumber), 0); }
-
-void BattleButton::SetStars(int levelNumber, int starCount) {
-    PreferenceStore& store = PreferenceStore::Current();
-    store.SetInt(StarsKey(levelNumber), starCount);
-    store.Flush();
-}
 
 void BattleButton::Init(int levelNumber, std::function<void(int)> onClick) {
     levelNumber_ = levelNumber;

@@ -1,6 +1,5 @@
 // BattleButton: one level button of the arena's level grid — the level number and three
-// stars, filled as far as the level's stored rating goes. The ratings live in the
-// preference store as plain integers under "battleModeKey" + level, written at once.
+// stars, filled as far as the level's stored rating goes (ArenaStars keeps the ratings).
 #pragma once
 
 #include <functional>
@@ -10,6 +9,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
+#include "game/core/ArenaStars.h"
 
 namespace wk {
 
@@ -18,8 +18,8 @@ class Text;
 
 class BattleButton : public Behaviour {
 public:
-    static constexpr const char* battleModeKey = "battleModeKey";
-    static constexpr int kMaxStars = 3;
+    static constexpr const char* battleModeKey = ArenaStars::battleModeKey;
+    static constexpr int kMaxStars = ArenaStars::kMaxStars;
 
     struct StarGroup {
         Ref<GameObject> emptyStar;
@@ -32,10 +32,10 @@ public:
     Vec4 openColor{0.95f, 0.55f, 0.18f, 1.0f};
     Vec4 lockedColor{0.40f, 0.44f, 0.50f, 1.0f};
 
-    static std::string StarsKey(int levelNumber) { return battleModeKey + std::to_string(levelNumber); }
+    static std::string StarsKey(int levelNumber) { return ArenaStars::StarsKey(levelNumber); }
     // Stored stars of the level (0 when none).
-    static int GetStars(int levelNumber);
-    static void SetStars(int levelNumber, int starCount);
+    static int GetStars(int levelNumber) { return ArenaStars::GetStars(levelNumber); }
+    static void SetStars(int levelNumber, int starCount) { ArenaStars::SetStars(levelNumber, starCount); }
 
     int LevelNumber() const { return levelNumber_; }
     // Shows the level, hooks the click to `onClick(level)` and shows its stars.

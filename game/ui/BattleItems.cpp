@@ -1,5 +1,5 @@
 // BattleItems: the grid's buttons, the unlock rule and the locked-level popup.
-#include "game/creatures/BattleItems.h"
+#include "game/ui/BattleItems.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/Strings.h"
-#include "game/creatures/BattleButton.h"
-#include "game/creatures/BattlesController.h"
+#include "game/ui/BattleButton.h"
+#include "game/session/BattlesController.h"
 #include "game/ui/MenuUI.h"
 
 namespace wk {

@@ -1,7 +1,7 @@
 // BottomToggleGroup: the advert request on each page switch.
 #include "game/ui/BottomToggleGroup.h"
 
-#include "game/ui/AdvertRequestLog.h"
+#include "game/services/AdvertRequestLog.h"
 
 namespace wk {
 

@@ -5,10 +5,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
 #include "game/content/Strings.h"
-#include "game/ui/NumberFormat.h"
+#include "game/core/NumberFormat.h"
 #include "game/session/GameController.h"
 #include "game/session/SessionStats.h"
-#include "game/ui/AdvertRequestLog.h"
+#include "game/services/AdvertRequestLog.h"
 
 namespace wk {
 

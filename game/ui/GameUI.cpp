@@ -15,7 +15,7 @@
 #include "game/player/ZrPlayer.h"
 #include "game/player/ZrSlider.h"
 #include "game/session/GameController.h"
-#include "game/ui/MagicSpellStock.h"
+#include "game/core/MagicSpellStock.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/UIMessagesPanel.h"
 

@@ -6,7 +6,7 @@
 #include "game/services/RewardedVideoService.h"
 #include "game/services/StoreService.h"
 #include "game/ui/MenuUI.h"
-#include "game/ui/NumberFormat.h"
+#include "game/core/NumberFormat.h"
 #include "game/ui/Popup.h"
 #include "game/ui/TwoButtonPopup.h"
 

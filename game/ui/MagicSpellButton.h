@@ -12,7 +12,7 @@
 #include "game/content/Strings.h"
 #include "game/core/GameEnums.h"
 #include "game/ui/BaseUIPanel.h"
-#include "game/ui/MagicSpellStock.h"
+#include "game/core/MagicSpellStock.h"
 
 namespace wk {
 

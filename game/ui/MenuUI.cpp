@@ -92,23 +92,23 @@ void MenuUI::OnClosePressed() {
 }
 
 void MenuUI::PlayOfflineGame() {
-    // 1. Menu away, HUD on.
+    // Menu away, HUD on.
     if (menuAObj) menuAObj->SetActive(false);
     if (characterEditor) characterEditor->SetActive(false);
     gameObject().SetActive(false);
     GameUI* hud = gameUI.get();
     if (hud) hud->gameObject().SetActive(true);
 
-    // 2-3. Running session, stored settings, HUD read-outs and the in-game map.
+    // The running session, stored settings, HUD read-outs and the in-game map.
     if (hud) hud->OnResumePressed();
     if (settingsUI) settingsUI->SetValues();
     if (hud) hud->UpdateUI();
     if (hud && hud->inGameMiniMapCanvasObj) hud->inGameMiniMapCanvasObj->SetActive(true);
 
-    // 4. The world's quest items wake up.
+    // The world's quest items wake up.
     if (auto* items = engine().FindObjectOfType<ShowItems>()) items->Show();
 
-    // 5. The player of this skin and, outside the arena, the creature population; the
+    // The player of this skin and, outside the arena, the creature population; the
     // ambushes join here once they are part of the world.
     Controller::gameModeType = GameModeType::kOffline;
     if (GameController* gc = GameController::SharedController()) {
@@ -116,7 +116,7 @@ void MenuUI::PlayOfflineGame() {
         if (!Controller::isBattlesMode) gc->CallEnemyGenerator();
     }
 
-    // 7. The arena clock shows only in the arena.
+    // The arena clock shows only in the arena.
     if (hud && hud->timeText) hud->timeText->gameObject().SetActive(Controller::isBattlesMode);
 }
 

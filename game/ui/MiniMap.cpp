@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
-#include "game/ui/MiniMapMarker.h"
+#include "game/core/MiniMapMarker.h"
 
 namespace wk {
 

@@ -6,12 +6,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/Controller.h"
 #include "game/player/ZrSlider.h"
 #include "game/ui/SoundSettings.h"
 #include "game/ui/GameOverUI.h"
 #include "game/ui/GameUI.h"
-#include "game/ui/MagicSpellStock.h"
+#include "game/core/MagicSpellStock.h"
+#include "game/ui/MainPageUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/UIHandler.h"
@@ -279,6 +281,38 @@ void UIController::RefreshScoreboard() {
         text += std::to_string(i + 1) + ". " + scores[i].playerName + " " + std::to_string(scores[i].score) + " kills\n";
     }
     hud->leaderboardText->SetText(text);
+}
+
+// ---- The arena's clock and the menu's starts ----
+
+void UIController::SetTimerText(const std::string& text) {
+    if (GameUI* hud = Hud(uIHandler))
+        if (Text* t = hud->timeText.get()) t->SetText(text);
+}
+
+bool UIController::StartOfflineGame() {
+    MenuUI* menu = Menu(uIHandler);
+    if (!menu) return false;
+    if (menu->mainPageUI) {
+        menu->mainPageUI->OnStartOfflineGamePressed();
+    } else {
+        menu->PlayOfflineGame();
+    }
+    return true;
+}
+
+bool UIController::StartArenaGame() {
+    MenuUI* menu = Menu(uIHandler);
+    if (!menu || !menu->mainPageUI) return false;
+    menu->mainPageUI->OnStartBattlesGamePressed();
+    return true;
+}
+
+bool UIController::ShowMoreGames() {
+    MenuUI* menu = Menu(uIHandler);
+    if (!menu || !menu->moreGamesToggle) return false;
+    menu->moreGamesToggle->SetIsOn(true);
+    return true;
 }
 
 }  // namespace wk

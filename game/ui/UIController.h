@@ -10,6 +10,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
+#include "game/core/HudPort.h"
 
 namespace wk {
 
@@ -24,7 +25,7 @@ struct PlayerScore {
     int id = 0;
 };
 
-class UIController : public Behaviour {
+class UIController : public Behaviour, public HudPort {
 public:
     Ref<GameObject> mapUIObj;
     Ref<UIHandler> uIHandler;
@@ -34,65 +35,70 @@ public:
     GameObject* gameOverItems() const;
     GameObject* chatPanel() const;
     Button* chatButton() const;
-    ZrSlider* healthSlider() const;
+    ZrSlider* healthSlider() const override;
 
     // ---- Vitals ----
-    void InitializeHealth(float health);
-    bool ReduceHealth(float amount);
-    void RefillHealth();
-    void RefillWater();
-    void RefillHunger();
-    void RefillStamina();
-    void HealPlayerHealth(float amount);
-    bool DepleteStaminaBar();
-    void DepleteHunger();
+    void InitializeHealth(float health) override;
+    bool ReduceHealth(float amount) override;
+    void RefillHealth() override;
+    void RefillWater() override;
+    void RefillHunger() override;
+    void RefillStamina() override;
+    void HealPlayerHealth(float amount) override;
+    bool DepleteStaminaBar() override;
+    void DepleteHunger() override;
     void DepleteWater();
 
     // ---- HUD buttons ----
-    void ShowEatButton(bool show);
-    void ShowDrinkButton(bool show);
-    void ShowPickUpButton(bool show);
-    void ShowDropDownButton(bool show);
+    void ShowEatButton(bool show) override;
+    void ShowDrinkButton(bool show) override;
+    void ShowPickUpButton(bool show) override;
+    void ShowDropDownButton(bool show) override;
     void PickUpPressed();
     void DropDownPressed();
     void DrinkButtonPressed();
     void DrinkButtonReleased();
-    void EnableCallButton();
-    void DisableCallButton();
+    void EnableCallButton() override;
+    void DisableCallButton() override;
     void EnableGameQuitButton();
-    void DisableGameQuitButton();
+    void DisableGameQuitButton() override;
     void EnemyEatPressed() {}
-    void EnemyEatReleased() {}
+    void EnemyEatReleased() override {}
 
     // ---- Read-outs ----
-    void UpdateGameUI();
-    void UpdateGameplayLevel();
-    void UpdateGameplayCurrencyText(int collectedCurrency);
-    void SetupScoreText();
-    void SetupChatItems(bool isChatAvailable);
+    void UpdateGameUI() override;
+    void UpdateGameplayLevel() override;
+    void UpdateGameplayCurrencyText(int collectedCurrency) override;
+    void SetupScoreText() override;
+    void SetupChatItems(bool isChatAvailable) override;
     void OnChatPressed();
 
+    void SetTimerText(const std::string& text) override;
+
     // ---- Messages ----
-    void SetMessageText(const std::string& text);
-    void ShowMessageText();
-    void HideMessageText();
+    void SetMessageText(const std::string& text) override;
+    void ShowMessageText() override;
+    void HideMessageText() override;
     void FadeOutMessageText();
-    void SetHelpText(const std::string& text);
-    void ShowHelpText();
-    void HideHelpText();
+    void SetHelpText(const std::string& text) override;
+    void ShowHelpText() override;
+    void HideHelpText() override;
     void UpdateQuestTitle(const std::string& title);
     void ShowFamilyAskPopup(std::function<void()> yesAction, std::function<void()> noAction);
 
     // ---- Menu ----
-    void UpdateMenuUI();
-    void UpdateUpgradesUI();
+    void UpdateMenuUI() override;
+    void UpdateUpgradesUI() override;
     void PersistSoundValues();
-    void HidePopup();
-    void ShowGameOverItems();
+    void HidePopup() override;
+    void ShowGameOverItems() override;
     void ShowLowCurrencyPopup();
-    void EnableGameUI();
-    void DisableGameUI();
+    void EnableGameUI() override;
+    void DisableGameUI() override;
     void EnableMenuUI();
+    bool StartOfflineGame() override;
+    bool StartArenaGame() override;
+    bool ShowMoreGames() override;
     void DisableMenuUI();
 
     // ---- Spells: each adds one use and refreshes the HUD ----

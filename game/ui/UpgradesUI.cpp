@@ -12,7 +12,7 @@
 #include "game/session/GameController.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/MenuUI.h"
-#include "game/ui/NumberFormat.h"
+#include "game/core/NumberFormat.h"
 
 namespace wk {
 namespace {

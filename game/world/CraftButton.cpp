@@ -4,8 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/Controller.h"
-#include "game/session/GameController.h"
-#include "game/ui/UIController.h"
+#include "game/core/SessionPort.h"
+#include "game/core/HudPort.h"
 #include "game/world/ItemUI.h"
 
 namespace wk {
@@ -28,8 +28,8 @@ void CraftButtonBase::Craft() {
     StoreCraft();
     RefreshResult();
     ShowChildren(false);
-    if (GameController* gc = GameController::SharedController())
-        if (UIController* ui = gc->uiController.get()) ui->UpdateUpgradesUI();
+    if (SessionPort* gc = SessionPort::Current())
+        if (HudPort* ui = gc->Hud()) ui->UpdateUpgradesUI();
 }
 
 void CraftButtonBase::ShowChildren(bool active) {

@@ -4,11 +4,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
+#include "game/core/Rewards.h"
 #include "game/player/ZrPlayer.h"
-#include "game/session/GameController.h"
+#include "game/core/SessionPort.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ui/MiniMapMarker.h"
-#include "game/ui/UIController.h"
+#include "game/core/MiniMapMarker.h"
+#include "game/core/HudPort.h"
 
 namespace wk {
 
@@ -32,15 +33,14 @@ void Mushroom::OnTriggerExit(Collider& other) {
     ZrPlayer* p = PlayerOf(other);
     if (!p) return;
     p->EatComplete(false, nullptr, this);
-    if (GameController* gc = GameController::SharedController())
-        if (UIController* ui = gc->uiController.get()) ui->ShowEatButton(false);
+    if (SessionPort* gc = SessionPort::Current())
+        if (HudPort* ui = gc->Hud()) ui->ShowEatButton(false);
 }
 
 void Mushroom::Eat() {
     if (eaten_) return;
     eaten_ = true;
-    Controller::UpdateCurrency(kPoints);
-    if (GameController* gc = GameController::SharedController()) gc->UpdateData(kPoints, 0, 0);
+    Rewards::Pay(kPoints);
     if (auto* marker = GetComponent<MiniMapMarker>()) Object::Destroy(marker);
     Object::Destroy(&gameObject());
 }

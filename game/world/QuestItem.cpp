@@ -7,10 +7,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Controller.h"
+#include "game/core/Rewards.h"
 #include "game/content/Strings.h"
 #include "game/player/PlayerContacts.h"
-#include "game/session/GameController.h"
-#include "game/ui/MiniMapMarker.h"
+#include "game/core/SessionPort.h"
+#include "game/core/MiniMapMarker.h"
 
 namespace wk {
 
@@ -35,8 +36,8 @@ void QuestItem::PickUp() {
         }).SetTarget(this);
     }
 
-    GameController* gc = GameController::SharedController();
-    Camera* cam = gc ? gc->cutSceneCamera.get() : nullptr;
+    SessionPort* gc = SessionPort::Current();
+    Camera* cam = gc ? gc->CutSceneCamera() : nullptr;
     cutSceneCamera = cam;
     if (!cam) {
         DestroySelf();
@@ -83,12 +84,11 @@ void QuestItem::RemoveMarker() {
 }
 
 void QuestItem::Notify(const std::string& text) {
-    if (GameController* gc = GameController::SharedController()) gc->ShowAchNotification(text, kNotificationBlinks);
+    if (SessionPort* gc = SessionPort::Current()) gc->ShowAchNotification(text, kNotificationBlinks);
 }
 
 void QuestItem::PayReward() {
-    Controller::UpdateCurrency(kRewardPoints);
-    if (GameController* gc = GameController::SharedController()) gc->UpdateData(kRewardPoints, 0, 0);
+    Rewards::Pay(kRewardPoints);
 }
 
 }  // namespace wk

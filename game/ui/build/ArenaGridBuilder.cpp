@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
-#include "game/creatures/BattleButton.h"
-#include "game/creatures/BattleItems.h"
+#include "game/ui/BattleButton.h"
+#include "game/ui/BattleItems.h"
 #include "game/ui/MenuUI.h"
 
 namespace wk {

@@ -8,7 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/creatures/BattleItems.h"
+#include "game/ui/BattleItems.h"
 #include "game/ui/MainPageUI.h"
 
 namespace wk {

@@ -8,7 +8,7 @@
 #include "game/content/Strings.h"
 #include "game/ui/GetPointsUI.h"
 #include "game/ui/MenuUI.h"
-#include "game/ui/NumberFormat.h"
+#include "game/core/NumberFormat.h"
 
 namespace wk {
 

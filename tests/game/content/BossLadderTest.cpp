@@ -37,7 +37,7 @@
 #include "game/scenes/CreatureTemplates.h"
 #include "game/scenes/FamilyTemplates.h"
 #include "game/scenes/PlayerTemplates.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "game/session/GameController.h"
 #include "game/ui/GameUIBuilder.h"
 #include "game/ui/UIMessagesPanel.h"

@@ -11,7 +11,7 @@
 #include "game/content/CreatureTemplate.h"
 #include "game/creatures/Enemy.h"
 #include "game/scenes/CreatureTemplates.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "game/player/PlayerTestScene.h"
 
 namespace wk::test {

@@ -8,7 +8,7 @@
 #include "FamilyTestScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Controller.h"
-#include "game/ui/MiniMapMarker.h"
+#include "game/core/MiniMapMarker.h"
 
 namespace wk::test {
 namespace {

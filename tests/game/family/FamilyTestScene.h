@@ -16,7 +16,7 @@
 #include "game/family/FamilyMember.h"
 #include "game/content/FamilyTuning.h"
 #include "game/scenes/FamilyTemplates.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 
 namespace wk::test {
 

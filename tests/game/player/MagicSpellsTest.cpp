@@ -11,8 +11,8 @@
 #include "game/creatures/Enemy.h"
 #include "game/player/MagicBall.h"
 #include "game/player/ShootParticleEffect.h"
-#include "game/scenes/WorldLayers.h"
-#include "game/ui/MagicSpellStock.h"
+#include "game/core/WorldLayers.h"
+#include "game/core/MagicSpellStock.h"
 #include "tests/game/player/PlayerTestScene.h"
 
 namespace wk {

@@ -9,9 +9,9 @@
 #include "game/player/SurpriseObject.h"
 #include "game/player/SurpriseObjectController.h"
 #include "game/content/SurpriseTable.h"
-#include "game/scenes/WorldLayers.h"
-#include "game/ui/MagicSpellStock.h"
-#include "game/ui/MiniMapMarker.h"
+#include "game/core/WorldLayers.h"
+#include "game/core/MagicSpellStock.h"
+#include "game/core/MiniMapMarker.h"
 #include "support/LogCapture.h"
 #include "tests/game/player/PlayerTestScene.h"
 

@@ -23,7 +23,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/content/SpeciesCatalog.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "game/session/GameController.h"
 #include "game/world/LavaBurn.h"
 #include "game/world/Water.h"

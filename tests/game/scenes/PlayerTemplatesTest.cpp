@@ -20,7 +20,7 @@
 #include "game/scenes/PlayerModelPoser.h"
 #include "game/scenes/PlayerTemplates.h"
 #include "game/content/SpeciesCatalog.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "support/TempPrefs.h"
 
 namespace wk {

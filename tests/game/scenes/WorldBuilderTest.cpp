@@ -12,7 +12,7 @@
 #include "engine/physics/TerrainCollider.h"
 #include "engine/scene/Engine.h"
 #include "game/scenes/WorldBuilder.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "support/TempPrefs.h"
 
 namespace wk {

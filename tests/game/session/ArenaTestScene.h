@@ -19,14 +19,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
-#include "game/creatures/BattleItems.h"
-#include "game/creatures/BattlesController.h"
+#include "game/ui/BattleItems.h"
+#include "game/session/BattlesController.h"
 #include "game/player/ZrCamera.h"
 #include "game/scenes/ArenaBuilder.h"
 #include "game/scenes/CreatureTemplates.h"
 #include "game/scenes/GameSounds.h"
 #include "game/scenes/PlayerTemplates.h"
-#include "game/scenes/WorldLayers.h"
+#include "game/core/WorldLayers.h"
 #include "game/session/GameController.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GameUIBuilder.h"
@@ -91,7 +91,7 @@ public:
     GameController& gc() { return *GameController::SharedController(); }
     BattlesController& battles() { return *engine.FindObjectOfType<BattlesController>(true); }
     BattleItems& grid() { return *engine.FindObjectOfType<BattleItems>(true); }
-    GameUI& hud() { return *gc().uiController->uIHandler->gameUI; }
+    GameUI& hud() { return *engine.FindObjectOfType<UIController>()->uIHandler->gameUI; }
 };
 
 }  // namespace wk::test

@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
 #include "game/content/GameData.h"
-#include "game/creatures/ArenaTestScene.h"
-#include "game/creatures/BattleButton.h"
+#include "game/session/ArenaTestScene.h"
+#include "game/ui/BattleButton.h"
 #include "game/creatures/CreatureCensus.h"
 #include "game/creatures/Enemy.h"
 #include "game/player/ZrPlayer.h"
@@ -44,7 +44,7 @@ protected:
     test::ArenaTestScene scene;
 
     void OpenGrid() {
-        scene.gc().uiController->uIHandler->menuUI->mainPageUI->OnBattlePressed();
+        scene.engine.FindObjectOfType<UIController>()->uIHandler->menuUI->mainPageUI->OnBattlePressed();
         scene.Step();
     }
     std::vector<Enemy*> Creatures() { return scene.engine.FindObjectsOfType<Enemy>(); }
@@ -113,7 +113,7 @@ TEST_F(BattlesTest, LockedLevelShowsThePopupAndTheNextOneStarts) {
         EXPECT_EQ(colour, b->LevelNumber() <= 4 ? b->openColor : b->lockedColor) << b->LevelNumber();
     }
     scene.grid().OnClickBattleButton(5);
-    Popup& popup = *scene.gc().uiController->uIHandler->menuUI->popup;
+    Popup& popup = *scene.engine.FindObjectOfType<UIController>()->uIHandler->menuUI->popup;
     ASSERT_TRUE(popup.IsPopupActive());
     EXPECT_EQ(popup.messageLabel->text(), "Clear previous level to unlock this one.");
     EXPECT_FALSE(scene.battles().IsRunning());

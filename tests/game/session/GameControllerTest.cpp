@@ -11,11 +11,12 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/Controller.h"
 #include "game/core/PointsMultiplayerController.h"
+#include "game/core/Rewards.h"
 #include "game/core/ZrPlayerPrefs.h"
 #include "game/player/ZrPlayer.h"
 #include "game/ui/GameOverUI.h"
 #include "game/ui/GameUI.h"
-#include "game/ui/MagicSpellStock.h"
+#include "game/core/MagicSpellStock.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/UIController.h"
@@ -97,10 +98,13 @@ TEST_F(GameControllerTest, JoystickRaisesScaledMovesOnlyWhileTheSessionRuns) {
 
 // ---- Session points ----
 
-TEST_F(GameControllerTest, UpdateDataAppliesTheMultiplierAndShowsTheLevelUpNoticeOnce) {
+TEST_F(GameControllerTest, PaidPointsAreMultipliedOnceAndTheLevelUpNoticeShowsOnce) {
     PointsMultiplayerController::maxDuration = 600.0f;
     PointsMultiplayerController::SetMultiplayer(2);
-    scene.gc().UpdateData(150, 2, 0);
+    const int before = Controller::GetCurrency();
+    EXPECT_EQ(Rewards::Pay(150, 2, 0), 300);
+    // The store and the session's tally both get the doubled amount, neither doubles again.
+    EXPECT_EQ(Controller::GetCurrency() - before, 300);
     EXPECT_EQ(scene.gc().collectedCurrency, 300);
     scene.Step();
     EXPECT_EQ(hud().pointsCollectedUI->text(), "冒险点数: 300");

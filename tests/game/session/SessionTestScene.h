@@ -16,7 +16,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/scenes/PlayerTemplates.h"
 #include "game/session/GameController.h"
-#include "game/ui/AdvertRequestLog.h"
+#include "game/services/AdvertRequestLog.h"
 #include "game/ui/GameUIBuilder.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIHandler.h"
@@ -68,7 +68,7 @@ public:
     }
 
     GameController& gc() { return *GameController::SharedController(); }
-    UIController& ui() { return *gc().uiController; }
+    UIController& ui() { return *engine.FindObjectOfType<UIController>(); }
     UIHandler& handler() { return *ui().uIHandler; }
 };
 

@@ -8,7 +8,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/session/GameController.h"
-#include "game/ui/MagicSpellStock.h"
+#include "game/core/MagicSpellStock.h"
 #include "support/ClickHarness.h"
 #include "support/TempPrefs.h"
 

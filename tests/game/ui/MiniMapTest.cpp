@@ -7,7 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/MiniMapMarker.h"
+#include "game/core/MiniMapMarker.h"
 
 namespace wk {
 namespace {

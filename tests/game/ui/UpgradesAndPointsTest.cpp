@@ -20,7 +20,7 @@
 #include "game/session/SessionTestScene.h"
 #include "game/ui/GetPointsUI.h"
 #include "game/ui/MagicSpellButton.h"
-#include "game/ui/MagicSpellStock.h"
+#include "game/core/MagicSpellStock.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/Popup.h"

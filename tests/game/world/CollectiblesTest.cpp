@@ -103,7 +103,7 @@ protected:
     test::SessionTestScene scene;
 
     void StartGame() {
-        scene.gc().uiController->uIHandler->menuUI->mainPageUI->OnStartOfflineGamePressed();
+        scene.engine.FindObjectOfType<UIController>()->uIHandler->menuUI->mainPageUI->OnStartOfflineGamePressed();
         scene.Step();
         scene.Run(0.5f);  // books and magic items check the store after 0.3 s
     }
@@ -113,7 +113,7 @@ protected:
         scene.Step();
         StartGame();
     }
-    std::string Message() { return scene.gc().uiController->uIHandler->messagesPanel->messageText->text(); }
+    std::string Message() { return scene.engine.FindObjectOfType<UIController>()->uIHandler->messagesPanel->messageText->text(); }
 };
 
 // ---- Each kind, once, and gone after a reload ----
