@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/ArenaPilot.h"
-#include "app/Autopilot.h"
+#include "app/autopilot/ArenaPilot.h"
+#include "app/autopilot/Autopilot.h"
 #include "app/DeathScript.h"
 #include "app/LaunchOptions.h"
 #include "app/ProgressionReport.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ArenaPilot.h"
-#include "app/AutopilotSystem.h"
+#include "app/autopilot/ArenaPilot.h"
+#include "app/autopilot/AutopilotSystem.h"
 #include "app/ClickScript.h"
 #include "app/DeathScript.h"
 #include "app/HeadlessRunner.h"

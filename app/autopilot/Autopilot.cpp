@@ -1,5 +1,5 @@
 // Autopilot: the scripted player's plan and its tallies.
-#include "app/Autopilot.h"
+#include "app/autopilot/Autopilot.h"
 
 #include <algorithm>
 #include <cmath>

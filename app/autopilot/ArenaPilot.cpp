@@ -1,5 +1,5 @@
 // ArenaPilot: the arena plan.
-#include "app/ArenaPilot.h"
+#include "app/autopilot/ArenaPilot.h"
 
 #include <algorithm>
 #include <cmath>
