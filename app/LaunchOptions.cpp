@@ -1,5 +1,6 @@
 #include "app/LaunchOptions.h"
 
+#include "app/ClickScript.h"
 #include "app/NumberArgument.h"
 
 #include <cstdint>
@@ -90,8 +91,9 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
             if (!frames) return fail("--bench-frames takes a number of frames from 1 to 1000000");
             o.benchFrames = static_cast<int>(*frames);
         } else if (a == "--click") {
-            if (!value(v) || v.rfind('@') == std::string_view::npos || v.rfind('@') == 0)
-                return fail("--click needs WIDGET@SECONDS or key:NAME@SECONDS");
+            wk::ClickStep step;
+            if (!value(v) || !wk::ClickScript::ParseStep(v, step))
+                return fail("--click needs WIDGET@SECONDS or key:NAME@SECONDS, the seconds from 0 to 864000");
             o.clicks.emplace_back(v);
         } else if (a == "--help" || a == "-h") {
             PrintUsage(err);

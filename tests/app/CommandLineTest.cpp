@@ -61,6 +61,22 @@ TEST_F(CommandLineTest, BadValuesAreRefusedWithUsageAndExitTwo) {
         {"--headless", "--die-at"},
         {"--headless", "--frobnicate"},
         {"--headless", "--data-dir"},
+        {"--headless", "--data-dir="},
+        {"--headless", "--arena", "0"},
+        {"--headless", "--arena", "13"},
+        {"--headless", "--arena", "-1"},
+        {"--headless", "--arena", "one"},
+        {"--headless", "--click", "OfflineButton@inf"},
+        {"--headless", "--click", "OfflineButton@nan"},
+        {"--headless", "--click", "OfflineButton@-1"},
+        {"--headless", "--click", "OfflineButton@1e3"},
+        {"--headless", "--click", "OfflineButton@864001"},
+        {"--headless", "--click", "OfflineButton@"},
+        {"--headless", "--click", "OfflineButton"},
+        {"--headless", "--click", "@5"},
+        {"--headless", "--click", "key:@5"},
+        {"--headless", "--click", ""},
+        {"--headless", "--click"},
     };
     for (const auto& args : cases) {
         std::vector<std::string> full = {"--data-dir", (data / "never-created").string()};
