@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
 
     const auto options = LaunchOptions::Parse(argc, argv, std::cerr);
     if (!options) return 2;
+    if (options->help) {
+        LaunchOptions::PrintUsage(std::cout);
+        return 0;
+    }
     // Never a game on half-read content: every mistake of the data files is listed above.
     if (!wk::LoadGameData()) {
         std::cerr << "wildkin: the game data has errors (listed above); the game does not start\n";

@@ -2,6 +2,7 @@
 // usage and exit code 2 before anything touches the disk, whatever mode it would start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,40 @@ TEST_F(CommandLineTest, GoodValuesAtTheEdgesRun) {
         Run({"--data-dir", data.Path().string(), "--headless", "--seconds", "0.25", "--seed", "+18446744073709551615"});
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_NE(result.out.find('{'), std::string::npos) << "the headless report: " << result.out;
+}
+
+// Asked-for help is an answer, not an error: the usage on standard output, exit 0, and
+// nothing opened or created.
+TEST_F(CommandLineTest, HelpPrintsTheUsageToStandardOutputAndExitsZero) {
+    const std::string never = (data / "never-created").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help"},
+        {"-h"},
+        {"--data-dir", never, "--headless", "--help"},
+        {"--data-dir", never, "--headless", "--seconds", "5", "-h"},
+        {"prefs", "--help"},
+        {"prefs", "--data-dir", never, "-h"},
+    };
+    for (const auto& args : cases) {
+        const test::ProcessResult result = Run(args);
+        std::string shown;
+        for (const auto& a : args) shown += "[" + a + "] ";
+        EXPECT_EQ(result.code, 0) << shown << result.err;
+        EXPECT_NE(result.out.find("usage: wildkin"), std::string::npos) << shown << result.out;
+        EXPECT_EQ(result.err, "") << shown;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data / "never-created")) << "help must not touch the disk";
+}
+
+// "--data-dir=DIR" is the same folder as "--data-dir DIR", for the game as for the prefs tool.
+TEST_F(CommandLineTest, DataDirTakesTheEqualsForm) {
+    const std::filesystem::path folder = data / "save";
+    const test::ProcessResult game = Run({"--data-dir=" + folder.string(), "--headless", "--seconds", "0.05"});
+    ASSERT_EQ(game.code, 0) << game.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.db")) << "the game's save is in the folder given";
+
+    ASSERT_EQ(Run({"prefs", "--data-dir=" + folder.string(), "set-string", "k", "v"}).code, 0);
+    EXPECT_EQ(Run({"prefs", "--data-dir", folder.string(), "get-string", "k"}).out, "v\n");
 }
 
 }  // namespace
