@@ -134,5 +134,29 @@ TEST_F(CommandLineTest, DataDirTakesTheEqualsForm) {
     EXPECT_EQ(Run({"prefs", "--data-dir", folder.string(), "get-string", "k"}).out, "v\n");
 }
 
+// Output that cannot be written (a full disk) is a failure with one line saying so,
+// never a silent success with the report lost.
+TEST_F(CommandLineTest, OutputThatCannotBeWrittenFailsWithOneMessage) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    const std::string folder = data.Path().string();
+    ASSERT_EQ(Run({"prefs", "--data-dir", folder, "set-string", "k", "v"}).code, 0);
+    const std::vector<std::vector<std::string>> cases = {
+        {"--data-dir", folder, "--headless", "--seconds", "0.05"},
+        {"--help"},
+        {"prefs", "--help"},
+        {"prefs", "--data-dir", folder, "dump"},
+        {"prefs", "--data-dir", folder, "get-string", "k"},
+    };
+    for (const auto& args : cases) {
+        const test::ProcessResult result = test::RunProcessWithOutputTo(WK_WILDKIN_EXE, args, scratch.Path(), "/dev/full");
+        std::string shown;
+        for (const auto& a : args) shown += "[" + a + "] ";
+        EXPECT_EQ(result.code, 1) << shown << result.err;
+        const std::size_t first = result.err.find("could not write");
+        ASSERT_NE(first, std::string::npos) << shown << result.err;
+        EXPECT_EQ(result.err.find("could not write", first + 1), std::string::npos) << "one message: " << result.err;
+    }
+}
+
 }  // namespace
 }  // namespace wk
