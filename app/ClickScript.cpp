@@ -1,7 +1,9 @@
 #include "app/ClickScript.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
+
+#include "app/NumberArgument.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,6 +18,8 @@ namespace wk {
 namespace {
 
 constexpr int kScriptPointer = 90;  // a finger id no real touch uses
+// Ten days of game time, the longest run --seconds allows.
+constexpr double kMaxClickSeconds = 10 * 24 * 3600;
 
 }  // namespace
 
@@ -25,13 +29,15 @@ ClickScript::ClickScript(std::vector<ClickStep> steps) : steps_(std::move(steps)
 
 bool ClickScript::ParseStep(std::string_view text, ClickStep& out) {
     const std::size_t at = text.rfind('@');
-    if (at == std::string_view::npos || at == 0 || at + 1 >= text.size()) return false;
-    const std::string number(text.substr(at + 1));
-    char* end = nullptr;
-    const double seconds = std::strtod(number.c_str(), &end);
-    if (!end || *end != '\0' || !(seconds >= 0.0)) return false;
-    out.target = std::string(text.substr(0, at));
-    out.at = seconds;
+    if (at == std::string_view::npos) return false;
+    const std::string_view target = text.substr(0, at);
+    if (target.empty() || target == "key:") return false;
+    // The same strict reading as every other number of the command line: no "inf", no
+    // "nan", no exponent, nothing negative, nothing past the longest run.
+    const std::optional<double> seconds = ParseDecimalArgument(text.substr(at + 1), 0.0, kMaxClickSeconds);
+    if (!seconds) return false;
+    out.target = std::string(target);
+    out.at = *seconds;
     return true;
 }
 

@@ -26,7 +26,8 @@ class ClickScript final : public EngineSystem {
 public:
     explicit ClickScript(std::vector<ClickStep> steps);
 
-    // "NAME@SECONDS"; false (with nothing written to `out`) when the text is not one.
+    // "NAME@SECONDS" (or "key:NAME@SECONDS"), the seconds a plain decimal from 0 to ten
+    // days; false (with nothing written to `out`) when the text is not one.
     static bool ParseStep(std::string_view text, ClickStep& out);
 
     void BeginFrame() override;

@@ -4,18 +4,19 @@
 #include "app/HeadlessRunner.h"
 
 #include <chrono>
-#include <iomanip>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
+#include <utility>
 
-#include "app/ArenaPilot.h"
-#include "app/Autopilot.h"
+#include "app/autopilot/ArenaPilot.h"
+#include "app/autopilot/Autopilot.h"
 #include "app/DeathScript.h"
 #include "app/LaunchOptions.h"
 #include "app/ProgressionReport.h"
+#include "app/ReportJson.h"
 #include "engine/core/Time.h"
 #include "engine/procgen/CreatureGait.h"
 #include "engine/scene/Engine.h"
@@ -40,37 +41,18 @@
 
 namespace {
 
-// Text as a JSON string (the names are ours, but a species name is UTF-8 Chinese).
-std::string Quoted(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            std::ostringstream e;
-            e << "\\u" << std::hex << std::setw(4) << std::setfill('0') << static_cast<int>(c);
-            out += e.str();
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+using wk::ReportJson;
+using wk::ReportNumber;
 
-void Tally(std::ostream& out, const std::map<std::string, int>& counts) {
-    out << "{";
-    bool first = true;
-    for (const auto& [name, n] : counts) {
-        out << (first ? "" : ",") << Quoted(name) << ":" << n;
-        first = false;
-    }
-    out << "}";
+ReportJson Tally(const std::map<std::string, int>& counts) {
+    ReportJson tally = ReportJson::object();
+    for (const auto& [name, n] : counts) tally[name] = n;
+    return tally;
 }
 
 // What became of the world's creatures: the census counts, how many are in the world
 // and alive now, and the longest time any one of them got nowhere.
-void WriteCreatures(std::ostream& out, wk::GameController* gc) {
+ReportJson CreaturesReport(wk::GameController* gc) {
     using namespace wk;
     const CreatureCensus& c = CreatureCensus::S();
     int alive = 0, pooled = 0, free = 0;
@@ -83,11 +65,21 @@ void WriteCreatures(std::ostream& out, wk::GameController* gc) {
             else if (!e->IsDead() && e->gameObject().activeInHierarchy()) ++alive;
         }
     }
-    out << ",\"creatures\":{\"pool\":" << pooled << ",\"free\":" << free << ",\"placed\":" << c.placed
-        << ",\"placementFailed\":" << c.placementFailed << ",\"alive\":" << alive << ",\"provoked\":" << c.provoked
-        << ",\"killed\":" << c.killed << ",\"eaten\":" << c.eaten << ",\"drowned\":" << c.drowned
-        << ",\"removed\":" << c.removed << ",\"lost\":" << c.lost << ",\"unstuck\":" << c.unstuck
-        << ",\"longestStuckSeconds\":" << c.longestStuckSeconds << "}";
+    ReportJson r;
+    r["pool"] = pooled;
+    r["free"] = free;
+    r["placed"] = ReportNumber(c.placed);
+    r["placementFailed"] = ReportNumber(c.placementFailed);
+    r["alive"] = alive;
+    r["provoked"] = ReportNumber(c.provoked);
+    r["killed"] = ReportNumber(c.killed);
+    r["eaten"] = ReportNumber(c.eaten);
+    r["drowned"] = ReportNumber(c.drowned);
+    r["removed"] = ReportNumber(c.removed);
+    r["lost"] = ReportNumber(c.lost);
+    r["unstuck"] = ReportNumber(c.unstuck);
+    r["longestStuckSeconds"] = ReportNumber(c.longestStuckSeconds);
+    return r;
 }
 
 }  // namespace
@@ -141,83 +133,96 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     GameUI* hud = engine.FindObjectOfType<GameUI>(true);
     auto value = [](const Ref<ZrSlider>& s) { return s ? s->CurrentValue() : 0.0f; };
 
-    out << std::fixed << std::setprecision(3);
-    out << "{\"skin\":" << Quoted(std::string(NameOf(skin)));
-    out << ",\"species\":" << Quoted(SpeciesCatalog::Get(skin).mainCharacterName);
-    out << ",\"scene\":" << Quoted(SceneManager::ActiveSceneName());
-    out << ",\"gameSeconds\":" << Time::S().time;
-    out << ",\"wallSeconds\":" << wall;
-    out << ",\"frames\":" << Time::frameCount();
-    out << ",\"autoplay\":" << (options.autoplay ? "true" : "false");
-    out << ",\"session\":" << Quoted(gc ? std::string(NameOf(gc->state)) : "none");
-    out << ",\"playerState\":" << Quoted(player ? std::string(NameOf(player->state)) : "none");
-    out << ",\"distance\":" << (pilot ? pilot->distance() : 0.0f);
-    out << ",\"vitals\":{\"health\":" << (hud ? value(hud->healthSlider) : 0.0f)
-        << ",\"hunger\":" << (hud ? value(hud->hungerSlider) : 0.0f)
-        << ",\"thirst\":" << (hud ? value(hud->thirstSlider) : 0.0f)
-        << ",\"stamina\":" << (hud && hud->staminaSlider ? hud->staminaSlider->value() : 0.0f) << "}";
-    out << ",\"points\":" << (gc ? gc->collectedCurrency : 0);
+    ReportJson report;
+    report["skin"] = std::string(NameOf(skin));
+    report["species"] = SpeciesCatalog::Get(skin).mainCharacterName;
+    report["scene"] = SceneManager::ActiveSceneName();
+    report["gameSeconds"] = ReportNumber(Time::S().time);
+    report["wallSeconds"] = ReportNumber(wall);
+    report["frames"] = ReportNumber(Time::frameCount());
+    report["autoplay"] = options.autoplay;
+    report["session"] = gc ? std::string(NameOf(gc->state)) : "none";
+    report["playerState"] = player ? std::string(NameOf(player->state)) : "none";
+    report["distance"] = ReportNumber(pilot ? pilot->distance() : 0.0f);
+    report["vitals"] = {{"health", ReportNumber(hud ? value(hud->healthSlider) : 0.0f)},
+                        {"hunger", ReportNumber(hud ? value(hud->hungerSlider) : 0.0f)},
+                        {"thirst", ReportNumber(hud ? value(hud->thirstSlider) : 0.0f)},
+                        {"stamina", ReportNumber(hud && hud->staminaSlider ? hud->staminaSlider->value() : 0.0f)}};
+    report["points"] = ReportNumber(gc ? gc->collectedCurrency : 0);
     const SessionStats* stats = SessionStats::Current();
-    out << ",\"survivedSeconds\":" << (stats ? stats->survivedSeconds : 0.0f);
-    out << ",\"kills\":" << (stats ? stats->kills : 0);
-    out << ",\"volumes\":{\"effects\":" << SoundSettings::effectVolume() << ",\"music\":" << SoundSettings::musicVolume()
-        << "}";
-    out << ",\"balance\":" << Controller::GetCurrency();
-    out << ",\"level\":" << Controller::GetLevel();
-    WriteCreatures(out, gc);
+    report["survivedSeconds"] = ReportNumber(stats ? stats->survivedSeconds : 0.0f);
+    report["kills"] = ReportNumber(stats ? stats->kills : 0);
+    report["volumes"] = {{"effects", ReportNumber(SoundSettings::effectVolume())},
+                         {"music", ReportNumber(SoundSettings::musicVolume())}};
+    report["balance"] = ReportNumber(Controller::GetCurrency());
+    report["level"] = ReportNumber(Controller::GetLevel());
+    report["creatures"] = CreaturesReport(gc);
     if (const CameraSpringArm* arm = engine.FindObjectOfType<CameraSpringArm>(true)) {
         // How often the follow camera ended inside the terrain or lost sight of the animal.
         const CameraSpringArm::Counters& c = arm->counters();
         const double n = c.frames > 0 ? static_cast<double>(c.frames) : 1.0;
-        out << ",\"camera\":{\"frames\":" << c.frames << ",\"underTerrain\":" << c.underTerrain
-            << ",\"blocked\":" << c.blocked << ",\"pulledIn\":" << c.pulledIn
-            << ",\"clippedFraction\":" << std::setprecision(5)
-            << static_cast<double>(c.clipped) / n << std::setprecision(3) << "}";
+        report["camera"] = {{"frames", c.frames},
+                            {"underTerrain", c.underTerrain},
+                            {"blocked", c.blocked},
+                            {"pulledIn", c.pulledIn},
+                            {"clippedFraction", ReportNumber(static_cast<double>(c.clipped) / n, 5)}};
     }
     {
         // The animals' planted feet set on the terrain: how far off it they would have stood.
         const CreatureGait::GroundCounters& f = CreatureGait::Counters();
-        out << ",\"feetOnGround\":{\"feet\":" << f.feet << ",\"meanGapLegHeights\":" << std::setprecision(4)
-            << (f.feet > 0 ? f.gapSum / static_cast<double>(f.feet) : 0.0) << ",\"maxGapLegHeights\":" << f.gapMax
-            << std::setprecision(3) << ",\"bodySank\":" << f.bodySank << "}";
+        report["feetOnGround"] = {
+            {"feet", f.feet},
+            {"meanGapLegHeights", ReportNumber(f.feet > 0 ? f.gapSum / static_cast<double>(f.feet) : 0.0, 4)},
+            {"maxGapLegHeights", ReportNumber(f.gapMax, 4)},
+            {"bodySank", f.bodySank}};
     }
-    out << ",\"progression\":";
-    WriteProgressionReport(out);
+    report["progression"] = ProgressionReport();
     if (pilot) {
-        out << ",\"phase\":" << Quoted(Autopilot::PhaseName(pilot->phase()));
-        out << ",\"autopilotLongestStuckSeconds\":" << pilot->longestStuckSeconds();
-        out << ",\"actions\":";
-        Tally(out, pilot->actions());
-        out << ",\"presses\":";
-        Tally(out, pilot->presses());
+        report["phase"] = Autopilot::PhaseName(pilot->phase());
+        report["autopilotLongestStuckSeconds"] = ReportNumber(pilot->longestStuckSeconds());
+        report["actions"] = Tally(pilot->actions());
+        report["presses"] = Tally(pilot->presses());
         const Autopilot::FamilyTally& f = pilot->family();
-        out << ",\"family\":{\"meals\":";
-        Tally(out, f.meals);
-        out << ",\"hungerRefills\":" << f.hungerRefills << ",\"membersJoined\":" << f.membersJoined
-            << ",\"familyCalls\":" << f.familyCalls << ",\"callAnswers\":";
-        Tally(out, f.callAnswers);
-        out << ",\"firstJoinAt\":" << f.firstJoinAt << ",\"firstCallAt\":" << f.firstCallAt;
-        out << ",\"familyKills\":" << f.familyKills << ",\"familyDeaths\":" << f.familyDeaths
-            << ",\"following\":" << (player ? static_cast<int>(player->familyMembers.size()) : 0)
-            << ",\"cubBorn\":" << (Controller::IsCubBorned() ? "true" : "false") << "}";
+        ReportJson family;
+        family["meals"] = Tally(f.meals);
+        family["hungerRefills"] = f.hungerRefills;
+        family["membersJoined"] = f.membersJoined;
+        family["familyCalls"] = f.familyCalls;
+        family["callAnswers"] = Tally(f.callAnswers);
+        family["firstJoinAt"] = ReportNumber(f.firstJoinAt);
+        family["firstCallAt"] = ReportNumber(f.firstCallAt);
+        family["familyKills"] = f.familyKills;
+        family["familyDeaths"] = f.familyDeaths;
+        family["following"] = player ? static_cast<int>(player->familyMembers.size()) : 0;
+        family["cubBorn"] = Controller::IsCubBorned();
+        report["family"] = std::move(family);
         const Autopilot::LifeTally& life = pilot->life();
-        out << ",\"life\":{\"firstDeathAt\":" << (life.deaths.empty() ? -1.0 : life.deaths.front().at)
-            << ",\"deaths\":[";
-        for (size_t i = 0; i < life.deaths.size(); ++i)
-            out << (i ? "," : "") << "{\"at\":" << life.deaths[i].at << ",\"cause\":" << Quoted(life.deaths[i].cause)
-                << ",\"by\":" << Quoted(life.deaths[i].by) << "}";
-        out << "],\"lowestHunger\":" << life.lowestHunger << ",\"hungerEachMinute\":[" << std::setprecision(2);
-        for (size_t i = 0; i < life.hungerEachMinute.size(); ++i) out << (i ? "," : "") << life.hungerEachMinute[i];
-        out << std::setprecision(3) << "]}";
+        ReportJson deaths = ReportJson::array();
+        for (const Autopilot::Death& d : life.deaths)
+            deaths.push_back({{"at", ReportNumber(d.at)}, {"cause", d.cause}, {"by", d.by}});
+        ReportJson minutes = ReportJson::array();
+        for (const float h : life.hungerEachMinute) minutes.push_back(ReportNumber(h, 2));
+        report["life"] = {{"firstDeathAt", ReportNumber(life.deaths.empty() ? -1.0 : life.deaths.front().at)},
+                          {"deaths", std::move(deaths)},
+                          {"lowestHunger", ReportNumber(life.lowestHunger)},
+                          {"hungerEachMinute", std::move(minutes)}};
     }
     if (arena) {
-        out << ",\"arena\":{\"level\":" << arena->level() << ",\"result\":" << Quoted(arena->result())
-            << ",\"timeLeft\":" << arena->timeLeft() << ",\"kills\":" << arena->kills()
-            << ",\"toKill\":" << arena->totalToKill() << ",\"bites\":" << arena->bites()
-            << ",\"endedAt\":" << arena->endedAt() << ",\"lowestHealth\":" << arena->lowestHealth() << ",\"stars\":" << BattleButton::GetStars(arena->level())
-            << ",\"strength\":" << Controller::GetStrength() << ",\"attack\":" << Controller::GetAttack()
-            << ",\"stamina\":" << Controller::GetStamina() << "}";
+        ReportJson a;
+        a["level"] = arena->level();
+        a["result"] = arena->result();
+        a["timeLeft"] = ReportNumber(arena->timeLeft());
+        a["kills"] = arena->kills();
+        a["toKill"] = arena->totalToKill();
+        a["bites"] = arena->bites();
+        a["endedAt"] = ReportNumber(arena->endedAt());
+        a["lowestHealth"] = ReportNumber(arena->lowestHealth());
+        a["stars"] = BattleButton::GetStars(arena->level());
+        a["strength"] = ReportNumber(Controller::GetStrength());
+        a["attack"] = ReportNumber(Controller::GetAttack());
+        a["stamina"] = ReportNumber(Controller::GetStamina());
+        report["arena"] = std::move(a);
     }
-    out << "}\n";
+    out << ReportText(report);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/LaunchOptions.h"
 
+#include "app/ClickScript.h"
 #include "app/NumberArgument.h"
 
 #include <cstdint>
@@ -55,6 +56,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
         } else if (a == "--data-dir") {
             if (!value(v)) return fail("--data-dir needs a folder");
             o.dataDir = v;
+        } else if (a.starts_with("--data-dir=")) {
+            // The "=" form, as the prefs tool takes it.
+            o.dataDir = a.substr(std::string_view("--data-dir=").size());
+            if (o.dataDir.empty()) return fail("--data-dir needs a folder");
         } else if (a == "--seconds") {
             const auto seconds = value(v) ? wk::ParseDecimalArgument(v, 0.0, kMaxSeconds) : std::nullopt;
             if (!seconds || *seconds <= 0.0) return fail("--seconds takes game seconds, more than 0 and at most 864000");
@@ -90,12 +95,14 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
             if (!frames) return fail("--bench-frames takes a number of frames from 1 to 1000000");
             o.benchFrames = static_cast<int>(*frames);
         } else if (a == "--click") {
-            if (!value(v) || v.rfind('@') == std::string_view::npos || v.rfind('@') == 0)
-                return fail("--click needs WIDGET@SECONDS or key:NAME@SECONDS");
+            wk::ClickStep step;
+            if (!value(v) || !wk::ClickScript::ParseStep(v, step))
+                return fail("--click needs WIDGET@SECONDS or key:NAME@SECONDS, the seconds from 0 to 864000");
             o.clicks.emplace_back(v);
         } else if (a == "--help" || a == "-h") {
-            PrintUsage(err);
-            return std::nullopt;
+            // Asked for, so not an error: the caller prints the usage where it was asked.
+            o.help = true;
+            return o;
         } else {
             return fail("unknown argument '" + std::string(a) + "'");
         }

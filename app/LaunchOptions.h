@@ -8,7 +8,8 @@
 #include <vector>
 
 struct LaunchOptions {
-    std::string dataDir;      // --data-dir DIR (empty: the user's data folder)
+    bool help = false;        // --help or -h: print the usage and run nothing
+    std::string dataDir;      // --data-dir DIR or --data-dir=DIR (empty: the user's data folder)
     bool headless = false;    // --headless: no window, fixed 60 Hz frames
     double seconds = 0.0;     // --seconds N: game seconds to run (0: until closed)
     std::uint64_t seed = 1;   // --seed N
@@ -26,6 +27,7 @@ struct LaunchOptions {
     std::vector<std::string> clicks;  // --click NAME@SECONDS or key:NAME@SECONDS (repeatable)
 
     // Parses argv[1..]; on a bad argument writes why and the usage to `err`, returns nothing.
+    // With --help it stops there and returns options with `help` set.
     static std::optional<LaunchOptions> Parse(int argc, char** argv, std::ostream& err);
     static void PrintUsage(std::ostream& out);
 };

@@ -117,13 +117,7 @@ int Run(std::string_view verb, const std::vector<std::string>& args, std::ostrea
     return kDone;
 }
 
-}  // namespace
-}  // namespace wk
-
-int RunPrefsTool(int argc, char** argv) { return RunPrefsTool(argc, argv, std::cout, std::cerr); }
-
-int RunPrefsTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    using namespace wk;
+int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
     std::filesystem::path dataDir;
     int i = 1;
     // Options come before the command: after it every word is an argument, so a value
@@ -174,4 +168,20 @@ int RunPrefsTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     ScopedPreferenceStore installed(*store);
     return Run(verb, args, out, err);
+}
+
+}  // namespace
+}  // namespace wk
+
+int RunPrefsTool(int argc, char** argv) { return RunPrefsTool(argc, argv, std::cout, std::cerr); }
+
+int RunPrefsTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    const int code = wk::RunCommandLine(argc, argv, out, err);
+    // A dump into a full disk or a closed pipe is lost output, not a success.
+    out.flush();
+    if (!out) {
+        err << "wildkin prefs: could not write the output (disk full or pipe closed?)\n";
+        return code == wk::kDone ? wk::kFailed : code;
+    }
+    return code;
 }

@@ -1,6 +1,9 @@
 // ProgressionReport: the progression counters as JSON.
 #include "app/ProgressionReport.h"
 
+#include <string>
+#include <utility>
+
 #include "game/core/Controller.h"
 #include "game/creatures/BossAndClanController.h"
 #include "game/creatures/Enemy.h"
@@ -12,15 +15,17 @@
 
 namespace wk {
 
-void WriteProgressionReport(std::ostream& out) {
-    out << "{\"bossKills\":[";
-    bool first = true;
+ReportJson ProgressionReport() {
+    ReportJson report;
+    ReportJson bossKills = ReportJson::array();
     for (const BossAndClanController::KillRecord& k : BossAndClanController::killLog) {
-        out << (first ? "" : ",") << "{\"boss\":\"" << EnumText(k.bossType) << "\",\"super\":" << (k.isSuper ? "true" : "false")
-            << ",\"time\":" << k.time << "}";
-        first = false;
+        ReportJson kill;
+        kill["boss"] = std::string(EnumText(k.bossType));
+        kill["super"] = k.isSuper;
+        kill["time"] = ReportNumber(k.time);
+        bossKills.push_back(std::move(kill));
     }
-    out << "]";
+    report["bossKills"] = std::move(bossKills);
     int placed = 0;
     int alive = 0;
     const char* level = "none";
@@ -35,38 +40,42 @@ void WriteProgressionReport(std::ostream& out) {
                     : !ladder->AreAllSuperBossesKilled() ? "superBosses"
                                                          : "done";
         }
-    out << ",\"bosses\":[";
+    ReportJson bosses = ReportJson::array();
     if (GameController* gc = GameController::SharedController())
         if (BossAndClanController* ladder = gc->bossAndClanController.get()) {
-            bool firstBoss = true;
             for (const Ref<Enemy>& ref : ladder->PlacedBosses()) {
                 const Enemy* e = ref.get();
                 if (!e) continue;
                 const Vec3 p = e->transform().position();
-                out << (firstBoss ? "" : ",") << "{\"name\":\"" << e->gameObject().name() << "\",\"state\":\""
-                    << NameOf(e->state) << "\",\"health\":" << e->health << ",\"at\":[" << p.x << "," << p.y << ","
-                    << p.z << "]}";
-                firstBoss = false;
+                ReportJson boss;
+                boss["name"] = e->gameObject().name();
+                boss["state"] = std::string(NameOf(e->state));
+                boss["health"] = ReportNumber(e->health);
+                boss["at"] = {ReportNumber(p.x), ReportNumber(p.y), ReportNumber(p.z)};
+                bosses.push_back(std::move(boss));
             }
         }
-    out << "]";
-    out << ",\"ladderLevel\":\"" << level << "\",\"bossesPlaced\":" << placed << ",\"bossesAlive\":" << alive;
-    out << ",\"upgradesBought\":" << UpgradesUI::upgradesBought;
-    out << ",\"attributes\":{\"strength\":" << Controller::GetStrength() << ",\"attack\":" << Controller::GetAttack()
-        << ",\"stamina\":" << Controller::GetStamina() << "}";
-    out << ",\"spellsBought\":" << MagicSpellButton::spellsBought;
-    out << ",\"spellsCast\":{";
-    first = true;
+    report["bosses"] = std::move(bosses);
+    report["ladderLevel"] = level;
+    report["bossesPlaced"] = placed;
+    report["bossesAlive"] = alive;
+    report["upgradesBought"] = UpgradesUI::upgradesBought;
+    report["attributes"] = {{"strength", ReportNumber(Controller::GetStrength())},
+                            {"attack", ReportNumber(Controller::GetAttack())},
+                            {"stamina", ReportNumber(Controller::GetStamina())}};
+    report["spellsBought"] = MagicSpellButton::spellsBought;
+    ReportJson cast = ReportJson::object();
     int total = 0;
     for (MagicType type : AllValues<MagicType>()) {
         const int n = OfflinePlayerController::spellsCast[static_cast<int>(type)];
         total += n;
         if (n == 0) continue;
-        out << (first ? "" : ",") << "\"" << EnumText(type) << "\":" << n;
-        first = false;
+        cast[std::string(EnumText(type))] = n;
     }
-    out << "},\"spellsCastTotal\":" << total;
-    out << ",\"surprisesTaken\":" << SurpriseObject::surprisesTaken << "}";
+    report["spellsCast"] = std::move(cast);
+    report["spellsCastTotal"] = total;
+    report["surprisesTaken"] = SurpriseObject::surprisesTaken;
+    return report;
 }
 
 }  // namespace wk

@@ -3,10 +3,10 @@
 // spells cast by kind and the surprises taken.
 #pragma once
 
-#include <ostream>
+#include "app/ReportJson.h"
 
 namespace wk {
 
-void WriteProgressionReport(std::ostream& out);
+ReportJson ProgressionReport();
 
 }  // namespace wk

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ArenaPilot.h"
-#include "app/AutopilotSystem.h"
+#include "app/autopilot/ArenaPilot.h"
+#include "app/autopilot/AutopilotSystem.h"
 #include "app/ClickScript.h"
 #include "app/DeathScript.h"
 #include "app/HeadlessRunner.h"
@@ -80,6 +80,15 @@ int RunWindowed(const LaunchOptions& options) {
 #endif
 }
 
+// What the run wrote to standard output (the report, the usage, the benchmark) reached
+// it: a full disk or a closed pipe is a failure to say, not output silently lost.
+bool StandardOutputWritten() {
+    std::cout.flush();
+    if (std::cout) return true;
+    std::cerr << "wildkin: could not write to standard output (disk full or pipe closed?)\n";
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +96,10 @@ int main(int argc, char** argv) {
 
     const auto options = LaunchOptions::Parse(argc, argv, std::cerr);
     if (!options) return 2;
+    if (options->help) {
+        LaunchOptions::PrintUsage(std::cout);
+        return StandardOutputWritten() ? 0 : 1;
+    }
     // Never a game on half-read content: every mistake of the data files is listed above.
     if (!wk::LoadGameData()) {
         std::cerr << "wildkin: the game data has errors (listed above); the game does not start\n";
@@ -109,5 +122,6 @@ int main(int argc, char** argv) {
     }
     store->Flush();
     wk::PreferenceStore::Install(nullptr);
+    if (!StandardOutputWritten() && code == 0) code = 1;
     return code;
 }

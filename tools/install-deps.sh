@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsqlite3-dev libtomlplusplus-dev libbullet-dev libopenal-dev libglm-dev
   libsdl2-dev libglew-dev libimgui-dev libgl-dev libgl1-mesa-dri
-  libpng-dev libfontconfig-dev fontconfig fonts-wqy-microhei
+  libpng-dev libfontconfig-dev fontconfig fonts-wqy-microhei nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +50,23 @@ TEST_P(GameScreenshotTest, IsAPictureOfTheRequestedSize) {
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i + 2 < rgb.size(); i += 3 * 89) colours.insert(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
     EXPECT_GT(colours.size(), 50u) << GetParam().name << " should be a picture, not a blank frame";
+}
+
+// A screenshot that cannot be written fails the run with a line naming the file, rather
+// than ending as if the picture were taken.
+TEST(GameScreenshotFailureTest, AnUnwritablePathExitsNonZeroWithAMessage) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb xauth)";
+    test::TempDir data, scratch;
+    const std::string png = (scratch / "no-such-folder" / "shot.png").string();
+    const std::string firstServer = std::to_string(100 + (::getpid() + 2000) % 4000);
+    const test::ProcessResult r = test::RunProcess(
+        "xvfb-run",
+        {"-a", "-n", firstServer, "-s", "-screen 0 640x360x24", WK_WILDKIN_EXE, "--data-dir", data.Path().string(),
+         "--screenshot", png, "--seconds", "1"},
+        scratch.Path(), {{"ASAN_OPTIONS", "detect_leaks=0"}, {"LP_NUM_THREADS", "2"}, {"WK_AUDIO", "null"}});
+    EXPECT_NE(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find(png), std::string::npos) << "the message names the file: " << r.err;
+    EXPECT_FALSE(std::filesystem::exists(png));
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, GameScreenshotTest,

@@ -20,9 +20,11 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
     return text;
 }
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& scratch, const std::map<std::string, std::string>& environment) {
-    const auto outFile = scratch / "child-out.txt";
+namespace {
+
+ProcessResult Run(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                  const std::map<std::string, std::string>& environment, const std::filesystem::path& outFile,
+                  bool captureOut) {
     const auto errFile = scratch / "child-err.txt";
     const pid_t child = fork();
     if (child == 0) {
@@ -42,9 +44,21 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     ProcessResult r;
     int status = 0;
     if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) r.code = WEXITSTATUS(status);
-    r.out = ReadWholeFile(outFile);
+    if (captureOut) r.out = ReadWholeFile(outFile);
     r.err = ReadWholeFile(errFile);
     return r;
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& scratch, const std::map<std::string, std::string>& environment) {
+    return Run(program, args, scratch, environment, scratch / "child-out.txt", true);
+}
+
+ProcessResult RunProcessWithOutputTo(const std::string& program, const std::vector<std::string>& args,
+                                     const std::filesystem::path& scratch, const std::filesystem::path& output) {
+    return Run(program, args, scratch, {}, output, false);
 }
 
 }  // namespace wk::test

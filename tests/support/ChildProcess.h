@@ -22,6 +22,11 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                          const std::filesystem::path& scratch,
                          const std::map<std::string, std::string>& environment = {});
 
+// The same with the child's standard output sent to `output` (such as /dev/full, to see
+// how the program takes output it cannot write); `out` of the result stays empty.
+ProcessResult RunProcessWithOutputTo(const std::string& program, const std::vector<std::string>& args,
+                                     const std::filesystem::path& scratch, const std::filesystem::path& output);
+
 std::string ReadWholeFile(const std::filesystem::path& file);
 
 }  // namespace wk::test

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/Autopilot.h"
+#include "app/autopilot/Autopilot.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,7 @@
 // ArenaPilot: the arena plan.
-#include "app/ArenaPilot.h"
+#include "app/autopilot/ArenaPilot.h"
+
+#include "app/autopilot/Steering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,8 @@ namespace {
 constexpr double kPressGap = 0.8;
 constexpr double kBiteGap = 0.45;
 constexpr float kArenaReach = 90.0f;  // metres from the arena's middle
+// The stick ahead through a sharp turn; a little slower than the open-world pilot's.
+constexpr float kSharpTurnSpeed = 0.25f;
 
 Button* FindButton(Engine& engine, const char* name) {
     for (const auto& o : engine.objects())
@@ -161,16 +165,9 @@ void ArenaPilot::SteerTowards(const Vec3& target, float speed) {
     GameController* gc = GameController::SharedController();
     ZrPlayer* p = gc ? gc->player.get() : nullptr;
     if (!p) return;
-    const Vec3 forward = math::Flat(p->transform().forward());
-    const Vec3 to = math::Flat(target - p->transform().position());
-    if (glm::length(to) < 0.5f || glm::length(forward) < 1e-4f) {
-        ReleaseStick();
-        return;
-    }
-    const float angle = math::SignedAngle(forward, to, math::kUp);
-    const float turn = std::clamp(angle / 25.0f, -1.0f, 1.0f);
-    const float ahead = std::abs(angle) > 70.0f ? 0.25f : speed;
-    Steer({turn, ahead});
+    const auto stick = StickTowards(p->transform().position(), p->transform().forward(), target, speed, kSharpTurnSpeed);
+    if (stick) Steer(*stick);
+    else ReleaseStick();
 }
 
 }  // namespace wk

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "app/Autopilot.h"
+#include "app/autopilot/Autopilot.h"
 #include "engine/scene/EngineSystem.h"
 
 namespace wk {

@@ -139,7 +139,7 @@ private:
     void Decided(const char* why) { lastDecision_ = why; }
     float PhaseTime() const;
 
-    // Progression (AutopilotHunt.cpp): the menu's upgrades and spell shop, hunting the
+    // Progression (AutopilotProgression.cpp): the menu's upgrades and spell shop, hunting the
     // world's creatures and, once strong enough, the bosses, with spells in a boss fight;
     // the game-over panel's retry.
     void Shop();

@@ -1,5 +1,7 @@
 // Autopilot: the scripted player's plan and its tallies.
-#include "app/Autopilot.h"
+#include "app/autopilot/Autopilot.h"
+
+#include "app/autopilot/Steering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,8 @@ constexpr float kBiteTime = 5.0f;
 constexpr float kToLavaTimeout = 70.0f;
 constexpr float kOnLavaTime = 5.0f;
 constexpr float kFlyTime = 14.0f;
+// The stick ahead through a sharp turn: a walk, so it comes round without overshooting.
+constexpr float kSharpTurnSpeed = 0.3f;
 
 
 // Names the HUD builder gives its controls.
@@ -164,17 +168,9 @@ void Autopilot::ReleaseStick() {
 void Autopilot::SteerTowards(const Vec3& target, float speed) {
     ZrPlayer* p = player_.get();
     if (!p) return;
-    const Vec3 forward = math::Flat(p->transform().forward());
-    const Vec3 to = math::Flat(target - p->transform().position());
-    if (glm::length(to) < 0.5f || glm::length(forward) < 1e-4f) {
-        ReleaseStick();
-        return;
-    }
-    const float angle = math::SignedAngle(forward, to, math::kUp);
-    const float turn = std::clamp(angle / 25.0f, -1.0f, 1.0f);
-    // Sharp turns slow to a walk, as a player would.
-    const float ahead = std::abs(angle) > 70.0f ? 0.3f : speed;
-    Steer({turn, ahead});
+    const auto stick = StickTowards(p->transform().position(), p->transform().forward(), target, speed, kSharpTurnSpeed);
+    if (stick) Steer(*stick);
+    else ReleaseStick();
 }
 
 void Autopilot::WatchPlayer(ZrPlayer& player) {
