@@ -23,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/Controller.h"
 #include "game/ui/BattleButton.h"
+#include "game/core/GuidanceCensus.h"
 #include "game/creatures/CreatureCensus.h"
 #include "game/creatures/Enemy.h"
 #include "game/creatures/EnemyGenerator.h"
@@ -177,6 +178,14 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
             {"bodySank", f.bodySank}};
     }
     report["progression"] = ProgressionReport();
+    {
+        const GuidanceCensus& g = GuidanceCensus::S();
+        report["guidance"] = {{"hintsShown", g.hintsShown},
+                              {"tasksCompleted", g.tasksCompleted},
+                              {"miniTasksCompleted", g.miniTasksCompleted},
+                              {"helpersMet", g.helpersMet},
+                              {"mapOpenings", g.mapOpenings}};
+    }
     if (pilot) {
         report["phase"] = Autopilot::PhaseName(pilot->phase());
         report["autopilotLongestStuckSeconds"] = ReportNumber(pilot->longestStuckSeconds());
