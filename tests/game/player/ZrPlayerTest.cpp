@@ -447,6 +447,38 @@ TEST(ZrPlayerDeath, DyingTwiceRunsTheDeathSequenceOnce) {
     EXPECT_EQ(s.player->state, PS::kPlayerDead);
 }
 
+// Every action a dead animal might still be asked for (a key, a family episode, the
+// autopilot) changes nothing: no flag, no animator trigger, no state.
+TEST(ZrPlayerDeath, ADeadAnimalsActionsSetNothingAndFireNoTrigger) {
+    struct Case {
+        const char* what;
+        void (*act)(ZrPlayer&);
+    };
+    const Case cases[] = {
+        {"howl", [](ZrPlayer& p) { p.Howl(false); }},
+        {"family call howl", [](ZrPlayer& p) { p.Howl(true); }},
+        {"playtime", [](ZrPlayer& p) { p.JumpAndPlay(); }},
+        {"jump", [](ZrPlayer& p) { p.Jump(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerTestScene s;
+        s.player->Die(-1);
+        s.Seconds(1.0f);
+        for (const char* trigger : {PlayerAnimatorNames::kHowl, PlayerAnimatorNames::kJumpAndPlay,
+                                    PlayerAnimatorNames::kIdle, PlayerAnimatorNames::kJump}) {
+            if (s.animator()->HasParameter(trigger)) s.animator()->ResetTrigger(trigger);
+        }
+        c.act(*s.player);
+        EXPECT_FALSE(s.player->isHowling);
+        for (const char* trigger : {PlayerAnimatorNames::kHowl, PlayerAnimatorNames::kJumpAndPlay,
+                                    PlayerAnimatorNames::kIdle, PlayerAnimatorNames::kJump}) {
+            if (s.animator()->HasParameter(trigger)) EXPECT_FALSE(s.animator()->GetBool(trigger)) << trigger;
+        }
+        EXPECT_EQ(s.player->state, PS::kPlayerDead);
+    }
+}
+
 TEST(ZrPlayerScale, SizeGrowsWithLevelAndStopsAtOneAndAQuarter) {
     PlayerTestScene s;
     EXPECT_FLOAT_EQ(s.player->myScale, std::min(1.0f + (Controller::GetLevel() - 1) * 0.0125f, 1.25f));
