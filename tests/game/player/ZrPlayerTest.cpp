@@ -8,6 +8,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "game/core/ZrPlayerPrefs.h"
+#include "game/creatures/Enemy.h"
 #include "game/player/EffectsHandler.h"
 #include "game/player/PlayerAnimatorNames.h"
 #include "game/world/Water.h"
@@ -477,6 +478,23 @@ TEST(ZrPlayerDeath, ADeadAnimalsActionsSetNothingAndFireNoTrigger) {
         }
         EXPECT_EQ(s.player->state, PS::kPlayerDead);
     }
+}
+
+// The full eat ring refills hunger whatever it found to eat; with nothing in reach the
+// meal still counts (the bar is what the player was told to fill).
+TEST(ZrPlayerEat, ACompletedEatWithNoCandidateStillRefillsHunger) {
+    PlayerTestScene s;
+    s.hunger->DecrementSliderValue(0.5f);
+    const float hungry = s.hunger->CurrentValue();
+    ASSERT_FALSE(s.player->eatingEnemy);
+    ASSERT_FALSE(s.player->eatingObject);
+    s.player->EatComplete(true, nullptr, nullptr);
+    EXPECT_GT(s.hunger->CurrentValue(), hungry);
+    // An eat that was let go of early refills nothing.
+    s.hunger->DecrementSliderValue(0.5f);
+    const float stillHungry = s.hunger->CurrentValue();
+    s.player->EatComplete(false, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(s.hunger->CurrentValue(), stillHungry);
 }
 
 TEST(ZrPlayerScale, SizeGrowsWithLevelAndStopsAtOneAndAQuarter) {
