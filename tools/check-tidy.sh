@@ -2,7 +2,7 @@
 # Runs clang-tidy with the checks of .clang-tidy over every source of the project (engine,
 # game, app, tests, bench, fuzz) and fails on any finding; they are listed at the end,
 # counted by check. `tools/check-tidy.sh -j N` runs N at a time (all cores unless given).
-# The whole tree takes about 17 s of CPU a file, most of it clang's static analyser.
+# It costs about 10 s of CPU a file (450 files): some 40 min on 2 cores, 5 on 16.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
