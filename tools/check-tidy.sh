@@ -21,7 +21,17 @@ log=build-tidy/tidy.log
 status=0
 run-clang-tidy -p build-tidy -j "$jobs" -quiet "$PWD/(engine|game|app|tests|bench|fuzz)/" > "$log" 2>&1 || status=$?
 sed -i 's/\x1b\[[0-9;]*m//g' "$log"  # run-clang-tidy always asks for colour
-findings="$(grep -E '^/[^ ]+:[0-9]+:[0-9]+: (warning|error): .*\[[^]]+\]$' "$log" | sed "s|^$PWD/||" | sort -u || true)"
+# One line a finding, "file:line:col: check: message", each once (a header's findings come
+# back with every source that includes it). Some messages run over several lines before
+# their check's name.
+findings="$(awk -v root="$PWD/" '
+  /^\/[^ ]+:[0-9]+:[0-9]+: (warning|error): / {
+    where = $1; msg = $0; sub(/^[^ ]+ (warning|error): /, "", msg); sub(/ *\[[^]]*\]$/, "", msg); open = 1
+  }
+  open && match($0, /\[[A-Za-z0-9.-]+(,-warnings-as-errors)?\]$/) {
+    check = substr($0, RSTART + 1, RLENGTH - 2); sub(/,-warnings-as-errors/, "", check)
+    sub(root, "", where); print where " " check ": " msg; open = 0
+  }' "$log" | sort -u)"
 if [ "$status" -eq 0 ] && [ -z "$findings" ]; then
   echo "tidy: no findings"
   exit 0
@@ -33,5 +43,5 @@ if [ -z "$findings" ]; then
 fi
 echo "$findings"
 echo "tidy: $(echo "$findings" | wc -l) findings by check (details in $log):" >&2
-echo "$findings" | grep -oE '\[[^],]+' | tr -d '[' | sort | uniq -c | sort -rn >&2
+echo "$findings" | awk '{sub(/:$/, "", $2); print $2}' | sort | uniq -c | sort -rn >&2
 exit 1
