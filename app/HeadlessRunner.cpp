@@ -4,6 +4,7 @@
 #include "app/HeadlessRunner.h"
 
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -102,7 +103,7 @@ int RunHeadless(const LaunchOptions& options, std::ostream& out) {
     constexpr float kFrame = 1.0f / 60.0f;
     // An arena level ends by itself within its 150 s clock and the opening turn.
     const double seconds = options.seconds > 0.0 ? options.seconds : (options.arenaLevel > 0 ? 200.0 : 60.0);
-    const long long frames = static_cast<long long>(seconds * 60.0 + 0.5);
+    const long long frames = std::llround(seconds * 60.0);
 
     Engine engine(options.seed);
     AddGameSystems(engine, true);

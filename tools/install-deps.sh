@@ -2,7 +2,8 @@
 # Installs the Debian packages Wildkin builds, tests and runs with; does nothing when
 # they are all present. Used by play.sh and test.sh so a fresh Debian 12 machine needs
 # nothing else. With --fuzz it adds clang and its libFuzzer runtime (tools/run-fuzz.sh);
-# with --contact-sheet, ImageMagick and a font for the labels (tools/contact-sheet.sh).
+# with --contact-sheet, ImageMagick and a font for the labels (tools/contact-sheet.sh);
+# with --tidy, clang, clang-tidy and clang-format (tools/check-tidy.sh, tools/check-format.sh).
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,9 @@ packages=(
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)
+fi
+if [ "${1:-}" = "--tidy" ]; then
+  packages+=(clang clang-tidy clang-format)
 fi
 if [ "${1:-}" = "--contact-sheet" ]; then
   packages+=(imagemagick fonts-dejavu-core)

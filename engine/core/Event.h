@@ -84,7 +84,8 @@ public:
     Connection SubscribeOnce(Handler handler) {
         auto self = std::make_shared<Connection>();
         *self = Subscribe([self, h = std::move(handler)](Args... args) mutable {
-            auto keep = self;  // the slot (and this lambda) dies in Disconnect
+            // The slot (and this lambda, which holds `self`) dies in Disconnect: the copy keeps it.
+            auto keep = self;  // NOLINT(performance-unnecessary-copy-initialization)
             keep->Disconnect();
             auto call = std::move(h);
             call(std::forward<Args>(args)...);

@@ -247,7 +247,7 @@ float Smooth01(float x) {
 void SweepTail(MeshBuilder& b, const TailCurve& curve, int rings, int sides, float length,
                const std::function<Vec2(float)>& radius, const Vec4& color, const Vec4& tipColor, float tipFrom) {
     std::vector<Vec3> grid;  // rings + 1 rings of `sides` points
-    grid.reserve(static_cast<std::size_t>((rings + 1) * sides));
+    grid.reserve(static_cast<std::size_t>(rings + 1) * static_cast<std::size_t>(sides));
     std::vector<Vec3> tangents;
     for (int i = 0; i <= rings; ++i) {
         const float u = static_cast<float>(i) / static_cast<float>(rings);

@@ -28,7 +28,8 @@ CreatureRig::GroundHeight& SharedGround() {
 
 void CreatureRig::SetGround(GroundHeight ground) { SharedGround() = std::move(ground); }
 
-CreatureRig* CreatureRig::Attach(GameObject& owner, CreatureModel model, MaterialPtr body, MaterialPtr tattoo) {
+CreatureRig* CreatureRig::Attach(GameObject& owner, CreatureModel model, const MaterialPtr& body,
+                                 const MaterialPtr& tattoo) {
     CreatureRig* rig = owner.AddComponent<CreatureRig>();
     std::vector<GameObject*> made;
     for (const CreaturePart& p : model.parts) {

@@ -28,7 +28,8 @@ class CreatureRig final : public Behaviour {
 public:
     // Builds the part objects under `owner` (which gets this rig). `body` is slot 0 of
     // every part, `tattoo` (optional) slot 1.
-    static CreatureRig* Attach(GameObject& owner, CreatureModel model, MaterialPtr body = nullptr, MaterialPtr tattoo = nullptr);
+    static CreatureRig* Attach(GameObject& owner, CreatureModel model, const MaterialPtr& body = nullptr,
+                               const MaterialPtr& tattoo = nullptr);
 
     // The ground's height under world (x, z); false where it is not known. One for all rigs,
     // set by whatever builds the terrain; empty (the default) keeps feet on the model's plane.

@@ -61,7 +61,7 @@ void MeshBuilder::Box(const Vec3& c, const Vec3& h) {
 
 int MeshBuilder::Fewer(int n, int least) const {
     if (detail_ >= 1.0f) return n;
-    return std::max(std::min(n, least), static_cast<int>(static_cast<float>(n) * detail_ + 0.5f));
+    return std::max(std::min(n, least), static_cast<int>(std::lround(static_cast<float>(n) * detail_)));
 }
 
 void MeshBuilder::Prism(const Vec3& base, float r0, float r1, float height, int sides) {

@@ -5,6 +5,7 @@
 #include "engine/render/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -169,9 +170,7 @@ void GlRenderer::Impl::DrawCamera(const CameraFrame& f) {
         const Vec4 c = cam.backgroundColor();
         glClearColor(c.r, c.g, c.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (clear == CameraClearFlags::Skybox) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    } else if (clear == CameraClearFlags::DepthOnly) {
+    } else if (clear == CameraClearFlags::Skybox || clear == CameraClearFlags::DepthOnly) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -315,7 +314,8 @@ void GlRenderer::DrawWorld() {
     // needs no clear.
     const float scale = emptyFrames ? 1.0f : GraphicsQuality::renderScale();
     const bool smoothEdges = !emptyFrames && GraphicsQuality::antiAliasing() == AntiAliasing::Fxaa && !d.skip.edges;
-    const int sw = std::max(1, static_cast<int>(d.width * scale + 0.5f)), sh = std::max(1, static_cast<int>(d.height * scale + 0.5f));
+    const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(d.width) * scale)));
+    const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(d.height) * scale)));
     const bool scaled = (sw < d.width || sh < d.height || smoothEdges) && d.EnsureSceneTarget(sw, sh);
     if (!scaled && d.sceneFbo) d.FreeSceneTarget();
     d.held = false;  // drawn over from here on

@@ -215,7 +215,7 @@ QuestItem* MakeItem(Engine& engine, const CollectibleEntry& e, Transform* parent
 }
 
 // Guards stand in a ring around the item, placed by hand (they place and wake themselves).
-std::vector<Ref<Enemy>> MakeGuards(Engine& engine, const CollectibleEntry& e, Transform* parent, const Vec3& at,
+std::vector<Ref<Enemy>> MakeGuards(const CollectibleEntry& e, Transform* parent, const Vec3& at,
                                    const WorldTerrain& terrain) {
     std::vector<Ref<Enemy>> guards;
     const int n = static_cast<int>(e.guards.size());
@@ -282,7 +282,7 @@ CollectiblesBuilder::Built CollectiblesBuilder::Build(Engine& engine, const Worl
 
         GameObject* group = engine.CreateObject("Site " + ItemName(e), &built.root->transform());
         QuestItem* item = MakeItem(engine, e, &group->transform(), at + Vec3{0.0f, 0.05f, 0.0f});
-        std::vector<Ref<Enemy>> guards = MakeGuards(engine, e, &group->transform(), at, terrain);
+        std::vector<Ref<Enemy>> guards = MakeGuards(e, &group->transform(), at, terrain);
         switch (e.kind) {
             case Kind::kChest:
                 if (!e.showAtStart) {

@@ -32,7 +32,9 @@ TEST(GamepadMapTest, ButtonsWorkTheSameActionsAsKeys) {
     std::set<std::string_view> keyActions;
     for (const KeyAction& k : KeyMap::Actions()) keyActions.insert(k.action);
     for (const PadAction& p : GamepadMap::Actions())
-        if (p.action != "Menu") EXPECT_TRUE(keyActions.count(p.action)) << p.action;
+        if (p.action != "Menu") {
+            EXPECT_TRUE(keyActions.count(p.action)) << p.action;
+        }
 }
 
 TEST(GamepadMapTest, TheLeftStickSteersWithADeadZoneAndUpIsForward) {

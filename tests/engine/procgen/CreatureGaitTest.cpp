@@ -153,7 +153,9 @@ TEST(GaitPatternTest, WalkIsFourBeatTrotPairsDiagonalsGallopPairsEnds) {
     const std::vector<float> walk = Touchdowns(m, 0.05f);
     for (int a : {lf, rf, lh, rh})
         for (int b : {lf, rf, lh, rh})
-            if (a < b) EXPECT_GT(Apart(walk[a], walk[b]), 0.15f) << "walk: every foot falls on its own beat";
+            if (a < b) {
+                EXPECT_GT(Apart(walk[a], walk[b]), 0.15f) << "walk: every foot falls on its own beat";
+            }
 
     const std::vector<float> trot = Touchdowns(m, 1.0f);
     EXPECT_LT(Apart(trot[lf], trot[rh]), 0.02f) << "trot: left fore with right hind";
@@ -280,7 +282,9 @@ TEST(GriffinPoseTest, WingsFoldOnTheGroundFlapAndGlideInTheAirLegsTucked) {
             const CreaturePart& upper = m.parts[static_cast<std::size_t>(p.legs[leg].upper)];
             const Vec3 sole = Vec3(toBody * Vec4(Sole(m, p, p.legs[leg]), 1.0f));
             ASSERT_GT(sole.y, -0.5f * m.shape.bodyHeight - 0.15f * h) << "leg " << leg << " hangs below the belly";
-            if (upper.pair > 0) ASSERT_GT(sole.z, upper.restPosition.z - 0.1f * h) << "hind leg " << leg << " trails behind";
+            if (upper.pair > 0) {
+                ASSERT_GT(sole.z, upper.restPosition.z - 0.1f * h) << "hind leg " << leg << " trails behind";
+            }
         }
     }
     EXPECT_GT(fastest, 300.0f) << "wing beats";

@@ -40,7 +40,9 @@ TEST_F(CreaturePoserTest, StandingStillIsTheRestPoseForLegs) {
     ASSERT_EQ(still.parts.size(), model.parts.size());
     for (std::size_t i = 0; i < model.parts.size(); ++i) {
         EXPECT_EQ(rest.parts[i].position, model.parts[i].restPosition);
-        if (model.parts[i].role == PartRole::Leg) EXPECT_NEAR(Angle(still, static_cast<int>(i)), 0.0f, 1e-3f);
+        if (model.parts[i].role == PartRole::Leg) {
+            EXPECT_NEAR(Angle(still, static_cast<int>(i)), 0.0f, 1e-3f);
+        }
     }
 }
 

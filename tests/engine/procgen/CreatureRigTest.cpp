@@ -125,10 +125,14 @@ TEST_P(FeetOnSlopeTest, PlantedFeetStandOnTheGround) {
             continue;
         }
         EXPECT_GT(sole.y, ground - kTolerance) << "no foot sinks in; foot at z " << sole.z;
-        if (c.speed <= 0.0f) EXPECT_NEAR(sole.y, ground, kTolerance) << "standing, every foot is planted; foot at z " << sole.z;
+        if (c.speed <= 0.0f) {
+            EXPECT_NEAR(sole.y, ground, kTolerance) << "standing, every foot is planted; foot at z " << sole.z;
+        }
         onGround += std::abs(sole.y - ground) < kTolerance ? 1 : 0;
     }
-    if (c.lift <= 0.0f) EXPECT_GE(onGround, 2) << "a walk keeps at least two feet on the ground";
+    if (c.lift <= 0.0f) {
+        EXPECT_GE(onGround, 2) << "a walk keeps at least two feet on the ground";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Slopes, FeetOnSlopeTest,

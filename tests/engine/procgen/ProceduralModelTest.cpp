@@ -130,7 +130,9 @@ TEST_P(CreaturePlanTest, HasItsPartsAndEveryPartIsSolid) {
     EXPECT_GE(m.Find(PartRole::Head), 0);
     for (std::size_t i = 0; i < m.parts.size(); ++i) {
         const CreaturePart& p = m.parts[i];
-        if (i > 0) EXPECT_LT(p.parent, static_cast<int>(i)) << p.name << ": parents come first";
+        if (i > 0) {
+            EXPECT_LT(p.parent, static_cast<int>(i)) << p.name << ": parents come first";
+        }
         ASSERT_TRUE(p.mesh);
         ExpectSolid(*p.mesh, std::string(c.name) + "/" + p.name);
     }

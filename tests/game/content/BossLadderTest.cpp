@@ -223,9 +223,11 @@ TEST(BossLadder, PlacesTheClansFamilyMembersWithTheirNumbersAndCoatsOnTheGround)
         const Vec4 coat = number == 5 ? nearCoat : farCoat;
         const auto renderers = m->gameObject().GetComponentsInChildren<MeshRenderer>();
         ASSERT_FALSE(renderers.empty());
-        for (MeshRenderer* r : renderers)
-            if (r->material() == renderers.front()->material())
+        for (MeshRenderer* r : renderers) {
+            if (r->material() == renderers.front()->material()) {
                 EXPECT_EQ(r->material()->color, coat);
+            }
+        }
         int coated = 0;
         for (MeshRenderer* r : renderers) coated += r->material()->color == coat;
         EXPECT_GT(coated, 1) << "the whole body wears the clan's coat, not only its first part";
@@ -326,7 +328,9 @@ TEST(BossLadder, SceneBossesHideTheirGroupsWhenStoredAsBeaten) {
         }
         s.Seconds(0.2f);
         EXPECT_EQ(group->activeSelf(), !c.stored);
-        if (c.clan) EXPECT_EQ(group->GetComponent<ClanGroup>()->GetClanNumber(), 2);
+        if (c.clan) {
+            EXPECT_EQ(group->GetComponent<ClanGroup>()->GetClanNumber(), 2);
+        }
     }
 }
 

@@ -25,7 +25,7 @@ struct Feature {
 
 std::vector<Feature> FeaturesOfTheCore() {
     using C = Controller;
-    auto range = [](int from, int to, std::function<void(int)> f) {
+    auto range = [](int from, int to, const std::function<void(int)>& f) {
         return [=] {
             for (int i = from; i <= to; ++i) f(i);
         };

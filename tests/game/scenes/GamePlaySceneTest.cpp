@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/graphics/Camera.h"
@@ -49,7 +50,7 @@ protected:
         engine.LoadSceneNow(GamePlayScene::kName);
     }
     void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) engine.Step(1.0f / 60.0f);
+        for (int i = 0, n = static_cast<int>(std::lround(seconds * 60.0f)); i < n; ++i) engine.Step(1.0f / 60.0f);
     }
     Button* ButtonNamed(const char* name) {
         for (const auto& o : engine.objects())

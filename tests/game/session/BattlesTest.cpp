@@ -319,7 +319,9 @@ TEST_P(WavePlacementTest, AtMostSixCreaturesOnePerDirection) {
         EXPECT_TRUE(e->IsProvoked() || e->state == Constants::EnemyState::kEnemyIdle);
     }
     EXPECT_EQ(static_cast<int>(directions.size()), GetParam().dropped);
-    if (GetParam().listed > 6) EXPECT_EQ(log.CountContaining("more creatures than the 6 places"), 1u);
+    if (GetParam().listed > 6) {
+        EXPECT_EQ(log.CountContaining("more creatures than the 6 places"), 1u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, WavePlacementTest, ::testing::Values(WaveCase{1, 1}, WaveCase{6, 6}, WaveCase{8, 6}));
@@ -370,7 +372,9 @@ TEST(ArenaLevelsTest, ShippedLevelsAreTwelveAndRiseInDifficulty) {
         }
         EXPECT_GT(health, last) << "level " << i + 1;
         last = health;
-        if (i > 0) EXPECT_GE(g.waves.size(), 7u) << "level " << i + 1;
+        if (i > 0) {
+            EXPECT_GE(g.waves.size(), 7u) << "level " << i + 1;
+        }
     }
 }
 

@@ -142,7 +142,9 @@ TEST_P(CollectKindTest, IsCollectedOnceAndStaysCollectedAfterAReload) {
     EXPECT_TRUE(GetParam().stored()) << "no cut-scene camera: stored at once";
     EXPECT_EQ(Controller::GetCurrency(), before + GetParam().reward) << "paid once";
     scene.Run(0.5f);  // the label swaps its text with a short fade
-    if (*GetParam().message) EXPECT_EQ(Message(), GetParam().message);
+    if (*GetParam().message) {
+        EXPECT_EQ(Message(), GetParam().message);
+    }
     EXPECT_EQ(GetParam().find(*this), nullptr) << "the picked item is gone";
 
     Reload();
