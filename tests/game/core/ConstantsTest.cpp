@@ -68,11 +68,5 @@ TEST(ConstantsTest, NestedEnumerationsHaveTheirNamesAndNumbers) {
     ExpectEnum<Constants::HelpState>({{"kHelpNoFamily", 0}, {"kHelpNoEnemy", 1}, {"kHelpOn", 2}});
 }
 
-TEST(ConstantsTest, GameWideConstants) {
-    EXPECT_EQ(Constants::maxHealthMult, 1.8f);
-    EXPECT_EQ(static_cast<int>(Constants::maxHealthMult * 100.0f), 180);
-    EXPECT_TRUE(Constants::canAttack);
-}
-
 }  // namespace
 }  // namespace wk

@@ -35,6 +35,15 @@ TEST_F(EnemyLifeTest, FirstResetRaisesMaximumHealthOnceAndPlacementPutsItOnTheGr
     EXPECT_TRUE(e->isSafe);
 }
 
+// The boost truncates: 56 × 1.8 = 100.8 is 100, where rounding would give 101.
+TEST_F(EnemyLifeTest, TheFirstResetsHealthBoostTruncates) {
+    CreatureTemplate odd = deer;
+    odd.maxHealth = 56;
+    Enemy* e = scene.Spawn(odd, {20.0f, 10.0f, 0.0f});
+    EXPECT_EQ(e->maxHealth, 100);
+    EXPECT_EQ(e->health, 100);
+}
+
 TEST_F(EnemyLifeTest, PlacementOverGroundThatDoesNotSuitFailsAndTakesTheCreatureOut) {
     // Water without a water component, and a water-only creature over land.
     scene.MakeGround("Water", {80.0f, 0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});

@@ -474,7 +474,9 @@ TEST(ZrPlayerDeath, ADeadAnimalsActionsSetNothingAndFireNoTrigger) {
         EXPECT_FALSE(s.player->isHowling);
         for (const char* trigger : {PlayerAnimatorNames::kHowl, PlayerAnimatorNames::kJumpAndPlay,
                                     PlayerAnimatorNames::kIdle, PlayerAnimatorNames::kJump}) {
-            if (s.animator()->HasParameter(trigger)) EXPECT_FALSE(s.animator()->GetBool(trigger)) << trigger;
+            if (s.animator()->HasParameter(trigger)) {
+                EXPECT_FALSE(s.animator()->GetBool(trigger)) << trigger;
+            }
         }
         EXPECT_EQ(s.player->state, PS::kPlayerDead);
     }
