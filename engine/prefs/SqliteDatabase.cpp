@@ -54,8 +54,8 @@ SqliteDatabase SqliteDatabase::Open(const std::filesystem::path& file, bool crea
         return failed;
     }
     sqlite3_extended_result_codes(db, 1);
-    // Another process (the prefs tool beside a running game) may hold the write lock for
-    // a moment; waiting briefly is better than failing the write.
+    // The store's lock keeps other instances out, but an outside reader (the sqlite3
+    // shell) may hold SQLite's lock for a moment; waiting briefly beats failing the write.
     sqlite3_busy_timeout(db, 3000);
     return SqliteDatabase(db);
 }

@@ -113,13 +113,33 @@ TEST_P(PreferenceBackupDamageTest, TheDamagedBackupIsKeptAndWhatItHoldsRecovered
     EXPECT_EQ(ReadBytes(withBackupBytes[0]), damagedBackup);
 }
 
+std::vector<BackupCase> AllBackupCases() {
+    std::vector<BackupCase> cases;
+    for (const BackupDamage& damage : kBackupDamages) {
+        cases.push_back({damage, false});
+        cases.push_back({damage, true});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PreferenceBackupDamageTest, ::testing::ValuesIn(AllBackupCases()),
+                         [](const ::testing::TestParamInfo<BackupCase>& info) {
+                             return test::TestName(std::string(info.param.damage.name) +
+                                                   (info.param.fileDamaged ? " file damaged" : " file missing"));
+                         });
+
 // A sound store beside a damaged backup: the store is kept, the damaged backup is kept
 // aside (not overwritten by the launch backup), and a new backup is taken.
-TEST_P(PreferenceBackupDamageTest, BesideASoundStoreTheDamagedBackupIsKeptAsideAndReplaced) {
-    const BackupCase& c = GetParam();
-    if (c.fileDamaged) GTEST_SKIP() << "one case per damage is enough";
+class PreferenceBackupBesideAStoreTest : public ::testing::TestWithParam<BackupDamage> {
+protected:
+    fs::path File() const { return dir / "prefs.db"; }
+    fs::path Backup() const { return PreferenceStore::BackupFileFor(File()); }
+    TempDir dir;
+};
+
+TEST_P(PreferenceBackupBesideAStoreTest, IsKeptAsideAndReplacedByANewBackup) {
     test::PlaySave(File());
-    const std::string damagedBackup = c.damage.apply(ReadBytes(Backup()));
+    const std::string damagedBackup = GetParam().apply(ReadBytes(Backup()));
     WriteBytes(Backup(), damagedBackup);
     LogCapture log;
     auto store = test::OpenStoreAt(File());
@@ -136,19 +156,9 @@ TEST_P(PreferenceBackupDamageTest, BesideASoundStoreTheDamagedBackupIsKeptAsideA
     EXPECT_EQ(backup->GetInt("points"), 9999);
 }
 
-std::vector<BackupCase> AllBackupCases() {
-    std::vector<BackupCase> cases;
-    for (const BackupDamage& damage : kBackupDamages) {
-        cases.push_back({damage, false});
-        cases.push_back({damage, true});
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, PreferenceBackupDamageTest, ::testing::ValuesIn(AllBackupCases()),
-                         [](const ::testing::TestParamInfo<BackupCase>& info) {
-                             return test::TestName(std::string(info.param.damage.name) +
-                                                   (info.param.fileDamaged ? " file damaged" : " file missing"));
+INSTANTIATE_TEST_SUITE_P(Table, PreferenceBackupBesideAStoreTest, ::testing::ValuesIn(kBackupDamages),
+                         [](const ::testing::TestParamInfo<BackupDamage>& info) {
+                             return test::TestName(info.param.name);
                          });
 
 }  // namespace

@@ -43,37 +43,39 @@ std::string Flipped(std::string bytes, size_t at) {
 // Every write is one frame: the cut cases below count on it.
 std::string CutAtFrame(const std::string& log, size_t frame) { return test::CutTo(log, FrameAt(frame)); }
 
+// The damaged log; nullopt: the log is removed.
+using Damaged = std::optional<std::string>;
+
 struct LogDamage {
     const char* name;
-    // The damaged log; nullopt: the log is removed.
-    std::optional<std::string> (*apply)(const std::string& log);
+    Damaged (*apply)(const std::string& log);
 };
 
 const LogDamage kLogDamages[] = {
-    {"page of a middle frame", [](const std::string& log) -> std::optional<std::string> { return Flipped(log, FrameAt(Frames(log) / 2) + 24 + 700); }},
-    {"salt of a middle frame", [](const std::string& log) -> std::optional<std::string> { return Flipped(log, FrameAt(Frames(log) / 2) + 9); }},
-    {"checksum of a middle frame", [](const std::string& log) -> std::optional<std::string> { return Flipped(log, FrameAt(Frames(log) / 2) + 19); }},
-    {"zeroed middle frame", [](const std::string& log) -> std::optional<std::string> {
+    {"page of a middle frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) / 2) + 24 + 700); }},
+    {"salt of a middle frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) / 2) + 9); }},
+    {"checksum of a middle frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) / 2) + 19); }},
+    {"zeroed middle frame", [](const std::string& log) -> Damaged {
          std::string bytes = log;
          for (size_t i = 0; i < kFrame; ++i) bytes[FrameAt(Frames(log) / 2) + i] = '\0';
          return bytes;
      }},
-    {"page of the first frame", [](const std::string& log) -> std::optional<std::string> { return Flipped(log, FrameAt(0) + 24 + 3000); }},
-    {"page of the last frame", [](const std::string& log) -> std::optional<std::string> { return Flipped(log, FrameAt(Frames(log) - 1) + 24 + 100); }},
-    {"commit mark of the last frame", [](const std::string& log) -> std::optional<std::string> { return Flipped(log, FrameAt(Frames(log) - 1) + 7); }},
-    {"log header magic", [](const std::string& log) -> std::optional<std::string> { return Flipped(log, 1); }},
-    {"log header salt", [](const std::string& log) -> std::optional<std::string> { return Flipped(log, 17); }},
-    {"log header page size", [](const std::string& log) -> std::optional<std::string> { return Flipped(log, 10); }},
+    {"page of the first frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(0) + 24 + 3000); }},
+    {"page of the last frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) - 1) + 24 + 100); }},
+    {"commit mark of the last frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) - 1) + 7); }},
+    {"log header magic", [](const std::string& log) -> Damaged { return Flipped(log, 1); }},
+    {"log header salt", [](const std::string& log) -> Damaged { return Flipped(log, 17); }},
+    {"log header page size", [](const std::string& log) -> Damaged { return Flipped(log, 10); }},
     // Cut short: what SQLite reads back looks whole, but the index of the last session
     // says more was committed.
-    {"cut to 0 bytes", [](const std::string&) -> std::optional<std::string> { return std::string(); }},
-    {"cut to the header", [](const std::string& log) -> std::optional<std::string> { return test::CutTo(log, kLogHeader); }},
-    {"cut inside the header", [](const std::string& log) -> std::optional<std::string> { return test::CutTo(log, 20); }},
-    {"cut mid-frame", [](const std::string& log) -> std::optional<std::string> { return test::CutTo(log, FrameAt(Frames(log) / 2) + 1000); }},
-    {"cut at a middle frame boundary", [](const std::string& log) -> std::optional<std::string> { return CutAtFrame(log, Frames(log) / 2); }},
-    {"cut after the first frame", [](const std::string& log) -> std::optional<std::string> { return CutAtFrame(log, 1); }},
-    {"one byte short", [](const std::string& log) -> std::optional<std::string> { return test::CutTo(log, log.size() - 1); }},
-    {"removed", [](const std::string&) -> std::optional<std::string> { return std::optional<std::string>(); }},
+    {"cut to 0 bytes", [](const std::string&) -> Damaged { return std::string(); }},
+    {"cut to the header", [](const std::string& log) -> Damaged { return test::CutTo(log, kLogHeader); }},
+    {"cut inside the header", [](const std::string& log) -> Damaged { return test::CutTo(log, 20); }},
+    {"cut mid-frame", [](const std::string& log) -> Damaged { return test::CutTo(log, FrameAt(Frames(log) / 2) + 1000); }},
+    {"cut at a middle frame boundary", [](const std::string& log) -> Damaged { return CutAtFrame(log, Frames(log) / 2); }},
+    {"cut after the first frame", [](const std::string& log) -> Damaged { return CutAtFrame(log, 1); }},
+    {"one byte short", [](const std::string& log) -> Damaged { return test::CutTo(log, log.size() - 1); }},
+    {"removed", [](const std::string&) -> Damaged { return Damaged(); }},
 };
 
 struct LogCase {
@@ -112,7 +114,7 @@ TEST_P(WriteAheadLogDamageTest, IsSaidInOneLineAndKeptAside) {
     const LogCase& c = GetParam();
     LeaveALog();
     if (!c.withBackup) fs::remove(PreferenceStore::BackupFileFor(File()));
-    const std::optional<std::string> damaged = c.damage.apply(ReadBytes(LogFile()));
+    const Damaged damaged = c.damage.apply(ReadBytes(LogFile()));
     if (damaged) {
         WriteBytes(LogFile(), *damaged);
     } else {
