@@ -107,10 +107,12 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    auto store = wk::PreferenceStore::OpenInDataFolder(options->dataDir, &error);
+    auto problem = wk::PreferenceStore::OpenProblem::None;
+    auto store = wk::PreferenceStore::OpenInDataFolder(options->dataDir, &error, &problem);
     if (!store) {
-        std::cerr << "wildkin: cannot open the save: " << error << "\n";
-        return 1;
+        const bool running = problem == wk::PreferenceStore::OpenProblem::AlreadyRunning;
+        std::cerr << "wildkin: " << (running ? "" : "cannot open the save: ") << error << "\n";
+        return running ? 3 : 1;
     }
     wk::PreferenceStore::Install(store.get());
 

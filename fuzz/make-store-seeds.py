@@ -3,7 +3,8 @@
 
 Each input is a flags byte (1: a good backup lies beside the file, 2: a write-ahead log
 follows), a three-byte big-endian length of the database bytes, the database bytes and
-then the log's bytes. The seeds are small real stores made with SQLite, in the store's
+then the log's bytes. With flag 4 (8: cut at the first offset) the rest are patches of
+the target's own save holding an acknowledged value: a three-byte offset and a byte each. The seeds are small real stores made with SQLite, in the store's
 own table layout, plus a few damaged ones; the fuzzer mutates from there.
 """
 import os
@@ -74,6 +75,15 @@ def main():
     seed("write-version-7-with-backup", 1, bytes(readonly))
     edited = db.replace(b"'int'", b"'inx'")
     seed("edited-check-list-with-backup", 1, edited)
+    patches = {
+        "acked-header-version": (4, [(18, 3)]),
+        "acked-cut-page-two": (4 | 8, [(5000, 0)]),
+        "acked-second-page-byte": (4 | 1, [(4101, 0xFF), (19, 7)]),
+    }
+    for name, (flags, edits) in patches.items():
+        body = b"".join(bytes([(at >> 16) & 0xFF, (at >> 8) & 0xFF, at & 0xFF, value]) for at, value in edits)
+        with open(os.path.join(OUT, name), "wb") as f:
+            f.write(bytes([flags, 0, 0, 0]) + body)
 
 
 if __name__ == "__main__":

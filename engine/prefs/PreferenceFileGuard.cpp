@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/LocalClock.h"
+#include "engine/prefs/PreferenceSalvage.h"
 #include "engine/prefs/PreferenceSchema.h"
 #include "engine/prefs/PreferenceStepHook.h"
 #include "engine/prefs/SqliteDatabase.h"
@@ -159,11 +160,15 @@ PreferenceFileGuard::Verdict PreferenceFileGuard::VerdictFor(int sqliteCode) {
         case SQLITE_IOERR:
         case SQLITE_FULL:
         case SQLITE_INTERRUPT:
+        // Permissions: the file is fine, the game may not use it (or its log index).
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
             return Verdict::Unusable;
         default:
-            // Anything else (not a database, corrupt, a format this SQLite cannot read,
-            // a header that allows only reading, a file it cannot open) means the file
-            // cannot be read as the store.
+            // Anything else (not a database, corrupt, a format this SQLite cannot read)
+            // means the file cannot be read as the store.
             return Verdict::Damaged;
     }
 }
@@ -223,13 +228,43 @@ PreferenceFileGuard::Verdict PreferenceFileGuard::Check(SqliteDatabase& db, std:
     return Verdict::Sound;
 }
 
-bool PreferenceFileGuard::BackupHoldsStore(const fs::path& dbFile) {
+PreferenceFileGuard::BackupState PreferenceFileGuard::ExamineBackup(const fs::path& dbFile, std::string* reason) {
     const fs::path backup = BackupFileFor(dbFile);
-    if (!fs::exists(backup)) return false;
-    std::string error;
-    SqliteDatabase db = SqliteDatabase::Open(backup, false, &error);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(backup, ec))) return BackupState::Missing;
+    switch (ExamineFile(backup, reason)) {
+        case Verdict::Damaged: return BackupState::Damaged;
+        case Verdict::Unusable: return BackupState::Unusable;
+        case Verdict::Sound: break;
+    }
+    SqliteDatabase db = SqliteDatabase::Open(backup, false, reason);
+    if (!db.IsOpen()) {
+        return VerdictFor(db.LastCode()) == Verdict::Unusable ? BackupState::Unusable : BackupState::Damaged;
+    }
     bool holdsTable = false;
-    return db.IsOpen() && Check(db, &error, &holdsTable) == Verdict::Sound && holdsTable;
+    switch (Check(db, reason, &holdsTable)) {
+        case Verdict::Damaged: return BackupState::Damaged;
+        case Verdict::Unusable: return BackupState::Unusable;
+        case Verdict::Sound: break;
+    }
+    if (holdsTable) return BackupState::Sound;
+    // Every backup the store takes holds its table: one without it lost it (a dropped
+    // table leaves its rows on free pages), so it is kept like any damaged backup.
+    *reason = "it holds no preferences";
+    return BackupState::Damaged;
+}
+
+std::string PreferenceFileGuard::BackupTime(const fs::path& dbFile) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(BackupFileFor(dbFile), ec);
+    if (ec) return {};
+    const std::time_t when =
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    std::tm local{};
+    localtime_r(&when, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
 }
 
 bool PreferenceFileGuard::TakeBackup(SqliteDatabase& db, const fs::path& dbFile, std::string* error) {
@@ -279,6 +314,36 @@ std::optional<fs::path> PreferenceFileGuard::MoveAside(const fs::path& dbFile, s
     return target;
 }
 
+std::optional<fs::path> PreferenceFileGuard::CopyStateAside(const fs::path& dbFile, std::string* error) {
+    const fs::path target = UniqueAsideName(dbFile, "");
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal"}) {
+        const fs::path from = WithSuffix(dbFile, suffix);
+        if (!fs::is_regular_file(fs::symlink_status(from, ec))) continue;
+        fs::copy_file(from, WithSuffix(target, suffix), ec);
+        if (ec) {
+            if (error) *error = ec.message();
+            return std::nullopt;
+        }
+        SyncFile(WithSuffix(target, suffix));
+    }
+    SyncFolder(target);
+    return target;
+}
+
+std::optional<fs::path> PreferenceFileGuard::MoveBackupAside(const fs::path& dbFile, std::string* error) {
+    const fs::path backup = BackupFileFor(dbFile);
+    const fs::path target = UniqueAsideName(dbFile, ".bak");
+    std::error_code ec;
+    fs::rename(backup, target, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        return std::nullopt;
+    }
+    SyncFolder(target);
+    return target;
+}
+
 std::optional<fs::path> PreferenceFileGuard::CopyAside(const fs::path& file, const fs::path& dbFile,
                                                        const char* suffix, std::string* error) {
     const fs::path target = UniqueAsideName(dbFile, suffix);
@@ -293,19 +358,93 @@ std::optional<fs::path> PreferenceFileGuard::CopyAside(const fs::path& file, con
     return target;
 }
 
-bool PreferenceFileGuard::Repair(const fs::path& dbFile, std::string* note) {
+namespace {
+
+std::string Keys(size_t n) { return std::to_string(n) + (n == 1 ? " key" : " keys"); }
+
+// The damaged file keeps its place until the new copy replaces it: it is linked to its
+// aside name first, so a kill at any step leaves it readable under one name or both.
+std::optional<fs::path> KeepAside(const fs::path& dbFile, std::string* error) {
+    const fs::path target = UniqueAsideName(dbFile, "");
+    if (::link(dbFile.c_str(), target.c_str()) != 0) return PreferenceFileGuard::MoveAside(dbFile, error);
+    MoveJournals(dbFile, target);
+    return target;
+}
+
+}  // namespace
+
+bool PreferenceFileGuard::Repair(const fs::path& dbFile, BackupState backup, std::string* note, std::string* notice) {
     const fs::path restoring = WithSuffix(dbFile, ".restoring");
+    const fs::path scratch = WithSuffix(dbFile, ".salvage");
+    const fs::path backupFile = BackupFileFor(dbFile);
+    const std::string backupTime = BackupTime(dbFile);
+    const std::string ofTime = backupTime.empty() ? std::string() : " of " + backupTime;
+    const bool hadFile = fs::exists(fs::symlink_status(dbFile));
+
+    // The damaged file first: when a mended copy checks sound it is newer than any backup.
+    PreferenceSalvage::Result fromFile;
+    if (hadFile) fromFile = PreferenceSalvage::Read(dbFile, scratch);
+    std::string what;
     std::string problem;
-    // The backup is only read here; it stays as it is until a later launch finds the
-    // restored store sound.
-    bool restored = CopyBackup(BackupFileFor(dbFile), restoring, &problem);
+    bool built = false;
+    if (fromFile.complete && !fromFile.rows.empty()) {
+        built = PreferenceSalvage::WriteStore(fromFile.rows, restoring, &problem);
+        what = "recovered all " + Keys(fromFile.rows.size()) + " from it" +
+               (fromFile.mended.empty() ? "" : " after mending " + fromFile.mended);
+        *notice = "Your save was damaged and has been mended; no progress was lost.";
+    } else if (backup == BackupState::Sound) {
+        // The backup is only read here; it stays as it is until a later launch finds the
+        // restored store sound.
+        built = CopyBackup(backupFile, restoring, &problem);
+        what = "restored the backup " + backupFile.string() + ofTime;
+        *notice = "Your save was damaged and has been restored from its backup" + ofTime +
+                  "; progress since then could not be recovered.";
+    }
+    if (!built) {
+        PreferenceSalvage::Result fromBackup;
+        if (backup == BackupState::Damaged) fromBackup = PreferenceSalvage::Read(backupFile, scratch);
+        if (problem.empty()) {
+            problem = backup == BackupState::Missing ? "no backup to restore"
+                      : backup == BackupState::Empty ? "the backup holds no preferences"
+                                                     : "the backup is unusable too";
+        }
+        std::vector<PreferenceSalvage::Row> rows;
+        if (fromBackup.complete && fromBackup.rows.size() >= fromFile.rows.size()) {
+            rows = fromBackup.rows;
+            what = problem + ", but all " + Keys(rows.size()) + " of the backup" + ofTime + " were recovered" +
+                   (fromBackup.mended.empty() ? "" : " after mending " + fromBackup.mended);
+            *notice = "Your save was damaged and has been restored from its backup" + ofTime +
+                      "; progress since then could not be recovered.";
+        } else {
+            rows = PreferenceSalvage::Merge(fromFile.rows, fromBackup.rows);
+            if (!rows.empty()) {
+                what = problem + "; read back " + Keys(fromFile.rows.size()) + " from the damaged file and " +
+                       Keys(fromBackup.rows.size()) + " from the backup (" + Keys(rows.size()) +
+                       " in all); keys on unreadable pages could not be recovered";
+                *notice = "Your save was damaged and could only be read in part: " + Keys(rows.size()) +
+                          " of progress were recovered, the rest could not be.";
+            } else {
+                what = "started a fresh store: " + problem + "; nothing could be read back from the damaged " +
+                       (backup == BackupState::Damaged ? "files" : "file");
+                *notice = "Your save could not be read and no backup could be used, so the game starts afresh; "
+                          "the damaged files are kept beside the save.";
+            }
+        }
+        problem.clear();
+        built = PreferenceSalvage::WriteStore(rows, restoring, &problem);
+        if (!built) {
+            RemoveQuietly(restoring);
+            *note = "cannot write a repaired copy (" + problem + "); nothing was moved";
+            return false;
+        }
+    }
+    SyncFile(restoring);
     PreferenceStepHook::Reached(PreferenceStepHook::kRepairCopied);
 
     std::string done;
-    std::error_code ec;
-    if (fs::exists(dbFile)) {
+    if (hadFile) {
         std::string moveError;
-        const auto aside = MoveAside(dbFile, &moveError);
+        const auto aside = KeepAside(dbFile, &moveError);
         if (!aside) {
             RemoveQuietly(restoring);
             *note = "cannot be moved aside: " + moveError;
@@ -313,7 +452,7 @@ bool PreferenceFileGuard::Repair(const fs::path& dbFile, std::string* note) {
         }
         done = "kept it as " + aside->string() + " and ";
     } else {
-        // A kill between moving a damaged file aside and restoring may leave its log here;
+        // A kill between keeping a damaged file aside and restoring may leave its log here;
         // it must not be read into the restored copy.
         const bool orphans = fs::exists(WithSuffix(dbFile, "-wal")) || fs::exists(WithSuffix(dbFile, "-journal"));
         if (orphans) {
@@ -325,19 +464,24 @@ bool PreferenceFileGuard::Repair(const fs::path& dbFile, std::string* note) {
     SyncFolder(dbFile);
     PreferenceStepHook::Reached(PreferenceStepHook::kRepairMovedAside);
 
-    if (restored) {
-        fs::rename(restoring, dbFile, ec);
-        if (ec) {
-            restored = false;
-            problem = "the restored copy could not be put in place (" + ec.message() + ")";
-            RemoveQuietly(restoring);
-        } else {
-            SyncFolder(dbFile);
-        }
+    std::error_code ec;
+    fs::rename(restoring, dbFile, ec);
+    if (ec) {
+        RemoveQuietly(restoring);
+        *note = done + "could not put the repaired copy in place (" + ec.message() + ")";
+        return false;
     }
+    SyncFolder(dbFile);
     PreferenceStepHook::Reached(PreferenceStepHook::kRepairRestored);
-    *note = done + (restored ? "restored the backup " + BackupFileFor(dbFile).string()
-                             : "started a fresh store: " + problem);
+    // Only now, with the repaired copy in place, may a damaged backup leave its name; it is
+    // kept, never overwritten, since it may hold what nothing else does.
+    if (backup == BackupState::Damaged) {
+        std::string moveError;
+        const auto aside = MoveBackupAside(dbFile, &moveError);
+        what += aside ? "; kept the damaged backup as " + aside->string()
+                      : "; could not move the damaged backup aside (" + moveError + ")";
+    }
+    *note = done + what;
     return true;
 }
 

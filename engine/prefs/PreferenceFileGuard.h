@@ -1,9 +1,11 @@
 // PreferenceFileGuard: keeps the preference file trustworthy from one launch to the next.
 // At each open the file (and a left-over write-ahead log) is checked, a known-good copy is
-// taken beside it, and a file found damaged is moved aside (never deleted: it may still
-// hold something worth recovering by hand) and the copy put back in its place. Every step
-// is safe against a kill: files are written under temporary names, synced and renamed,
-// and the backup is only ever replaced by a store that was found sound.
+// taken beside it, and a file found damaged is kept aside (never deleted: it may still
+// hold something worth recovering by hand) and the best copy put back in its place: the
+// damaged file itself when a mended copy of it checks sound, else the backup, else every
+// key that could be read back from either. Every step is safe against a kill: files are
+// written under temporary names, synced and renamed, and a file that holds progress is
+// only ever replaced by a copy found sound (a damaged backup is kept aside, not overwritten).
 #pragma once
 
 #include <filesystem>
@@ -31,22 +33,39 @@ public:
     // Maps a failed call's result code to a verdict.
     static Verdict VerdictFor(int sqliteCode);
 
-    // True when a backup exists beside dbFile and holds the store's table.
-    static bool BackupHoldsStore(const std::filesystem::path& dbFile);
+    enum class BackupState {
+        Missing,
+        Sound,     // checks sound and holds the store's table
+        Empty,     // checks sound but holds no table: nothing to lose
+        Damaged,   // holds (or may hold) progress but cannot be used as it is
+        Unusable,  // could not be examined (I/O error, busy): leave everything alone
+    };
+    // Looks at the backup beside dbFile; *reason says what is wrong when it is not Sound.
+    static BackupState ExamineBackup(const std::filesystem::path& dbFile, std::string* reason);
 
     // Writes a copy of db next to dbFile. The copy is built under a temporary name, synced
     // and renamed over the old one, so a crash midway leaves the previous copy intact.
     static bool TakeBackup(SqliteDatabase& db, const std::filesystem::path& dbFile, std::string* error);
 
-    // Puts the backup in the place of a damaged or missing dbFile: the backup is copied to
-    // a temporary file and synced, the damaged file (if any) moved aside, the copy renamed
-    // into place. With no usable backup the damaged file is still moved aside and the store
-    // starts fresh. *note says what was done, for the open's one log line. False when the
-    // damaged file cannot be moved aside (the folder is not usable).
-    static bool Repair(const std::filesystem::path& dbFile, std::string* note);
+    // Puts the best copy in the place of a damaged or missing dbFile. It is built under a
+    // temporary name and synced; the damaged file (if any) is then kept aside under a
+    // timestamped name, the copy renamed into place, and a damaged backup kept aside too.
+    // *note says what was done and what could not be recovered, for the open's one log
+    // line; *notice says the same for the player. False when the damaged file cannot be
+    // kept aside (the folder is not usable).
+    static bool Repair(const std::filesystem::path& dbFile, BackupState backup, std::string* note,
+                       std::string* notice);
 
     // Renames dbFile (and its journal files) to a unique timestamped name; returns that name.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& dbFile, std::string* error);
+    // Copies dbFile and its log (as they are) to a unique timestamped name; returns it.
+    static std::optional<std::filesystem::path> CopyStateAside(const std::filesystem::path& dbFile,
+                                                               std::string* error);
+    // Renames a damaged backup of dbFile to a unique timestamped name ending in ".bak".
+    static std::optional<std::filesystem::path> MoveBackupAside(const std::filesystem::path& dbFile,
+                                                                std::string* error);
+    // The backup's last change in local time ("2026-01-02 10:11"), empty when there is none.
+    static std::string BackupTime(const std::filesystem::path& dbFile);
     // Copies a file to a unique timestamped name beside dbFile ending in suffix.
     static std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file,
                                                           const std::filesystem::path& dbFile, const char* suffix,

@@ -1,5 +1,7 @@
 #include "engine/prefs/PreferenceStepHook.h"
 
+#ifdef WK_STORE_TEST_HOOKS
+
 #include <signal.h>
 
 #include <cstdlib>
@@ -13,3 +15,5 @@ void PreferenceStepHook::Reached(std::string_view step) {
 }
 
 }  // namespace wk
+
+#endif

@@ -1,7 +1,5 @@
 #include "engine/prefs/PreferenceStore.h"
 
-#include "engine/prefs/DataFolder.h"
-
 #include <sqlite3.h>
 
 #include <charconv>
@@ -15,9 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceFileGuard.h"
 #include "engine/prefs/PreferenceSchema.h"
-#include "engine/prefs/PreferenceStepHook.h"
+#include "engine/prefs/SessionMarker.h"
 #include "engine/prefs/SqliteDatabase.h"
-#include "engine/prefs/WriteAheadLogCheck.h"
 
 namespace wk {
 namespace {
@@ -28,18 +25,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kText = "text";
 constexpr std::string_view kInt = "int";
 constexpr std::string_view kFloat = "float";
-
-// Durability: every Set/Delete runs as its own autocommit transaction, and with WAL and
-// synchronous=FULL SQLite syncs the log before the statement returns. So a write is on
-// disk the moment its call returns and a killed process loses nothing it was told was
-// written. Holding an open transaction until Flush would batch the syncs but would lose
-// every write since the last Flush on a kill; callers here flush after each write anyway.
-//
-// The log is kept small, because a damaged log can cost every write it holds: it is folded
-// into the file at each launch (after the backup) and at a clean close, and whenever it
-// passes kLogPages pages; after such a fold it is cut back to kLogBytes.
-constexpr int kLogPages = 64;
-constexpr int kLogBytes = 256 * 1024;
 
 constexpr const char* kStatementSql[] = {
     "SELECT kind, value FROM prefs WHERE key = ?1",
@@ -88,177 +73,7 @@ private:
     sqlite3_stmt* statement_;
 };
 
-// Journal mode, sync level, the table, and proof that this process may write here.
-bool Configure(SqliteDatabase& db, std::string* error) {
-    if (sqlite3_db_readonly(db.Handle(), "main") == 1) {
-        *error = "the file is read-only";
-        return false;
-    }
-    sqlite3_wal_autocheckpoint(db.Handle(), kLogPages);
-    std::string mode;
-    if (!db.QueryText("PRAGMA journal_mode=WAL", &mode, error)) return false;
-    if (mode != "wal") {
-        *error = "cannot keep a write-ahead log beside it (journal mode stays " + mode + ")";
-        return false;
-    }
-    return db.Exec("PRAGMA synchronous=FULL", error) &&
-           db.Exec("PRAGMA journal_size_limit=" + std::to_string(kLogBytes), error) &&
-           db.Exec(PreferenceSchema::CreateStatement(), error) && db.Exec("BEGIN IMMEDIATE; COMMIT", error);
-}
-
-struct Attempt {
-    SqliteDatabase db;
-    PreferenceFileGuard::Verdict verdict = PreferenceFileGuard::Verdict::Unusable;
-    std::string reason;
-    bool holdsTable = false;
-};
-
-fs::path WithSuffix(const fs::path& file, const char* suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
-}
-
-bool HasJournal(const fs::path& dbFile) {
-    return fs::exists(WithSuffix(dbFile, "-wal")) || fs::exists(WithSuffix(dbFile, "-journal"));
-}
-
-// Copies all of the log into the file and empties it. Busy (another connection reading)
-// is fine: the next launch or the size limit folds it.
-void FoldLog(sqlite3* db) { sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr); }
-
-// A log left by a killed writer is read before any connection opens the file: what SQLite
-// would drop silently is said, and the damaged log is kept for recovery by hand.
-void CheckLeftOverLog(const fs::path& dbFile, std::vector<std::string>* findings) {
-    const fs::path log = WithSuffix(dbFile, "-wal");
-    const WriteAheadLogCheck::Report report = WriteAheadLogCheck::ExamineFile(log);
-    if (!report.damaged) return;
-    std::string copyError;
-    const auto copy = PreferenceFileGuard::CopyAside(log, dbFile, "-wal", &copyError);
-    findings->push_back(Str() << "Preference log " << log.string() << " is damaged (" << report.reason << "); "
-                              << (copy ? "kept a copy as " + copy->string() : "could not keep a copy: " + copyError)
-                              << "; recent writes may be lost (" << report.goodFrames << " of " << report.frames
-                              << " frames are read back)");
-}
-
-std::string JoinFindings(const std::vector<std::string>& findings) {
-    std::string line;
-    for (const std::string& finding : findings) line += (line.empty() ? "" : "; ") + finding;
-    return line;
-}
-
-Attempt OpenAndCheck(const fs::path& file) {
-    Attempt attempt;
-    attempt.verdict = PreferenceFileGuard::ExamineFile(file, &attempt.reason);
-    if (attempt.verdict != PreferenceFileGuard::Verdict::Sound) return attempt;
-    attempt.db = SqliteDatabase::Open(file, true, &attempt.reason);
-    if (!attempt.db.IsOpen()) {
-        attempt.verdict = PreferenceFileGuard::VerdictFor(attempt.db.LastCode());
-        return attempt;
-    }
-    // A file found damaged is kept exactly as found, log included: closing must not
-    // checkpoint the log into it.
-    sqlite3_db_config(attempt.db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    attempt.verdict = PreferenceFileGuard::Check(attempt.db, &attempt.reason, &attempt.holdsTable);
-    if (attempt.verdict == PreferenceFileGuard::Verdict::Sound) {
-        sqlite3_db_config(attempt.db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    }
-    return attempt;
-}
-
 }  // namespace
-
-fs::path PreferenceStore::BackupFileFor(const fs::path& dbFile) { return PreferenceFileGuard::BackupFileFor(dbFile); }
-
-fs::path PreferenceStore::DamagedFilePrefixFor(const fs::path& dbFile) {
-    return PreferenceFileGuard::DamagedFilePrefixFor(dbFile);
-}
-
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dbFile, std::string* error) {
-    using Verdict = PreferenceFileGuard::Verdict;
-    auto fail = [error](std::string text) -> std::unique_ptr<PreferenceStore> {
-        if (error) *error = std::move(text);
-        return nullptr;
-    };
-    const fs::path folder = dbFile.has_parent_path() ? dbFile.parent_path() : fs::path(".");
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder)) {
-        return fail(Str() << "cannot create the data folder " << folder.string() << ": "
-                          << (ec ? ec.message() : "a file of that name is in the way"));
-    }
-
-    PreferenceStepHook::Reached(PreferenceStepHook::kOpen);
-    // Whatever this open finds wrong is said in one line at the end.
-    std::vector<std::string> findings;
-    CheckLeftOverLog(dbFile, &findings);
-
-    // No file beside a backup (or beside a left-over log) is not a first launch: a repair
-    // was cut short, or the file was lost. Starting fresh would overwrite the backup.
-    if (!fs::exists(dbFile) && (fs::exists(BackupFileFor(dbFile)) || HasJournal(dbFile))) {
-        std::string note;
-        if (!PreferenceFileGuard::Repair(dbFile, &note)) {
-            return fail(Str() << "the preference file " << dbFile.string() << " is missing and its backup " << note);
-        }
-        findings.push_back("Preference file " + dbFile.string() + " was missing; " + note);
-    }
-
-    Attempt attempt = OpenAndCheck(dbFile);
-    if (attempt.verdict == Verdict::Sound) {
-        std::string configureError;
-        if (!attempt.holdsTable && PreferenceFileGuard::BackupHoldsStore(dbFile)) {
-            attempt.verdict = Verdict::Damaged;
-            attempt.reason = "it holds no preferences while its backup does";
-        } else if (!Configure(attempt.db, &configureError)) {
-            attempt.verdict = PreferenceFileGuard::VerdictFor(attempt.db.LastCode());
-            attempt.reason = configureError;
-        }
-    }
-    if (attempt.verdict == Verdict::Damaged) {
-        attempt.db.Close();
-        std::string note;
-        if (!PreferenceFileGuard::Repair(dbFile, &note)) {
-            return fail(Str() << "the preference file " << dbFile.string() << " is damaged (" << attempt.reason
-                              << ") and " << note);
-        }
-        findings.push_back("Preference file " + dbFile.string() + " was damaged (" + attempt.reason + "); " + note);
-        attempt = OpenAndCheck(dbFile);
-        std::string configureError;
-        if (attempt.verdict == Verdict::Sound && !Configure(attempt.db, &configureError)) {
-            attempt.verdict = Verdict::Unusable;
-            attempt.reason = configureError;
-        }
-    }
-    if (!findings.empty()) Log::Warning(JoinFindings(findings));
-    if (attempt.verdict != Verdict::Sound) {
-        return fail(Str() << "cannot use the preference file " << dbFile.string() << ": " << attempt.reason);
-    }
-
-    // Only now is the store known good, so only now may it replace the backup.
-    std::string backupError;
-    if (!PreferenceFileGuard::TakeBackup(attempt.db, dbFile, &backupError)) {
-        // Not fatal: the store itself is sound; only the safety copy is stale.
-        Log::Warning(Str() << "Could not refresh the preference backup " << BackupFileFor(dbFile).string() << " ("
-                           << backupError << "); the previous backup, if any, is kept");
-    }
-    PreferenceStepHook::Reached(PreferenceStepHook::kCheckpoint);
-    FoldLog(attempt.db.Handle());
-
-    std::unique_ptr<PreferenceStore> store(new PreferenceStore(attempt.db.Release(), dbFile));
-    std::string prepareError;
-    if (!store->PrepareStatements(&prepareError)) {
-        return fail(Str() << "cannot use the preference file " << dbFile.string() << ": " << prepareError);
-    }
-    return store;
-}
-
-std::unique_ptr<PreferenceStore> PreferenceStore::OpenInDataFolder(const std::filesystem::path& overrideDir,
-                                                                   std::string* error) {
-    const std::filesystem::path folder = DataFolder::Resolve(overrideDir);
-    if (!DataFolder::Ensure(folder, error)) return nullptr;
-    DataFolder::SetCurrent(folder);
-    return Open(DataFolder::PreferenceFile(folder), error);
-}
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
     SqliteDatabase db = SqliteDatabase::OpenMemory();
@@ -285,8 +100,15 @@ PreferenceStore::~PreferenceStore() {
     }
     for (sqlite3_stmt*& statement : statements_) sqlite3_finalize(std::exchange(statement, nullptr));
     // A clean exit leaves no log behind (closing folds it only for the last connection).
-    if (!file_.empty()) FoldLog(db_);
+    // The session marker goes once the file holds everything: a kill after that loses
+    // nothing, and a marker left behind always means the log may hold writes.
+    const bool folded = !file_.empty() && SqliteDatabase::FoldLog(db_);
+    if (folded) SessionMarker::Remove(file_);
     sqlite3_close_v2(db_);
+    std::filesystem::path log = file_;
+    log += "-wal";
+    std::error_code ec;
+    if (!file_.empty() && !folded && !std::filesystem::exists(log, ec)) SessionMarker::Remove(file_);
 }
 
 bool PreferenceStore::PrepareStatements(std::string* error) {
@@ -303,7 +125,16 @@ bool PreferenceStore::PrepareStatements(std::string* error) {
 sqlite3_stmt* PreferenceStore::Prepared(Statement which) const { return statements_[static_cast<int>(which)]; }
 
 void PreferenceStore::Fail(std::string_view what, std::string_view key) const {
-    Log::Error(Str() << "Preference store: " << what << " \"" << key << "\" failed: " << sqlite3_errmsg(db_));
+    // One line per kind of failure (what was done, and SQLite's reason): a full disk fails
+    // every write from then on, and a thousand copies of one line say nothing more.
+    const int code = sqlite3_errcode(db_) & 0xff;
+    if (!loggedFailures_.insert(std::string(what) + "/" + std::to_string(code)).second) return;
+    const char* meaning = code == SQLITE_FULL       ? "; the disk is full: progress is not saved until space is freed"
+                          : code == SQLITE_IOERR    ? "; the disk reported an error: progress may not be saved"
+                          : code == SQLITE_READONLY ? "; the save can no longer be written: progress is not saved"
+                                                    : "";
+    Log::Error(Str() << "Preference store: " << what << " \"" << key << "\" failed: " << sqlite3_errmsg(db_) << meaning
+                     << " (further failures like this one are not logged)");
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -20,7 +20,28 @@ SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept {
     return *this;
 }
 
+#ifdef WK_STORE_TEST_HOOKS
+namespace {
+SqliteDatabase::OpenFault& InjectedOpenFault() {
+    static SqliteDatabase::OpenFault fault;
+    return fault;
+}
+}  // namespace
+
+void SqliteDatabase::SetOpenFaultForTesting(OpenFault fault) { InjectedOpenFault() = std::move(fault); }
+#endif
+
 SqliteDatabase SqliteDatabase::Open(const std::filesystem::path& file, bool create, std::string* error) {
+#ifdef WK_STORE_TEST_HOOKS
+    if (InjectedOpenFault()) {
+        if (const int rc = InjectedOpenFault()(file)) {
+            if (error) *error = sqlite3_errstr(rc);
+            SqliteDatabase failed;
+            failed.lastCode_ = rc & 0xff;
+            return failed;
+        }
+    }
+#endif
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (create) flags |= SQLITE_OPEN_CREATE;
@@ -33,8 +54,8 @@ SqliteDatabase SqliteDatabase::Open(const std::filesystem::path& file, bool crea
         return failed;
     }
     sqlite3_extended_result_codes(db, 1);
-    // Another process (the prefs tool beside a running game) may hold the write lock for
-    // a moment; waiting briefly is better than failing the write.
+    // The store's lock keeps other instances out, but an outside reader (the sqlite3
+    // shell) may hold SQLite's lock for a moment; waiting briefly beats failing the write.
     sqlite3_busy_timeout(db, 3000);
     return SqliteDatabase(db);
 }
@@ -109,6 +130,10 @@ bool SqliteDatabase::QueryLines(std::string_view sql, std::vector<std::string>* 
     }
     sqlite3_finalize(statement);
     return rc == SQLITE_OK;
+}
+
+bool SqliteDatabase::FoldLog(sqlite3* db) {
+    return sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool SqliteDatabase::Copy(SqliteDatabase& source, SqliteDatabase& destination, std::string* error) {

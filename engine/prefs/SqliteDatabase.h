@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,13 @@ public:
     static SqliteDatabase Open(const std::filesystem::path& file, bool create, std::string* error);
     static SqliteDatabase OpenMemory();
 
+#ifdef WK_STORE_TEST_HOOKS
+    // Makes Open fail with the SQLite result code returned for a file (0: open as usual),
+    // so tests can meet a disk error, a busy or full disk. Empty restores the real open.
+    using OpenFault = std::function<int(const std::filesystem::path&)>;
+    static void SetOpenFaultForTesting(OpenFault fault);
+#endif
+
     bool IsOpen() const { return db_ != nullptr; }
     sqlite3* Handle() const { return db_; }
     // Hands the connection to a new owner; this object is closed afterwards.
@@ -41,6 +49,10 @@ public:
 
     // Replaces the whole content of destination with source's, page by page.
     static bool Copy(SqliteDatabase& source, SqliteDatabase& destination, std::string* error);
+
+    // Copies all of db's write-ahead log into its file and empties the log. True when it all
+    // went in (false: another connection was reading, or the disk failed).
+    static bool FoldLog(sqlite3* db);
 
     // Primary result code of the last failed call (SQLITE_OK when none failed).
     int LastCode() const { return lastCode_; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace wk {
 namespace {
@@ -70,6 +71,7 @@ WriteAheadLogCheck::Report WriteAheadLogCheck::Examine(std::string_view log) {
     const Checksum stored{BigEndian32(log, 24), BigEndian32(log, 28)};
     Checksum running = Extend({}, log, 0, 24, bigEndian);
     if (!(running == stored)) return damaged("its header fails its checksum, which hides every frame after it");
+    report.salts = std::string(log.substr(16, 8));
     const uint32_t salt1 = BigEndian32(log, 16);
     const uint32_t salt2 = BigEndian32(log, 20);
 
@@ -86,6 +88,7 @@ WriteAheadLogCheck::Report WriteAheadLogCheck::Examine(std::string_view log) {
         next = Extend(next, log, at + kFrameHeaderSize, pageSize, bigEndian);
         if (!(next == Checksum{BigEndian32(log, at + 16), BigEndian32(log, at + 20)})) break;
         running = next;
+        if (BigEndian32(log, at + 4) != 0) report.committedFrames = frame + 1;
     }
     report.goodFrames = frame;
     if (frame == report.frames) return report;
@@ -107,15 +110,63 @@ WriteAheadLogCheck::Report WriteAheadLogCheck::Examine(std::string_view log) {
     return report;
 }
 
-WriteAheadLogCheck::Report WriteAheadLogCheck::ExamineFile(const std::filesystem::path& logFile) {
+namespace {
+
+// Callers have checked the path is a regular file (or absent), so this never opens a FIFO.
+std::string ReadAll(const std::filesystem::path& file, std::size_t limit) {
     std::string bytes;
-    if (std::FILE* f = std::fopen(logFile.c_str(), "rb")) {
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
         char buffer[16384];
         std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+        while (bytes.size() < limit && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
         std::fclose(f);
     }
-    return Examine(bytes);
+    return bytes;
+}
+
+// The index header: two copies of 48 bytes, in the machine's byte order: version, unused,
+// change counter, "initialised", checksum order, page size, last committed frame, pages,
+// frame checksum, the log's salts, the header's checksum.
+constexpr std::size_t kIndexHeaderCopy = 48;
+
+}  // namespace
+
+WriteAheadLogCheck::Report WriteAheadLogCheck::ExamineFile(const std::filesystem::path& logFile) {
+    return Examine(ReadAll(logFile, SIZE_MAX));
+}
+
+WriteAheadLogCheck::Index WriteAheadLogCheck::ExamineIndex(std::string_view shm) {
+    Index index;
+    if (shm.size() < 2 * kIndexHeaderCopy) return index;
+    // A copy being rewritten when the writer died differs from the other: trust neither.
+    if (shm.substr(0, kIndexHeaderCopy) != shm.substr(kIndexHeaderCopy, kIndexHeaderCopy)) return index;
+    uint32_t version = 0;
+    uint32_t maxFrame = 0;
+    std::memcpy(&version, shm.data(), 4);
+    std::memcpy(&maxFrame, shm.data() + 16, 4);
+    if (version != kFormatVersion || shm[12] != 1) return index;
+    index.valid = true;
+    index.committedFrames = maxFrame;
+    index.salts = std::string(shm.substr(32, 8));
+    return index;
+}
+
+WriteAheadLogCheck::Index WriteAheadLogCheck::ExamineIndexFile(const std::filesystem::path& shmFile) {
+    return ExamineIndex(ReadAll(shmFile, 2 * kIndexHeaderCopy));
+}
+
+std::string WriteAheadLogCheck::CompareWithIndex(const Report& log, bool logExists, const Index& index) {
+    if (!index.valid || index.committedFrames == 0) return {};
+    const std::string promised = std::to_string(index.committedFrames) + " committed frame" +
+                                 (index.committedFrames == 1 ? "" : "s");
+    if (!logExists) return "is gone, though its index says it held " + promised;
+    if (log.salts.empty()) return "was cut to its header or less, though its index says it held " + promised;
+    if (log.salts != index.salts) return "is not the log its index describes (" + promised + ")";
+    if (log.committedFrames < index.committedFrames) {
+        return "was cut short: it holds " + std::to_string(log.committedFrames) + " of the " + promised +
+               " its index describes";
+    }
+    return {};
 }
 
 }  // namespace wk

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PreferenceStepHook.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -132,6 +133,7 @@ protected:
 };
 
 TEST_F(SaveKillTest, KillsAtRandomMomentsAndAtEveryStepLoseNoAcknowledgedWrite) {
+    if (!PreferenceStepHook::kCompiledIn) GTEST_SKIP() << "a Release build has no step hook to stop at";
     std::mt19937 random(kSeed);
     auto pick = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
     int kills = 0;

@@ -16,64 +16,39 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/PreferenceStepHook.h"
 #include "support/LogCapture.h"
+#include "support/StoreDamage.h"
 #include "support/TempDir.h"
 
 namespace wk {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CutTo;
+using test::EditedWithSql;
+using test::KeptAside;
 using test::LogCapture;
+using test::ReadBytes;
+using test::Replaced;
 using test::TempDir;
-
-std::string ReadBytes(const fs::path& file) {
-    std::string bytes;
-    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-        std::fclose(f);
-    }
-    return bytes;
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << file;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
-
-std::vector<fs::path> KeptAside(const fs::path& folder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with("prefs.db.damaged-")) found.push_back(entry.path());
-    }
-    return found;
-}
-
-fs::path WithSuffix(fs::path file, const char* suffix) {
-    file += suffix;
-    return file;
-}
-
-std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
-    const size_t at = bytes.find(from);
-    if (at != std::string::npos) bytes.replace(at, from.size(), to);
-    return bytes;
-}
-
-std::string WithByte(std::string bytes, size_t at, unsigned char value) {
-    if (bytes.size() > at) bytes[at] = static_cast<char>(value);
-    return bytes;
-}
+using test::WithByte;
+using test::WithSuffix;
+using test::WriteBytes;
 
 // ---- Damage to the database file ----
+
+// What a repair can bring back of a damaged file on its own, without the backup.
+enum class Recovers {
+    Nothing,     // unreadable: only a backup helps
+    Everything,  // a mended copy checks sound: every key, newest values, backup or not
+    Rows,        // the rows can be read back, but the file is not the store's
+};
 
 struct FileDamage {
     const char* name;
     std::string (*apply)(const std::string& intact);
+    Recovers recovers = Recovers::Nothing;
 };
 
 const FileDamage kFileDamages[] = {
@@ -81,9 +56,10 @@ const FileDamage kFileDamages[] = {
     {"one byte", [](const std::string&) { return std::string("S"); }},
     {"header only", [](const std::string& intact) { return intact.substr(0, 100); }},
     {"first page only", [](const std::string& intact) { return intact.substr(0, 4096); }},
-    {"write version 7", [](const std::string& intact) { return WithByte(intact, 18, 7); }},
-    {"write version 255", [](const std::string& intact) { return WithByte(intact, 18, 0xFF); }},
-    {"read version 7", [](const std::string& intact) { return WithByte(intact, 19, 7); }},
+    {"write version 7", [](const std::string& intact) { return WithByte(intact, 18, 7); }, Recovers::Everything},
+    {"write version 255", [](const std::string& intact) { return WithByte(intact, 18, 0xFF); }, Recovers::Everything},
+    {"read version 7", [](const std::string& intact) { return WithByte(intact, 19, 7); }, Recovers::Everything},
+    {"write version 3", [](const std::string& intact) { return WithByte(intact, 18, 3); }, Recovers::Everything},
     {"schema format 9", [](const std::string& intact) { return WithByte(intact, 47, 0x09); }},
     {"page size byte", [](const std::string& intact) { return WithByte(intact, 16, 0x03); }},
     {"zeroed first page", [](const std::string& intact) {
@@ -106,10 +82,17 @@ const FileDamage kFileDamages[] = {
          return bytes;
      }},
     // Someone edited the table's definition in the file: integers would no longer fit it.
-    {"check list edited", [](const std::string& intact) { return Replaced(intact, "'int'", "'inx'"); }},
+    {"check list edited", [](const std::string& intact) { return Replaced(intact, "'int'", "'inx'"); },
+     Recovers::Rows},
     {"table renamed", [](const std::string& intact) {
          return Replaced(intact, "CREATE TABLE prefs", "CREATE TABLE prefz");
      }},
+    // Edits SQLite itself accepts, found only by comparing the schema with the store's.
+    {"trigger added", [](const std::string& intact) {
+         return EditedWithSql(intact, "CREATE TRIGGER gone AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END");
+     }, Recovers::Rows},
+    {"table added", [](const std::string& intact) { return EditedWithSql(intact, "CREATE TABLE extra (x)"); },
+     Recovers::Rows},
 };
 
 struct RepairCase {
@@ -120,26 +103,7 @@ struct RepairCase {
 class PreferenceStoreDamageTest : public ::testing::TestWithParam<RepairCase> {
 protected:
     fs::path File() const { return dir / "prefs.db"; }
-
-    std::unique_ptr<PreferenceStore> OpenStore() {
-        std::string error;
-        auto store = PreferenceStore::Open(File(), &error);
-        EXPECT_NE(store, nullptr) << error;
-        return store;
-    }
-
-    // A played save: 300 entries and points of 4200 backed up by a launch, then a later
-    // write of 9999 that only the damaged file holds.
-    void PlaySave() {
-        {
-            auto store = OpenStore();
-            for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
-            store->SetInt("points", 4200);
-        }
-        OpenStore().reset();
-        auto store = OpenStore();
-        store->SetInt("points", 9999);
-    }
+    std::unique_ptr<PreferenceStore> OpenStore() { return test::OpenStoreAt(File()); }
 
     // Writes of every kind work and survive the next launch, which has nothing to say.
     void ExpectAWorkingStore(std::unique_ptr<PreferenceStore> store) {
@@ -155,6 +119,7 @@ protected:
         EXPECT_EQ(again->GetFloat("after-float"), 0.5f);
         EXPECT_EQ(again->GetString("after-text"), "ok");
         EXPECT_EQ(log.Lines().size(), 0u) << "the repaired store should open quietly: " << log.Text();
+        EXPECT_EQ(again->LastRepairNotice(), "");
     }
 
     TempDir dir;
@@ -162,7 +127,7 @@ protected:
 
 TEST_P(PreferenceStoreDamageTest, EndsInAWorkingStoreWithTheRightValuesAndOneLine) {
     const RepairCase& c = GetParam();
-    PlaySave();
+    test::PlaySave(File());
     if (!c.withBackup) fs::remove(PreferenceStore::BackupFileFor(File()));
     const std::string damaged = c.damage.apply(ReadBytes(File()));
     ASSERT_NE(damaged, ReadBytes(File())) << "the damage changed nothing";
@@ -174,11 +139,23 @@ TEST_P(PreferenceStoreDamageTest, EndsInAWorkingStoreWithTheRightValuesAndOneLin
     ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
     const std::string line = log.Lines()[0].text;
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
-    if (c.withBackup) {
+    EXPECT_NE(store->LastRepairNotice(), "") << "the player is told";
+    const Recovers recovers = c.damage.recovers;
+    if (recovers == Recovers::Everything) {
+        EXPECT_EQ(store->GetInt("points"), 9999) << line;
+        EXPECT_EQ(store->Entries().size(), 301u);
+        EXPECT_NE(line.find("recovered all 301 keys"), std::string::npos) << line;
+        EXPECT_NE(store->LastRepairNotice().find("no progress was lost"), std::string::npos);
+    } else if (c.withBackup) {
         EXPECT_EQ(store->GetInt("points"), 4200);
         EXPECT_EQ(store->GetString("key299"), std::string(40, 'v'));
         EXPECT_EQ(store->Entries().size(), 301u);
         EXPECT_NE(line.find("restored the backup"), std::string::npos) << line;
+        EXPECT_NE(store->LastRepairNotice().find("progress since"), std::string::npos) << store->LastRepairNotice();
+    } else if (recovers == Recovers::Rows) {
+        EXPECT_EQ(store->GetInt("points"), 9999) << line;
+        EXPECT_EQ(store->Entries().size(), 301u) << line;
+        EXPECT_NE(line.find("read back 301 keys from the damaged file"), std::string::npos) << line;
     } else {
         EXPECT_TRUE(store->Entries().empty());
         EXPECT_NE(line.find("fresh store"), std::string::npos) << line;
@@ -188,7 +165,7 @@ TEST_P(PreferenceStoreDamageTest, EndsInAWorkingStoreWithTheRightValuesAndOneLin
     EXPECT_EQ(ReadBytes(aside[0]), damaged) << "the damaged file is kept exactly as found";
     EXPECT_NE(line.find(aside[0].string()), std::string::npos) << line;
     ExpectAWorkingStore(std::move(store));
-    if (c.withBackup) {
+    if (c.withBackup && recovers != Recovers::Everything) {
         // The next launch backed up the restored store, not an empty one.
         std::string error;
         auto backup = PreferenceStore::Open(PreferenceStore::BackupFileFor(File()), &error);
@@ -207,9 +184,7 @@ std::vector<RepairCase> AllRepairCases() {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<RepairCase>& info) {
-    std::string name = std::string(info.param.damage.name) + (info.param.withBackup ? " with backup" : " alone");
-    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
+    return test::TestName(std::string(info.param.damage.name) + (info.param.withBackup ? " with backup" : " alone"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PreferenceStoreDamageTest, ::testing::ValuesIn(AllRepairCases()), CaseName);
@@ -273,6 +248,7 @@ TEST(PreferenceStoreDamageSweepTest, NoDamageLosesAWriteSilently) {
     // cell contents, so such a change reads back as a different value; SQLite cannot see it.
     int quiet = 0;
     int repaired = 0;
+    int mendedCount = 0;
     for (const auto& [name, damaged] : cases) {
         SCOPED_TRACE(name);
         for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove(entry.path());
@@ -287,13 +263,16 @@ TEST(PreferenceStoreDamageSweepTest, NoDamageLosesAWriteSilently) {
         } else {
             ++repaired;
             EXPECT_EQ(log.Lines().size(), 1u) << log.Text();
-            EXPECT_EQ(store->Entries(), backupEntries) << log.Text();
+            // A header field mended brings back the newest values; else the backup's.
+            const bool mended = log.CountContaining("recovered all") == 1;
+            EXPECT_EQ(store->Entries(), mended ? nowEntries : backupEntries) << log.Text();
+            mendedCount += mended;
         }
         store->SetInt("after", 1);
         EXPECT_EQ(store->GetInt("after"), 1);
     }
-    std::printf("[ sweep    ] %zu damage cases: %d harmless, %d repaired from the backup\n", cases.size(), quiet,
-                repaired);
+    std::printf("[ sweep    ] %zu damage cases: %d harmless, %d repaired (%d of them mended in place)\n", cases.size(),
+                quiet, repaired, mendedCount);
 }
 
 // A store that holds none of our tables while its backup does has lost everything: a file
@@ -355,6 +334,7 @@ TEST(PreferenceStoreInterruptedRepairTest, NoStoreButABackupRestoresTheBackup) {
 // hook); the parent kills it there. Whatever step it died at, the next launch ends with
 // the backup's values and the backup itself intact.
 TEST(PreferenceStoreInterruptedRepairTest, AKillAtAnyStepOfTheRepairLosesNothing) {
+    if (!PreferenceStepHook::kCompiledIn) GTEST_SKIP() << "a Release build has no step hook to stop at";
     const char* steps[] = {"open", "repair-copied", "repair-moved-aside", "repair-restored", "backup", "checkpoint"};
     for (const char* step : steps) {
         SCOPED_TRACE(step);

@@ -200,17 +200,6 @@ TEST_F(PreferenceStoreTest, AKilledWriterLosesNothingThatAReturnedCallWrote) {
     EXPECT_FALSE(store->HasKey("before"));
 }
 
-// The prefs tool may run beside the game: both connections see each other's writes.
-TEST_F(PreferenceStoreTest, ASecondOpenerSeesWritesAtOnce) {
-    auto game = OpenStore();
-    auto tool = OpenStore();
-    ASSERT_TRUE(game && tool);
-    tool->SetInt("points", 500);
-    EXPECT_EQ(game->GetInt("points"), 500);
-    game->SetString("name", "Luna");
-    EXPECT_EQ(tool->GetString("name"), "Luna");
-}
-
 // ---- Opening and repair ----
 
 std::string ReadFile(const std::filesystem::path& file) {

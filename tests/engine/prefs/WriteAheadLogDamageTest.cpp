@@ -11,10 +11,12 @@
 
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/LogCapture.h"
+#include "support/StoreDamage.h"
 #include "support/TempDir.h"
 
 namespace wk {
@@ -22,29 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::LogCapture;
+using test::ReadBytes;
 using test::TempDir;
+using test::WriteBytes;
 
 constexpr size_t kLogHeader = 32;
 constexpr size_t kFrame = 24 + 4096;
 constexpr int kLateWrites = 20;
-
-std::string ReadBytes(const fs::path& file) {
-    std::string bytes;
-    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-        std::fclose(f);
-    }
-    return bytes;
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << file;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
 
 size_t Frames(const std::string& log) { return (log.size() - kLogHeader) / kFrame; }
 size_t FrameAt(size_t frame) { return kLogHeader + frame * kFrame; }
@@ -54,26 +40,42 @@ std::string Flipped(std::string bytes, size_t at) {
     return bytes;
 }
 
+// Every write is one frame: the cut cases below count on it.
+std::string CutAtFrame(const std::string& log, size_t frame) { return test::CutTo(log, FrameAt(frame)); }
+
+// The damaged log; nullopt: the log is removed.
+using Damaged = std::optional<std::string>;
+
 struct LogDamage {
     const char* name;
-    std::string (*apply)(const std::string& log);
+    Damaged (*apply)(const std::string& log);
 };
 
 const LogDamage kLogDamages[] = {
-    {"page of a middle frame", [](const std::string& log) { return Flipped(log, FrameAt(Frames(log) / 2) + 24 + 700); }},
-    {"salt of a middle frame", [](const std::string& log) { return Flipped(log, FrameAt(Frames(log) / 2) + 9); }},
-    {"checksum of a middle frame", [](const std::string& log) { return Flipped(log, FrameAt(Frames(log) / 2) + 19); }},
-    {"zeroed middle frame", [](const std::string& log) {
+    {"page of a middle frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) / 2) + 24 + 700); }},
+    {"salt of a middle frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) / 2) + 9); }},
+    {"checksum of a middle frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) / 2) + 19); }},
+    {"zeroed middle frame", [](const std::string& log) -> Damaged {
          std::string bytes = log;
          for (size_t i = 0; i < kFrame; ++i) bytes[FrameAt(Frames(log) / 2) + i] = '\0';
          return bytes;
      }},
-    {"page of the first frame", [](const std::string& log) { return Flipped(log, FrameAt(0) + 24 + 3000); }},
-    {"page of the last frame", [](const std::string& log) { return Flipped(log, FrameAt(Frames(log) - 1) + 24 + 100); }},
-    {"commit mark of the last frame", [](const std::string& log) { return Flipped(log, FrameAt(Frames(log) - 1) + 7); }},
-    {"log header magic", [](const std::string& log) { return Flipped(log, 1); }},
-    {"log header salt", [](const std::string& log) { return Flipped(log, 17); }},
-    {"log header page size", [](const std::string& log) { return Flipped(log, 10); }},
+    {"page of the first frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(0) + 24 + 3000); }},
+    {"page of the last frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) - 1) + 24 + 100); }},
+    {"commit mark of the last frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) - 1) + 7); }},
+    {"log header magic", [](const std::string& log) -> Damaged { return Flipped(log, 1); }},
+    {"log header salt", [](const std::string& log) -> Damaged { return Flipped(log, 17); }},
+    {"log header page size", [](const std::string& log) -> Damaged { return Flipped(log, 10); }},
+    // Cut short: what SQLite reads back looks whole, but the index of the last session
+    // says more was committed.
+    {"cut to 0 bytes", [](const std::string&) -> Damaged { return std::string(); }},
+    {"cut to the header", [](const std::string& log) -> Damaged { return test::CutTo(log, kLogHeader); }},
+    {"cut inside the header", [](const std::string& log) -> Damaged { return test::CutTo(log, 20); }},
+    {"cut mid-frame", [](const std::string& log) -> Damaged { return test::CutTo(log, FrameAt(Frames(log) / 2) + 1000); }},
+    {"cut at a middle frame boundary", [](const std::string& log) -> Damaged { return CutAtFrame(log, Frames(log) / 2); }},
+    {"cut after the first frame", [](const std::string& log) -> Damaged { return CutAtFrame(log, 1); }},
+    {"one byte short", [](const std::string& log) -> Damaged { return test::CutTo(log, log.size() - 1); }},
+    {"removed", [](const std::string&) -> Damaged { return Damaged(); }},
 };
 
 struct LogCase {
@@ -86,35 +88,13 @@ protected:
     fs::path File() const { return dir / "prefs.db"; }
     fs::path LogFile() const { return dir / "prefs.db-wal"; }
 
-    std::unique_ptr<PreferenceStore> OpenStore() {
-        std::string error;
-        auto store = PreferenceStore::Open(File(), &error);
-        EXPECT_NE(store, nullptr) << error;
-        return store;
-    }
+    std::unique_ptr<PreferenceStore> OpenStore() { return test::OpenStoreAt(File()); }
 
-    // 300 entries checkpointed into the file by a launch, then a writer killed after
-    // kLateWrites acknowledged writes that only its log holds.
+    // A played save, then a writer killed after kLateWrites acknowledged writes that only
+    // its log holds.
     void LeaveALog() {
-        {
-            auto store = OpenStore();
-            for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
-            store->SetInt("points", 4200);
-        }
-        OpenStore().reset();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::string error;
-            auto store = PreferenceStore::Open(File(), &error);
-            if (!store) _exit(3);
-            for (int i = 0; i < kLateWrites; ++i) store->SetInt("late" + std::to_string(i), i);
-            kill(getpid(), SIGKILL);
-            _exit(4);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        test::PlaySave(File());
+        ASSERT_TRUE(test::LeaveALog(File(), kLateWrites));
         ASSERT_GE(Frames(ReadBytes(LogFile())), static_cast<size_t>(kLateWrites));
     }
 
@@ -134,8 +114,12 @@ TEST_P(WriteAheadLogDamageTest, IsSaidInOneLineAndKeptAside) {
     const LogCase& c = GetParam();
     LeaveALog();
     if (!c.withBackup) fs::remove(PreferenceStore::BackupFileFor(File()));
-    const std::string damaged = c.damage.apply(ReadBytes(LogFile()));
-    WriteBytes(LogFile(), damaged);
+    const Damaged damaged = c.damage.apply(ReadBytes(LogFile()));
+    if (damaged) {
+        WriteBytes(LogFile(), *damaged);
+    } else {
+        fs::remove(LogFile());
+    }
 
     LogCapture log;
     auto store = OpenStore();
@@ -144,8 +128,9 @@ TEST_P(WriteAheadLogDamageTest, IsSaidInOneLineAndKeptAside) {
     const std::string line = log.Lines()[0].text;
     EXPECT_NE(line.find("recent writes may be lost"), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_NE(store->LastRepairNotice().find("may have been lost"), std::string::npos) << store->LastRepairNotice();
     // What the file held before the log is all there.
-    EXPECT_EQ(store->GetInt("points"), 4200);
+    EXPECT_EQ(store->GetInt("points"), 9999);
     EXPECT_EQ(store->GetString("key299"), std::string(40, 'v'));
     // The late writes come back up to the damaged frame, in order: never a later one
     // without the earlier ones.
@@ -155,13 +140,15 @@ TEST_P(WriteAheadLogDamageTest, IsSaidInOneLineAndKeptAside) {
         EXPECT_FALSE(found && gap) << "late" << i << " is back but an earlier write is not";
         gap = gap || !found;
     }
+    // The file and its log are kept as found.
     std::vector<std::string> copies;
-    for (const auto& entry : fs::directory_iterator(dir.Path())) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with("prefs.db.damaged-") && name.ends_with("-wal")) copies.push_back(ReadBytes(entry.path()));
+    std::vector<std::string> fileCopies;
+    for (const fs::path& path : test::KeptAside(dir.Path())) {
+        (path.string().ends_with("-wal") ? copies : fileCopies).push_back(ReadBytes(path));
     }
-    ASSERT_EQ(copies.size(), 1u) << "a copy of the damaged log is kept aside";
-    EXPECT_EQ(copies[0], damaged);
+    ASSERT_EQ(copies.size(), damaged ? 1u : 0u) << "a copy of the damaged log is kept aside";
+    if (damaged) EXPECT_EQ(copies[0], *damaged);
+    ASSERT_EQ(fileCopies.size(), 1u) << "a copy of the file the log belongs to is kept aside";
 
     store->SetInt("after", 1);
     store.reset();
@@ -183,11 +170,39 @@ std::vector<LogCase> AllLogCases() {
 
 INSTANTIATE_TEST_SUITE_P(Table, WriteAheadLogDamageTest, ::testing::ValuesIn(AllLogCases()),
                          [](const ::testing::TestParamInfo<LogCase>& info) {
-                             std::string name =
-                                 std::string(info.param.damage.name) + (info.param.withBackup ? " with backup" : " alone");
-                             for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
+                             return test::TestName(std::string(info.param.damage.name) +
+                                                   (info.param.withBackup ? " with backup" : " alone"));
                          });
+
+// The log cut at every frame boundary short of its end, and one byte short of each: every
+// cut that loses a committed write is said.
+TEST_F(WriteAheadLogDamageTest, CuttingTheLogAnywhereIsSaid) {
+    LeaveALog();
+    const std::string file = ReadBytes(File());
+    const std::string intactLog = ReadBytes(LogFile());
+    const std::string index = ReadBytes(test::WithSuffix(File(), "-shm"));
+    const std::string backup = ReadBytes(PreferenceStore::BackupFileFor(File()));
+    const size_t frames = Frames(intactLog);
+    int cases = 0;
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (const size_t length : {FrameAt(frame), FrameAt(frame + 1) - 1}) {
+            SCOPED_TRACE("cut to " + std::to_string(length));
+            for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove(entry.path());
+            WriteBytes(File(), file);
+            WriteBytes(PreferenceStore::BackupFileFor(File()), backup);
+            WriteBytes(test::WithSuffix(File(), "-shm"), index);
+            WriteBytes(LogFile(), test::CutTo(intactLog, length));
+            LogCapture log;
+            auto store = OpenStore();
+            ASSERT_NE(store, nullptr);
+            EXPECT_EQ(log.CountContaining("recent writes may be lost"), 1u) << log.Text();
+            EXPECT_EQ(log.Lines().size(), 1u) << log.Text();
+            EXPECT_EQ(store->GetInt("points"), 9999);
+            ++cases;
+        }
+    }
+    std::printf("[ log      ] %d cut logs, each reported\n", cases);
+}
 
 // Every frame of the log damaged in turn, in its header and in its page: each one is said.
 TEST_F(WriteAheadLogDamageTest, DamageToAnyFrameIsSaid) {
@@ -209,7 +224,7 @@ TEST_F(WriteAheadLogDamageTest, DamageToAnyFrameIsSaid) {
             ASSERT_NE(store, nullptr);
             EXPECT_EQ(log.CountContaining("recent writes may be lost"), 1u) << log.Text();
             EXPECT_EQ(log.Lines().size(), 1u) << log.Text();
-            EXPECT_EQ(store->GetInt("points"), 4200);
+            EXPECT_EQ(store->GetInt("points"), 9999);
             ++cases;
         }
     }
