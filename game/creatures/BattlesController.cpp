@@ -252,6 +252,7 @@ void BattlesController::OnEnemyRemoved(Enemy* enemy) {
 
 void BattlesController::ShowGameWon() {
     if (!running_) return;
+    const int awardValue = GameData::Get().arena.winPoints;
     won_ = true;
     Finish();
     Controller::UpdateCurrency(awardValue);

@@ -3,6 +3,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "game/content/FamilyTuning.h"
 #include "game/core/Controller.h"
 #include "game/player/ZrPlayer.h"
 #include "game/session/GameController.h"
@@ -38,6 +39,7 @@ void Mushroom::OnTriggerExit(Collider& other) {
 
 void Mushroom::Eat() {
     if (eaten_) return;
+    const int kPoints = FamilyTuning::Get().mushroomPoints;
     eaten_ = true;
     Controller::UpdateCurrency(kPoints);
     if (GameController* gc = GameController::SharedController()) gc->UpdateData(kPoints, 0, 0);

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Controller.h"
+#include "game/content/GameData.h"
 #include "game/content/Strings.h"
 #include "game/player/PlayerContacts.h"
 #include "game/session/GameController.h"
@@ -87,6 +88,7 @@ void QuestItem::Notify(const std::string& text) {
 }
 
 void QuestItem::PayReward() {
+    const int kRewardPoints = GameData::Get().collectibles.rewardPoints;
     Controller::UpdateCurrency(kRewardPoints);
     if (GameController* gc = GameController::SharedController()) gc->UpdateData(kRewardPoints, 0, 0);
 }

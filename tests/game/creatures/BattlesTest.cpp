@@ -223,7 +223,7 @@ TEST_F(BattlesTest, WonLevelPaysStoresThreeStarsAndUnlocksTheNext) {
     b.OnEnemyDeath(nullptr);
     EXPECT_TRUE(b.HasWon());
     EXPECT_EQ(BattleButton::GetStars(1), 3);
-    EXPECT_EQ(Controller::GetCurrency(), before + BattlesController::awardValue);
+    EXPECT_EQ(Controller::GetCurrency(), before + GameData::Get().arena.winPoints);
     EXPECT_EQ(scene.gc().state, State::kGameStateEnded);
     EXPECT_FALSE(b.IsInvoking());
 
