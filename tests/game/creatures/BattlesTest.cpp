@@ -375,7 +375,8 @@ TEST(ArenaLevelsTest, ShippedLevelsAreTwelveAndRiseInDifficulty) {
 }
 
 TEST(ArenaLevelsTest, AWaveAboveSixCreaturesIsRefused) {
-    const auto file = DataFile::Parse("[[level]]\n[[level.wave]]\nWolf = 4\nBear = 3\n", "waves.toml");
+    const auto file = DataFile::Parse("winPoints = 4000\n[[level]]\nhealth = 1.0\ndamage = 1.0\n[[level.wave]]\nWolf = 4\nBear = 3\n",
+                                      "waves.toml");
     const ArenaLevels levels = ArenaLevels::Read(file->Root());
     ASSERT_FALSE(file->Errors().empty());
     EXPECT_EQ(file->Errors().front().rfind("waves.toml:", 0), 0u) << file->Errors().front();
