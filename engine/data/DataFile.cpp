@@ -2,6 +2,7 @@
 #include "engine/data/DataFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -48,18 +49,36 @@ std::filesystem::path& RootOverride() {
 
 // ---- DataTable -------------------------------------------------------------------------
 
+const void* DataTable::Locate(std::string_view key) const {
+    const toml::node* found = node_ ? AsTable(node_)->get(key) : nullptr;
+    if (!found && defaults_) found = AsTable(defaults_)->get(key);
+    return found;
+}
+
 const void* DataTable::Find(std::string_view key) const {
-    if (!node_) return nullptr;
-    const toml::node* found = AsTable(node_)->get(key);
+    const void* found = Locate(key);
     if (found) file_->MarkRead(found);
     return found;
+}
+
+bool DataTable::Missing(std::string_view key) const {
+    if (Locate(key)) return false;
+    if (node_) Error(key, "is missing");
+    return true;
+}
+
+float DataTable::Finite(std::string_view key, double value, float fallback) const {
+    // A float holds up to about 3.4e38; beyond it (1e308) the value would read as infinite.
+    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
+    Error(key, "must be a finite number");
+    return fallback;
 }
 
 std::string DataTable::KeyName(std::string_view key) const {
     return name_.empty() ? std::string(key) : name_ + "." + std::string(key);
 }
 
-bool DataTable::Has(std::string_view key) const { return node_ && AsTable(node_)->contains(key); }
+bool DataTable::Has(std::string_view key) const { return Locate(key) != nullptr; }
 
 std::vector<std::string> DataTable::Keys() const {
     // The parser keeps a table sorted by key; the file's order is the order its writer
@@ -81,14 +100,14 @@ std::vector<std::string> DataTable::Keys() const {
 
 void DataTable::Error(std::string_view key, std::string_view what) const {
     if (!file_) return;
-    const void* at = node_ ? static_cast<const void*>(AsTable(node_)->get(key)) : nullptr;
+    const void* at = Locate(key);
     file_->AddError(file_->Where(at ? at : node_) + ": " + KeyName(key) + ": " + std::string(what));
 }
 
 float DataTable::GetFloat(std::string_view key, float fallback) const {
     auto* node = static_cast<const toml::node*>(Find(key));
     if (!node) return fallback;
-    if (node->is_number()) return static_cast<float>(node->value<double>().value_or(fallback));
+    if (node->is_number()) return Finite(key, node->value<double>().value_or(fallback), fallback);
     Error(key, std::string("expected a number, found ") + TypeName(*node));
     return fallback;
 }
@@ -138,7 +157,12 @@ std::vector<float> DataTable::GetFloats(std::string_view key) const {
             Error(key, std::string("expected a list of numbers, found ") + TypeName(item) + " in it");
             return {};
         }
-        out.push_back(static_cast<float>(item.value<double>().value_or(0.0)));
+        const double v = item.value<double>().value_or(0.0);
+        if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
+            Error(key, "must be finite numbers");
+            return {};
+        }
+        out.push_back(static_cast<float>(v));
     }
     return out;
 }
@@ -164,20 +188,63 @@ std::vector<std::string> DataTable::GetStrings(std::string_view key) const {
 
 Vec3 DataTable::GetVec3(std::string_view key, Vec3 fallback) const {
     if (!Has(key)) return fallback;
+    const std::size_t before = file_->Errors().size();
     const std::vector<float> v = GetFloats(key);
     if (v.size() != 3) {
-        if (!v.empty()) Error(key, "expected three numbers");
+        // Not again when the list was refused already (text in it, a number not finite).
+        if (file_->Errors().size() == before) Error(key, "expected three numbers");
         return fallback;
     }
     return Vec3(v[0], v[1], v[2]);
 }
 
+float DataTable::RequireFloat(std::string_view key) const { return Missing(key) ? 0.0f : GetFloat(key, 0.0f); }
+int DataTable::RequireInt(std::string_view key) const { return Missing(key) ? 0 : GetInt(key, 0); }
+bool DataTable::RequireBool(std::string_view key) const { return Missing(key) ? false : GetBool(key, false); }
+Vec3 DataTable::RequireVec3(std::string_view key) const { return Missing(key) ? Vec3(0.0f) : GetVec3(key, Vec3(0.0f)); }
+
+std::string DataTable::RequireString(std::string_view key) const {
+    if (Missing(key)) return {};
+    const auto* node = static_cast<const toml::node*>(Locate(key));
+    std::string text = GetString(key);
+    if (text.empty() && node->is_string()) Error(key, "must not be empty");
+    return text;
+}
+
+std::vector<std::string> DataTable::RequireStrings(std::string_view key) const {
+    if (Missing(key)) return {};
+    const auto* node = static_cast<const toml::node*>(Locate(key));
+    std::vector<std::string> texts = GetStrings(key);
+    if (texts.empty() && node->is_array() && node->as_array()->empty()) Error(key, "must not be an empty list");
+    return texts;
+}
+
 DataTable DataTable::GetTable(std::string_view key) const {
+    // The same table of the defaults stands behind it (a species' animator lengths).
+    const void* inherited = nullptr;
+    if (defaults_) {
+        const toml::node* d = AsTable(defaults_)->get(key);
+        if (d && d->is_table() && d != static_cast<const toml::node*>(Locate(key))) {
+            inherited = d->as_table();
+            file_->MarkRead(d);
+        }
+    }
     auto* node = static_cast<const toml::node*>(Find(key));
     if (!node) return DataTable(file_, nullptr, KeyName(key));
-    if (const toml::table* table = node->as_table()) return DataTable(file_, table, KeyName(key));
+    if (const toml::table* table = node->as_table()) return DataTable(file_, table, KeyName(key), inherited);
     Error(key, std::string("expected a table, found ") + TypeName(*node));
     return DataTable(file_, nullptr, KeyName(key));
+}
+
+DataTable DataTable::RequireTable(std::string_view key) const {
+    if (node_ && !Locate(key)) Error(key, "the table is missing");
+    return GetTable(key);
+}
+
+DataTable DataTable::Inheriting(const DataTable& defaults) const {
+    DataTable t = *this;
+    if (defaults.node_ != node_) t.defaults_ = defaults.node_;
+    return t;
 }
 
 std::vector<DataTable> DataTable::GetTables(std::string_view key) const {
@@ -222,15 +289,22 @@ std::unique_ptr<DataFile> DataFile::Parse(std::string_view text, std::string dis
 }
 
 std::unique_ptr<DataFile> DataFile::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto refused = [&](const char* what) {
         std::unique_ptr<DataFile> file = Parse("", path.string());
-        file->AddError(path.string() + ": cannot be read");
+        file->AddError(path.string() + ": " + what);
         return file;
-    }
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return refused("is a folder, not a data file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return refused("cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    if (in.bad()) return refused("cannot be read");
+    std::unique_ptr<DataFile> file = Parse(text.str(), path.string());
+    // Comments alone hold nothing: a file emptied by mistake must not start on nothing.
+    if (file->Ok() && file->impl_->document.empty()) file->AddError(path.string() + ": holds no values");
+    return file;
 }
 
 void DataFile::MarkRead(const void* node) const { impl_->read.insert(node); }

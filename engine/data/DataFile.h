@@ -1,9 +1,19 @@
 // DataFile: one hand-edited content file (TOML) under data/, read once at start-up.
-// DataTable is a view of one table in it with typed getters; each getter takes the default
-// that stands when the key is absent. A key of the wrong type, a value a reader refuses
-// (DataTable::Error) and a key that nobody reads (ReportUnread) become lines of the form
-// "file:line: key: what is wrong". All of them are collected, so one launch shows every
-// mistake of a file, and callers refuse to run on a file that has any.
+// DataTable is a view of one table in it with typed getters. The content files give every
+// value the game reads, so readers use the Require getters: a missing key is an error
+// against the table's line. The Get getters take the value that stands when a key is
+// absent, for the few keys whose absence means something ("no extra role").
+//
+// A key of the wrong type, a number that is not finite (nan, inf, or beyond a float), a
+// missing key or table, a value a reader refuses (DataTable::Error) and a key that nobody
+// reads (ReportUnread) become lines of the form "file:line: key: what is wrong". All of
+// them are collected, so one launch shows every mistake of a file, and callers refuse to
+// run on a file that has any. A file that is missing, is a folder or holds nothing is an
+// error of its own.
+//
+// A table may inherit from another (Inheriting): a key it leaves out is read from the
+// other, so entries that share values (a species' usual animator lengths) take them from
+// one [defaults] table of the same file.
 //
 // The file owns the parsed document; tables are cheap views that live as long as it does.
 #pragma once
@@ -25,6 +35,7 @@ public:
     DataTable() = default;  // an absent table: every getter answers its default
 
     bool IsPresent() const { return node_ != nullptr; }
+    // The key is in this table or in the one it inherits from.
     bool Has(std::string_view key) const;
     // Keys in the order the file gives them (for tables keyed by name, e.g. one per species).
     std::vector<std::string> Keys() const;
@@ -38,7 +49,26 @@ public:
     std::vector<float> GetFloats(std::string_view key) const;
     std::vector<std::string> GetStrings(std::string_view key) const;
 
+    // The same, for keys the file must give: a missing key is an error and reads as zero,
+    // false or empty (the launch stops anyway). On an absent table they report nothing:
+    // the table's absence is the error (RequireTable).
+    float RequireFloat(std::string_view key) const;
+    int RequireInt(std::string_view key) const;
+    bool RequireBool(std::string_view key) const;
+    // Text that must not be empty either.
+    std::string RequireString(std::string_view key) const;
+    Vec3 RequireVec3(std::string_view key) const;
+    // A list that must not be empty either.
+    std::vector<std::string> RequireStrings(std::string_view key) const;
+    // True when the key is given; a missing one is an error (for values read another way).
+    bool Require(std::string_view key) const { return !Missing(key); }
+
     DataTable GetTable(std::string_view key) const;
+    // A table the file must give; a missing one is an error (and reads as absent).
+    DataTable RequireTable(std::string_view key) const;
+    // This table, reading the keys it leaves out from `defaults` (its sub-tables inherit
+    // from the sub-tables of the same name there).
+    DataTable Inheriting(const DataTable& defaults) const;
     // An array of tables ([[key]] in the file).
     std::vector<DataTable> GetTables(std::string_view key) const;
 
@@ -51,13 +81,17 @@ public:
 
 private:
     friend class DataFile;
-    DataTable(const DataFile* file, const void* node, std::string name)
-        : file_(file), node_(node), name_(std::move(name)) {}
+    DataTable(const DataFile* file, const void* node, std::string name, const void* defaults = nullptr)
+        : file_(file), node_(node), defaults_(defaults), name_(std::move(name)) {}
     const void* Find(std::string_view key) const;  // marks the key as read
+    const void* Locate(std::string_view key) const;  // without marking
     std::string KeyName(std::string_view key) const;
+    bool Missing(std::string_view key) const;  // reports a required key that is absent
+    float Finite(std::string_view key, double value, float fallback) const;
 
     const DataFile* file_ = nullptr;
-    const void* node_ = nullptr;  // toml::table
+    const void* node_ = nullptr;      // toml::table
+    const void* defaults_ = nullptr;  // toml::table the missing keys are read from
     std::string name_;
 };
 

@@ -32,14 +32,14 @@ struct WaterPackEntry {
 struct ClanFamilyEntry {
     int familyNumber = 0;
     bool shouldBeNear = false;  // placed near the player instead of at its spawn point
-    Vec3 tint{1.0f};
+    Vec3 tint{};
 };
 
 // How a giant shows it is a boss from afar.
 struct BossLook {
-    Vec3 glow{0.3f, 0.1f, 0.0f};   // the body's glow
-    Vec3 crown{1.0f, 0.8f, 0.2f};  // the hovering spiked crown
-    float roarPitch = 70.0f;       // its attack roar
+    Vec3 glow{};        // the body's glow
+    Vec3 crown{};       // the hovering spiked crown
+    float roarPitch{};  // its attack roar
 };
 
 struct BossLadderData {

@@ -17,7 +17,7 @@ using Kind = CollectibleEntry::Kind;
 
 template <NamedEnum E>
 bool ReadType(const DataTable& e, int& out) {
-    const std::string name = e.GetString("type");
+    const std::string name = e.RequireString("type");
     if (auto v = TryParse<E>(name)) {
         out = static_cast<int>(*v);
         return true;
@@ -30,10 +30,12 @@ bool ReadType(const DataTable& e, int& out) {
 
 CollectiblePlan CollectiblePlan::Read(const DataTable& root, const CreatureRoster* roster) {
     CollectiblePlan plan;
+    plan.rewardPoints = root.RequireInt("rewardPoints");
+    if (root.Has("rewardPoints") && plan.rewardPoints < 0) root.Error("rewardPoints", "must not be negative");
     std::set<std::pair<int, int>> seen;
     for (const DataTable& e : root.GetTables("item")) {
         CollectibleEntry item;
-        const std::string kind = e.GetString("kind");
+        const std::string kind = e.RequireString("kind");
         bool ok = true;
         if (kind == "chest") {
             item.kind = Kind::kChest;
@@ -52,7 +54,7 @@ CollectiblePlan CollectiblePlan::Read(const DataTable& root, const CreatureRoste
             e.GetString("type");
             ok = false;
         }
-        item.site = e.GetString("site");
+        item.site = e.RequireString("site");
         if (std::none_of(std::begin(kSites), std::end(kSites), [&](std::string_view n) { return n == item.site; })) {
             e.Error("site", "'" + item.site + "' is not one of ridge, riverBend, cave, island, lavaEdge, lakeShore");
             ok = false;
@@ -60,7 +62,7 @@ CollectiblePlan CollectiblePlan::Read(const DataTable& root, const CreatureRoste
         const std::vector<float> offset = e.GetFloats("offset");
         if (offset.size() == 2) {
             item.offset = {offset[0], offset[1]};
-        } else if (e.Has("offset")) {
+        } else if (e.Require("offset")) {
             e.Error("offset", "two numbers are needed: metres east and north");
         }
         item.showAtStart = e.GetBool("showAtStart", false);

@@ -28,6 +28,7 @@ struct CollectiblePlan {
     // The landmarks the world works out (CollectibleSites).
     static constexpr const char* kSites[] = {"ridge", "riverBend", "cave", "island", "lavaEdge", "lakeShore"};
     std::vector<CollectibleEntry> items;
+    int rewardPoints{};  // what picking up any quest item pays
 
     // Unknown kinds, types and sites, an item listed twice, a guarded chest shown from the
     // start, a gem or hidden chest without guards (it would never appear) and, given the

@@ -14,7 +14,7 @@ namespace {
 // The value named under `key`; an unknown name is an error of the entry.
 template <NamedEnum E>
 bool ReadName(const DataTable& entry, const char* key, E& out) {
-    const std::string name = entry.GetString(key);
+    const std::string name = entry.RequireString(key);
     if (auto value = TryParse<E>(name)) {
         out = *value;
         return true;
@@ -45,7 +45,7 @@ CraftingRecipes CraftingRecipes::Read(const DataTable& root) {
     std::set<int> tatoos;
     for (const DataTable& e : root.GetTables("tattoo")) {
         TatooRecipe t;
-        t.tatooNum = e.GetInt("tattoo", 0);
+        t.tatooNum = e.RequireInt("tattoo");
         bool ok = true;
         if (t.tatooNum < 1 || t.tatooNum > kMaxTreasureTatoo) {
             e.Error("tattoo", "must be a treasure tattoo, 1 to " + std::to_string(kMaxTreasureTatoo));

@@ -31,7 +31,9 @@ int SkinPopulation::PoolSize() const {
 
 void CreaturePopulation::Read(const DataTable& root, const CreatureRoster& roster) {
     skins_.clear();
+    const DataTable groupDefaults = root.RequireTable(kDefaults).RequireTable("group");
     for (const std::string& key : root.Keys()) {
+        if (key == kDefaults) continue;
         const DataTable t = root.GetTable(key);
         const auto skin = TryParse<ReskinGameType>(key);
         if (!skin) {
@@ -39,38 +41,45 @@ void CreaturePopulation::Read(const DataTable& root, const CreatureRoster& roste
             continue;
         }
         SkinPopulation p;
-        p.placementDifference = t.GetFloat("placementDifference", p.placementDifference);
-        if (p.placementDifference < 0.0f) {
-            t.Error("placementDifference", "must not be negative");
-            p.placementDifference = 30.0f;
-        }
+        p.placementDifference = t.RequireFloat("placementDifference");
+        if (p.placementDifference < 0.0f) t.Error("placementDifference", "must not be negative");
+        if (!t.Require("pool")) continue;
         for (const DataTable& e : t.GetTables("pool")) {
             PoolEntry entry;
-            entry.species = e.GetString("species");
-            entry.maxCount = e.GetInt("count", 0);
-            if (entry.species.empty()) e.Error("species", "is missing");
+            entry.species = e.RequireString("species");
+            entry.maxCount = e.RequireInt("count");
             CheckSpecies(e, "species", entry.species, roster);
-            if (entry.maxCount <= 0) e.Error("count", "must be above 0");
+            if (e.Has("count") && entry.maxCount <= 0) e.Error("count", "must be above 0");
             if (!entry.species.empty() && roster.Find(entry.species) && entry.maxCount > 0) p.pool.push_back(entry);
         }
-        for (const DataTable& g : t.GetTables("group")) {
+        for (const DataTable& table : t.GetTables("group")) {
+            const DataTable g = table.Inheriting(groupDefaults);
             CreatureGroup group;
-            group.name = g.GetString("name", "Group");
-            group.landmark = g.GetString("landmark", "Centre");
-            if (!KnownLandmark(group.landmark)) g.Error("landmark", "unknown landmark \"" + group.landmark + "\"");
-            group.offset = g.GetVec3("offset", group.offset);
-            group.smallSpecies = g.GetString("smallSpecies");
-            group.smallCount = g.GetInt("smallCount", group.smallCount);
-            group.spread = g.GetFloat("spread", group.spread);
+            group.name = g.RequireString("name");
+            group.landmark = g.RequireString("landmark");
+            if (!group.landmark.empty() && !KnownLandmark(group.landmark))
+                g.Error("landmark", "unknown landmark \"" + group.landmark + "\"");
+            group.offset = g.RequireVec3("offset");
+            group.smallCount = g.RequireInt("smallCount");
+            // Without small creatures there is no species to name and no circle to spread on.
+            if (group.smallCount > 0) {
+                group.smallSpecies = g.RequireString("smallSpecies");
+                group.spread = g.RequireFloat("spread");
+            } else {
+                group.smallSpecies = g.GetString("smallSpecies");
+                group.spread = g.GetFloat("spread", 0.0f);
+            }
+            // A group without a big creature or a message simply has none.
             group.bigSpecies = g.GetString("bigSpecies");
-            group.smallTriggerRadius = g.GetFloat("smallTriggerRadius", group.smallTriggerRadius);
-            group.bigTriggerRadius = g.GetFloat("bigTriggerRadius", group.bigTriggerRadius);
+            group.smallTriggerRadius = g.RequireFloat("smallTriggerRadius");
+            group.bigTriggerRadius = g.RequireFloat("bigTriggerRadius");
             group.notification = g.GetString("notification");
             CheckSpecies(g, "smallSpecies", group.smallSpecies, roster);
             CheckSpecies(g, "bigSpecies", group.bigSpecies, roster);
             if (group.smallCount < 0) g.Error("smallCount", "must not be negative");
-            if (group.smallTriggerRadius <= 0.0f) g.Error("smallTriggerRadius", "must be above 0");
-            if (group.bigTriggerRadius <= 0.0f) g.Error("bigTriggerRadius", "must be above 0");
+            if (group.spread < 0.0f) g.Error("spread", "must not be negative");
+            if (g.Has("smallTriggerRadius") && group.smallTriggerRadius <= 0.0f) g.Error("smallTriggerRadius", "must be above 0");
+            if (g.Has("bigTriggerRadius") && group.bigTriggerRadius <= 0.0f) g.Error("bigTriggerRadius", "must be above 0");
             p.groups.push_back(group);
         }
         skins_[*skin] = std::move(p);

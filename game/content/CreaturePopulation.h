@@ -29,18 +29,18 @@ struct PoolEntry {
 struct CreatureGroup {
     std::string name;
     std::string landmark;  // "Lake", "Shelter", "Lava", "Spawn1".."Spawn5", "Centre"
-    Vec3 offset{0.0f};     // from the landmark, metres (y is ignored: the group stands on the ground)
+    Vec3 offset{};         // from the landmark, metres (y is ignored: the group stands on the ground)
     std::string smallSpecies;
-    int smallCount = 0;
-    float spread = 8.0f;   // radius of the circle the small creatures stand on
+    int smallCount{};
+    float spread{};          // radius of the circle the small creatures stand on
     std::string bigSpecies;  // empty: none
-    float smallTriggerRadius = 25.0f;
-    float bigTriggerRadius = 12.0f;
+    float smallTriggerRadius{};
+    float bigTriggerRadius{};
     std::string notification;  // shown once when the group is provoked; empty: none
 };
 
 struct SkinPopulation {
-    float placementDifference = 30.0f;
+    float placementDifference{};
     std::vector<PoolEntry> pool;
     std::vector<CreatureGroup> groups;
 
@@ -49,8 +49,10 @@ struct SkinPopulation {
 
 class CreaturePopulation {
 public:
-    // Reads one table per skin; species are checked against `roster`.
+    // Reads one table per skin; species are checked against `roster`. The groups inherit
+    // what they leave out from [defaults.group].
     void Read(const DataTable& root, const CreatureRoster& roster);
+    static constexpr const char* kDefaults = "defaults";
 
     // The skin's population; an empty one for a skin the file leaves out.
     const SkinPopulation& For(ReskinGameType skin) const;

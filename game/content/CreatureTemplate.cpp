@@ -11,16 +11,27 @@
 namespace wk {
 namespace {
 
-using data::Colour;
-using data::NotNegative;
-using data::Positive;
+float Positive(const DataTable& t, std::string_view key) {
+    const float v = t.RequireFloat(key);
+    if (t.Has(key) && v <= 0.0f) t.Error(key, "must be above 0");
+    return v;
+}
 
-int NotNegativeInt(const DataTable& t, std::string_view key, int fallback) {
-    const int v = t.GetInt(key, fallback);
-    if (v < 0) {
-        t.Error(key, "must not be negative");
-        return fallback;
-    }
+float NotNegative(const DataTable& t, std::string_view key) {
+    const float v = t.RequireFloat(key);
+    if (v < 0.0f) t.Error(key, "must not be negative");
+    return v;
+}
+
+int NotNegativeInt(const DataTable& t, std::string_view key) {
+    const int v = t.RequireInt(key);
+    if (v < 0) t.Error(key, "must not be negative");
+    return v;
+}
+
+int AboveZero(const DataTable& t, std::string_view key, std::string_view why) {
+    const int v = t.RequireInt(key);
+    if (t.Has(key) && v <= 0) t.Error(key, "must be above 0" + std::string(why));
     return v;
 }
 
@@ -30,37 +41,37 @@ CreatureTemplate CreatureRoster::ReadOne(const DataTable& t, std::string name) {
     CreatureTemplate c;
     c.name = std::move(name);
     c.displayName = t.GetString("displayName", c.name);
+    if (c.displayName.empty()) t.Error("displayName", "must not be empty");
 
-    c.shape = data::ReadShape(t.GetTable("body"));
     const DataTable body = t.GetTable("body");
+    c.shape = data::ReadShape(body);
     c.bodyPattern = data::ReadPattern(body);
-    c.modelScale = Positive(t, "modelScale", c.modelScale);
-    c.mass = Positive(t, "mass", c.mass);
+    c.modelScale = Positive(t, "modelScale");
+    c.mass = Positive(t, "mass");
     // Without a size of its own the box wraps the scaled body, legs included.
     const CreatureShape& sh = c.shape;
     const float standing = sh.plan == BodyPlan::Crawler ? sh.legLength * 0.5f + sh.bodyHeight : sh.legLength + sh.bodyHeight;
     const Vec3 wrapped = Vec3(std::max(sh.bodyWidth * 1.3f, 0.3f), std::max(standing, 0.3f),
                               std::max(sh.bodyLength + sh.headSize, 0.4f)) * c.modelScale;
     c.colliderSize = t.GetVec3("colliderSize", wrapped);
-    if (c.colliderSize.x <= 0.0f || c.colliderSize.y <= 0.0f || c.colliderSize.z <= 0.0f) {
+    if (c.colliderSize.x <= 0.0f || c.colliderSize.y <= 0.0f || c.colliderSize.z <= 0.0f)
         t.Error("colliderSize", "every side must be above 0");
-        c.colliderSize = Vec3(1.0f);
-    }
 
-    const std::string habitat = t.GetString("habitat", "land");
+    const std::string habitat = t.RequireString("habitat");
     if (habitat == "land") {
         c.type = Constants::EnemyType::kEnemyLand;
     } else if (habitat == "water") {
         c.type = Constants::EnemyType::kEnemyWater;
-    } else {
+    } else if (!habitat.empty()) {
         t.Error("habitat", "must be \"land\" or \"water\"");
     }
-    const std::string role = t.GetString("role", "prey");
+    const std::string role = t.RequireString("role");
     if (role == "predator") {
         c.canAttack = true;
-    } else if (role != "prey") {
+    } else if (role != "prey" && !role.empty()) {
         t.Error("role", "must be \"prey\" or \"predator\"");
     }
+    // A species without an extra role is an ordinary creature.
     if (t.Has("extra")) {
         const std::string extra = t.GetString("extra");
         if (auto e = TryParse<Constants::ExtraType>(extra); e && *e != Constants::ExtraType::kExtraCount)
@@ -68,70 +79,63 @@ CreatureTemplate CreatureRoster::ReadOne(const DataTable& t, std::string name) {
         else
             t.Error("extra", "unknown extra role \"" + extra + "\"");
     }
-    c.isSmall = t.GetBool("isSmall", c.isSmall);
-    c.canFly = t.GetBool("canFly", c.canFly);
-    c.canDrown = t.GetBool("canDrown", c.canDrown);
-    c.onWaterOnly = t.GetBool("onWaterOnly", c.onWaterOnly);
-    c.attackInAir = t.GetBool("attackInAir", c.attackInAir);
-    c.canChangeModelPosOnDeath = t.GetBool("canChangeModelPosOnDeath", c.canChangeModelPosOnDeath);
-    c.canChangeModelPosOnAttack = t.GetBool("canChangeModelPosOnAttack", c.canChangeModelPosOnAttack);
+    c.isSmall = t.RequireBool("isSmall");
+    c.canFly = t.RequireBool("canFly");
+    c.canDrown = t.RequireBool("canDrown");
+    c.onWaterOnly = t.RequireBool("onWaterOnly");
+    c.attackInAir = t.RequireBool("attackInAir");
+    c.canChangeModelPosOnDeath = t.RequireBool("canChangeModelPosOnDeath");
+    c.canChangeModelPosOnAttack = t.RequireBool("canChangeModelPosOnAttack");
     if (c.onWaterOnly && c.type != Constants::EnemyType::kEnemyWater)
         t.Error("onWaterOnly", "a creature that lives in water only needs habitat = \"water\"");
 
-    c.maxHealth = t.GetInt("maxHealth", c.maxHealth);
-    if (c.maxHealth <= 0) {
-        t.Error("maxHealth", "must be above 0");
-        c.maxHealth = 80;
-    }
-    c.rewardValue = NotNegativeInt(t, "rewardValue", c.rewardValue);
-    c.damageValue = NotNegativeInt(t, "damageValue", c.damageValue);
-    c.speed = t.GetInt("speed", c.speed);
-    if (c.speed <= 0) {
-        t.Error("speed", "must be above 0: a creature that cannot move is stuck where it lands");
-        c.speed = 400;
-    }
-    c.smallColliderMultiplier = t.GetInt("smallColliderMultiplier", c.smallColliderMultiplier);
-    c.normalModelYPos = t.GetFloat("normalModelYPos", c.normalModelYPos);
-    c.flyingModelYPos = t.GetFloat("flyingModelYPos", c.flyingModelYPos);
-    c.deathModelYPos = t.GetFloat("deathModelYPos", c.deathModelYPos);
-    c.attackModelYPos = t.GetFloat("attackModelYPos", c.attackModelYPos);
-    c.placementYPosAdd = t.GetFloat("placementYPosAdd", c.placementYPosAdd);
+    c.maxHealth = AboveZero(t, "maxHealth", "");
+    c.rewardValue = NotNegativeInt(t, "rewardValue");
+    c.damageValue = NotNegativeInt(t, "damageValue");
+    c.speed = AboveZero(t, "speed", ": a creature that cannot move is stuck where it lands");
+    c.smallColliderMultiplier = AboveZero(t, "smallColliderMultiplier", "");
+    c.normalModelYPos = t.RequireFloat("normalModelYPos");
+    c.flyingModelYPos = t.RequireFloat("flyingModelYPos");
+    c.deathModelYPos = t.RequireFloat("deathModelYPos");
+    c.attackModelYPos = t.RequireFloat("attackModelYPos");
+    c.placementYPosAdd = t.RequireFloat("placementYPosAdd");
     // A patrol turns within 10 m of its turn points, so a shorter one would turn every step.
-    c.patrolDistance = NotNegative(t, "patrolDistance", c.patrolDistance);
-    if (c.patrolDistance > 0.0f && c.patrolDistance <= 10.5f) {
+    c.patrolDistance = NotNegative(t, "patrolDistance");
+    if (c.patrolDistance > 0.0f && c.patrolDistance <= 10.5f)
         t.Error("patrolDistance", "must be 0 (no patrol) or above 10.5: the patrol turns within 10 m of each end");
-        c.patrolDistance = 0.0f;
-    }
-    c.enableRagdoll = t.GetBool("enableRagdoll", c.enableRagdoll);
-    c.ragdollEnableDelayMultiplier = NotNegative(t, "ragdollEnableDelayMultiplier", c.ragdollEnableDelayMultiplier);
-    c.canBeEaten = t.GetBool("canBeEaten", c.canBeEaten);
+    c.enableRagdoll = t.RequireBool("enableRagdoll");
+    c.ragdollEnableDelayMultiplier = NotNegative(t, "ragdollEnableDelayMultiplier");
+    c.canBeEaten = t.RequireBool("canBeEaten");
 
-    const DataTable anim = t.GetTable("animator");
-    c.idleLength = Positive(anim, "idle", c.idleLength);
-    c.runLength = Positive(anim, "run", c.runLength);
-    c.attackLength = Positive(anim, "attack", c.attackLength);
-    c.deathLength = Positive(anim, "death", c.deathLength);
+    const DataTable anim = t.RequireTable("animator");
+    c.idleLength = Positive(anim, "idle");
+    c.runLength = Positive(anim, "run");
+    c.attackLength = Positive(anim, "attack");
+    c.deathLength = Positive(anim, "death");
 
-    const DataTable sound = t.GetTable("sound");
-    c.attackPitch = Positive(sound, "attackPitch", c.attackPitch);
-    c.deathPitch = Positive(sound, "deathPitch", c.deathPitch);
-    c.deathSound = sound.GetString("death", c.deathSound);
-    if (c.deathSound != "Roar" && c.deathSound != "Howl" && c.deathSound != "Thud" && c.deathSound != "Chime" &&
-        c.deathSound != "Splash") {
+    const DataTable sound = t.RequireTable("sound");
+    c.attackPitch = Positive(sound, "attackPitch");
+    c.deathSound = sound.RequireString("death");
+    const bool pitched = c.deathSound == "Roar" || c.deathSound == "Howl" || c.deathSound == "Chime";
+    if (!c.deathSound.empty() && !pitched && c.deathSound != "Thud" && c.deathSound != "Splash")
         sound.Error("death", "unknown sound \"" + c.deathSound + "\" (Roar, Howl, Thud, Chime or Splash)");
-        c.deathSound = "Roar";
-    }
-    c.markerColor = Colour(t, "markerColor", c.markerColor);
+    // A thud and a splash have no pitch of their own.
+    if (pitched) c.deathPitch = Positive(sound, "deathPitch");
+    else if (sound.Has("deathPitch")) sound.Error("deathPitch", "a " + c.deathSound + " has no pitch");
+    if (t.Require("markerColor")) c.markerColor = data::Colour(t, "markerColor", c.markerColor);
     return c;
 }
 
 void CreatureRoster::Read(const DataTable& root) {
     species_.clear();
+    const DataTable defaults = root.RequireTable(kDefaults);
     for (const std::string& key : root.Keys()) {
+        if (key == kDefaults) continue;
         const DataTable t = root.GetTable(key);
         if (!t.IsPresent()) continue;
-        species_.push_back(ReadOne(t, key));
+        species_.push_back(ReadOne(t.Inheriting(defaults), key));
     }
+    if (species_.empty()) root.Error("", "the file names no species");
 }
 
 const CreatureTemplate* CreatureRoster::Find(std::string_view name) const {

@@ -8,37 +8,38 @@ namespace wk {
 
 namespace {
 
-float Positive(const DataTable& t, const char* key, float fallback) {
-    const float v = t.GetFloat(key, fallback);
-    if (v > 0.0f) return v;
-    t.Error(key, "must be above 0");
-    return fallback;
+float Positive(const DataTable& t, const char* key) {
+    const float v = t.RequireFloat(key);
+    if (t.Has(key) && v <= 0.0f) t.Error(key, "must be above 0");
+    return v;
 }
 
-int AtLeast(const DataTable& t, const char* key, int fallback, int least) {
-    const int v = t.GetInt(key, fallback);
-    if (v >= least) return v;
-    t.Error(key, "is too small");
-    return fallback;
+int AtLeast(const DataTable& t, const char* key, int least) {
+    const int v = t.RequireInt(key);
+    if (t.Has(key) && v < least) t.Error(key, "must be at least " + std::to_string(least));
+    return v;
 }
 
 }  // namespace
 
 void FamilyTuning::Read(const DataTable& root, FamilyTuning& out) {
-    const DataTable member = root.GetTable("member");
-    out.memberSpeed = Positive(member, "speed", out.memberSpeed);
-    out.memberHealth = AtLeast(member, "health", out.memberHealth, 1);
-    out.biteBackSeconds = Positive(member, "biteBackSeconds", out.biteBackSeconds);
-    out.placementDifference = Positive(member, "placementDifference", out.placementDifference);
-    const DataTable player = root.GetTable("player");
-    out.followStopRadius = Positive(player, "followStopRadius", out.followStopRadius);
-    const DataTable food = root.GetTable("food");
-    out.mushroomsPerForestEdge = AtLeast(food, "mushroomsPerForestEdge", out.mushroomsPerForestEdge, 0);
-    out.mushroomsInCave = AtLeast(food, "mushroomsInCave", out.mushroomsInCave, 0);
-    out.bonusMushrooms = AtLeast(food, "bonusMushrooms", out.bonusMushrooms, 0);
-    out.regrowSeconds = Positive(food, "regrowSeconds", out.regrowSeconds);
-    const DataTable cub = root.GetTable("cub");
-    out.cubScale = Positive(cub, "scale", out.cubScale);
+    const DataTable member = root.RequireTable("member");
+    out.memberSpeed = Positive(member, "speed");
+    out.memberHealth = AtLeast(member, "health", 1);
+    out.biteBackSeconds = Positive(member, "biteBackSeconds");
+    out.placementDifference = Positive(member, "placementDifference");
+    const DataTable newcomer = root.RequireTable("newcomer");
+    out.newcomerWalkSpeed = Positive(newcomer, "walkSpeed");
+    const DataTable player = root.RequireTable("player");
+    out.followStopRadius = Positive(player, "followStopRadius");
+    const DataTable food = root.RequireTable("food");
+    out.mushroomsPerForestEdge = AtLeast(food, "mushroomsPerForestEdge", 0);
+    out.mushroomsInCave = AtLeast(food, "mushroomsInCave", 0);
+    out.bonusMushrooms = AtLeast(food, "bonusMushrooms", 0);
+    out.regrowSeconds = Positive(food, "regrowSeconds");
+    out.mushroomPoints = AtLeast(food, "mushroomPoints", 0);
+    const DataTable cub = root.RequireTable("cub");
+    out.cubScale = Positive(cub, "scale");
 }
 
 const FamilyTuning& FamilyTuning::Get() { return GameData::Get().family; }

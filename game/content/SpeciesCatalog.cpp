@@ -12,30 +12,29 @@ namespace {
 SpeciesInfo ReadOne(const DataTable& t, ReskinGameType skin) {
     SpeciesInfo s;
     s.skin = skin;
-    s.mainCharacterName = t.GetString("mainCharacterName");
-    s.appName = t.GetString("appName");
-    s.gameTitleMenu = t.GetString("gameTitleMenu");
-    s.sharingMessage = t.GetString("sharingMessage");
-    s.bonus2XTimeInMinutes = t.GetInt("bonus2XTimeInMinutes", s.bonus2XTimeInMinutes);
+    s.mainCharacterName = t.RequireString("mainCharacterName");
+    s.appName = t.RequireString("appName");
+    s.gameTitleMenu = t.RequireString("gameTitleMenu");
+    s.sharingMessage = t.RequireString("sharingMessage");
+    s.bonus2XTimeInMinutes = t.RequireInt("bonus2XTimeInMinutes");
+    if (s.bonus2XTimeInMinutes < 0) t.Error("bonus2XTimeInMinutes", "must not be negative");
     s.newMagicYAddValue = t.GetFloat("newMagicYAddValue", s.newMagicYAddValue);
-    s.extraLightIntensity = t.GetFloat("extraLightIntensity", s.extraLightIntensity);
-    const int seed = t.GetInt("musicSeed", static_cast<int>(s.musicSeed));
+    s.extraLightIntensity = t.RequireFloat("extraLightIntensity");
+    if (s.extraLightIntensity < 0.0f) t.Error("extraLightIntensity", "must not be negative");
+    const int seed = t.RequireInt("musicSeed");
     if (seed < 0) t.Error("musicSeed", "must not be negative");
     else s.musicSeed = static_cast<unsigned>(seed);
-    s.musicTempo = t.GetFloat("musicTempo", s.musicTempo);
-    if (s.musicTempo < 30.0f || s.musicTempo > 300.0f) {
+    s.musicTempo = t.RequireFloat("musicTempo");
+    if (t.Has("musicTempo") && (s.musicTempo < 30.0f || s.musicTempo > 300.0f))
         t.Error("musicTempo", "must be 30..300 beats per minute");
-        s.musicTempo = 92.0f;
-    }
     s.modelScale = data::Positive(t, "modelScale", s.modelScale);
     s.colliderRadius = data::Positive(t, "colliderRadius", s.colliderRadius);
     s.colliderHeight = data::Positive(t, "colliderHeight", s.colliderHeight);
+    for (const char* key : {"modelScale", "colliderRadius", "colliderHeight"}) t.Require(key);
     s.PlayerTuning::Read(t);
-    const DataTable body = t.GetTable("body");
-    if (!body.IsPresent()) t.Error("body", "every species needs a [<Skin>.body] table");
+    const DataTable body = t.RequireTable("body");
     s.shape = data::ReadShape(body);
     s.bodyPattern = data::ReadPattern(body);
-    if (s.mainCharacterName.empty()) t.Error("mainCharacterName", "every species needs the name the HUD shows");
     return s;
 }
 
@@ -46,11 +45,8 @@ SpeciesCatalog::Species SpeciesCatalog::Read(const DataTable& root) {
     for (ReskinGameType skin : AllValues<ReskinGameType>()) {
         const auto i = static_cast<std::size_t>(skin);
         out[i].skin = skin;
-        const DataTable t = root.GetTable(NameOf(skin));
-        if (!t.IsPresent()) {
-            root.Error(NameOf(skin), "the skin has no species table; it plays with the defaults");
-            continue;
-        }
+        const DataTable t = root.RequireTable(NameOf(skin));
+        if (!t.IsPresent()) continue;
         out[i] = ReadOne(t, skin);
     }
     for (const std::string& key : root.Keys())

@@ -20,12 +20,12 @@ struct SpeciesInfo : PlayerTuning {
     std::string appName;
     std::string gameTitleMenu;
     std::string sharingMessage;
-    int bonus2XTimeInMinutes = 30;
-    float newMagicYAddValue = 0.5f;
-    float extraLightIntensity = 0.0f;
+    int bonus2XTimeInMinutes{};
+    float newMagicYAddValue = 0.5f;  // a species may leave it out: this is its only home
+    float extraLightIntensity{};
     // The skin's music loop (synthesized): melody seed and tempo in beats per minute.
-    unsigned musicSeed = 3;
-    float musicTempo = 92.0f;
+    unsigned musicSeed{};
+    float musicTempo{};
 
     // Body.
     CreatureShape shape;

@@ -21,30 +21,22 @@ std::vector<SpellShopEntry> SpellShopTable::Read(DataFile& file) {
         }
         SpellShopEntry e;
         e.type = *type;
-        e.name = t.GetString("name", key);
-        e.unlockLevel = t.GetInt("unlock_level", 0);
-        e.price = t.GetInt("price", 1000);
-        e.count = t.GetInt("count", 1);
-        if (e.unlockLevel < 0) {
-            t.Error("unlock_level", "must be 0 or more");
-            e.unlockLevel = 0;
-        }
-        if (e.price < 0) {
-            t.Error("price", "must be 0 or more");
-            e.price = 1000;
-        }
-        if (e.count < 1) {
-            t.Error("count", "must be at least 1");
-            e.count = 1;
-        }
+        e.name = t.RequireString("name");
+        e.unlockLevel = t.RequireInt("unlock_level");
+        e.price = t.RequireInt("price");
+        e.count = t.RequireInt("count");
+        if (e.unlockLevel < 0) t.Error("unlock_level", "must be 0 or more");
+        if (e.price < 0) t.Error("price", "must be 0 or more");
+        if (t.Has("count") && e.count < 1) t.Error("count", "must be at least 1");
         if (std::any_of(out.begin(), out.end(), [&](const SpellShopEntry& o) { return o.type == e.type; })) continue;
         out.push_back(e);
     }
-    // Every spell is sold; those the file forgets keep the defaults.
+    // Every spell is sold. One the file forgets is an error; its entry is still there (and
+    // sells nothing), so a lookup never misses while the error stops the launch.
     for (MagicType type : AllValues<MagicType>())
         if (std::none_of(out.begin(), out.end(), [&](const SpellShopEntry& o) { return o.type == type; })) {
-            root.Error(EnumText(type), "missing: the spell is sold at the default price");
-            out.push_back(SpellShopEntry{type, EnumText(type), 0, 1000, 1});
+            root.Error(EnumText(type), "the table is missing: every spell is sold");
+            out.push_back(SpellShopEntry{type, EnumText(type)});
         }
     file.ReportUnread();
     return out;
@@ -53,10 +45,11 @@ std::vector<SpellShopEntry> SpellShopTable::Read(DataFile& file) {
 const std::vector<SpellShopEntry>& SpellShopTable::Entries() {
     const std::vector<SpellShopEntry>& shipped = GameData::Get().spellShop;
     if (!shipped.empty()) return shipped;
-    // A data folder without the file (or with a broken one): every spell at its default.
+    // A data folder without the file (or with a broken one) stops the launch; tools that
+    // skip the check still find every spell, none of them for sale.
     static const std::vector<SpellShopEntry> defaults = [] {
         std::vector<SpellShopEntry> d;
-        for (MagicType type : AllValues<MagicType>()) d.push_back(SpellShopEntry{type, EnumText(type), 0, 1000, 1});
+        for (MagicType type : AllValues<MagicType>()) d.push_back(SpellShopEntry{type, EnumText(type)});
         return d;
     }();
     return defaults;

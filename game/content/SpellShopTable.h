@@ -1,7 +1,7 @@
 // SpellShopTable: the spell shop's data (data/spells/shop.toml): per spell its display
 // name, unlock level, price and purchase count, in the order the file lists them. Read
-// once; a spell the file leaves out or gets wrong keeps a sound default and the mistake
-// is reported as "file:line: key: what is wrong".
+// once; a spell or a key the file leaves out, or a value it gets wrong, is reported as
+// "file:line: key: what is wrong" and stops the launch.
 #pragma once
 
 #include <string>
@@ -16,9 +16,9 @@ class DataFile;
 struct SpellShopEntry {
     MagicType type = MagicType::kFireball;
     std::string name;
-    int unlockLevel = 0;
-    int price = 1000;
-    int count = 1;
+    int unlockLevel{};
+    int price{};
+    int count{};  // spells one purchase gives
 };
 
 class SpellShopTable {

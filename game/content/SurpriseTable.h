@@ -1,6 +1,6 @@
 // SurpriseTable: the surprise pick-ups' data (data/world/surprises.toml): how many places
-// the world holds and what a surprise may be. Read once; mistakes are reported as
-// "file:line: key: what is wrong" and the entry is left out.
+// the world holds and what a surprise may be (every kind at least once). Read once;
+// mistakes are reported as "file:line: key: what is wrong" and the entry is left out.
 #pragma once
 
 #include <vector>
@@ -14,7 +14,7 @@ class DataFile;
 struct SurpriseTable {
     static constexpr const char* kFile = "world/surprises.toml";
 
-    int spots = 16;
+    int spots{};
     std::vector<SurpriseData> surprises;
 
     static SurpriseTable Read(DataFile& file);

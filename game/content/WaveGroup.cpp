@@ -22,15 +22,14 @@ int WaveGroup::CreatureCount() const {
 
 ArenaLevels ArenaLevels::Read(const DataTable& root, const CreatureRoster* roster) {
     ArenaLevels levels;
+    levels.winPoints = root.RequireInt("winPoints");
+    if (root.Has("winPoints") && levels.winPoints < 0) root.Error("winPoints", "must not be negative");
     const std::vector<DataTable> tables = root.GetTables("level");
     for (const DataTable& level : tables) {
         WaveGroup group;
         for (const auto& [key, scale] : {std::pair{"health", &group.healthScale}, std::pair{"damage", &group.damageScale}}) {
-            *scale = level.GetFloat(key, 1.0f);
-            if (*scale < 0.1f || *scale > kMaxScale) {
-                level.Error(key, "a scale from 0.1 to 10 is needed");
-                *scale = 1.0f;
-            }
+            *scale = level.RequireFloat(key);
+            if (level.Has(key) && (*scale < 0.1f || *scale > kMaxScale)) level.Error(key, "a scale from 0.1 to 10 is needed");
         }
         for (const DataTable& wave : level.GetTables("wave")) {
             WaveData data;

@@ -28,8 +28,8 @@ struct WaveGroup {
     std::vector<WaveData> waves;
     // The level's creatures are this much tougher and harder-biting than the same
     // species in the open world (their roster health and bite, times these).
-    float healthScale = 1.0f;
-    float damageScale = 1.0f;
+    float healthScale{};
+    float damageScale{};
     int CreatureCount() const;
 };
 
@@ -38,11 +38,12 @@ struct ArenaLevels {
     static constexpr int kLevelCount = 12;
 
     std::vector<WaveGroup> waveGroups;  // level n is waveGroups[n - 1]
+    int winPoints{};                    // what winning a level pays (and the win message shows)
 
     static constexpr float kMaxScale = 10.0f;
 
-    // Reads [[level]] tables, each with optional `health` and `damage` scales (0.1 to
-    // 10, default 1) and [[level.wave]] tables of species = count.
+    // Reads `winPoints` and the [[level]] tables, each with its `health` and `damage`
+    // scales (0.1 to 10) and [[level.wave]] tables of species = count.
     // Records as errors of the file: a wave above six creatures, a count below 1, an
     // empty wave or level, a level count other than twelve; the offending wave is left
     // out. Given the roster, a species that is not in it is an error as well.

@@ -13,21 +13,16 @@
 namespace wk {
 namespace {
 
-Vec3 Colour(const DataTable& t, const char* key, const Vec3& fallback) {
-    const Vec3 c = t.GetVec3(key, fallback);
-    if (glm::any(glm::lessThan(c, Vec3(0.0f))) || glm::any(glm::greaterThan(c, Vec3(1.0f)))) {
+Vec3 Colour(const DataTable& t, const char* key) {
+    const Vec3 c = t.RequireVec3(key);
+    if (glm::any(glm::lessThan(c, Vec3(0.0f))) || glm::any(glm::greaterThan(c, Vec3(1.0f))))
         t.Error(key, "a colour's parts go from 0 to 1");
-        return fallback;
-    }
     return c;
 }
 
-float Positive(const DataTable& t, const char* key, float fallback) {
-    const float v = t.GetFloat(key, fallback);
-    if (v < 0.0f) {
-        t.Error(key, "must not be negative");
-        return fallback;
-    }
+float NotNegative(const DataTable& t, const char* key) {
+    const float v = t.RequireFloat(key);
+    if (v < 0.0f) t.Error(key, "must not be negative");
     return v;
 }
 
@@ -48,67 +43,55 @@ bool TreeKindNamed(const std::string& name, TreeKind& kind) {
 
 WorldLook WorldLook::Read(const DataTable& t) {
     WorldLook w;
-    w.skyTop = Colour(t, "sky_top", w.skyTop);
-    w.skyHorizon = Colour(t, "sky_horizon", w.skyHorizon);
-    w.skyBottom = Colour(t, "sky_bottom", w.skyBottom);
-    w.fog = Colour(t, "fog", w.fog);
-    w.fogStart = Positive(t, "fog_start", w.fogStart);
-    w.fogEnd = Positive(t, "fog_end", w.fogEnd);
-    if (w.fogEnd <= w.fogStart) {
-        t.Error("fog_end", "must be beyond fog_start");
-        w.fogEnd = w.fogStart + 100.0f;
-    }
-    w.ambient = Colour(t, "ambient", w.ambient);
-    w.sun = Colour(t, "sun", w.sun);
-    w.sunIntensity = Positive(t, "sun_intensity", w.sunIntensity);
-    w.sunElevation = t.GetFloat("sun_elevation", w.sunElevation);
-    if (w.sunElevation < 5.0f || w.sunElevation > 90.0f) {
-        t.Error("sun_elevation", "must be from 5 to 90 degrees");
-        w.sunElevation = 50.0f;
-    }
-    w.sunAzimuth = t.GetFloat("sun_azimuth", w.sunAzimuth);
+    w.treeKinds.clear();  // the file's own list, never added to the meadow's
+    w.skyTop = Colour(t, "sky_top");
+    w.skyHorizon = Colour(t, "sky_horizon");
+    w.skyBottom = Colour(t, "sky_bottom");
+    w.fog = Colour(t, "fog");
+    w.fogStart = NotNegative(t, "fog_start");
+    w.fogEnd = NotNegative(t, "fog_end");
+    if (t.Has("fog_end") && t.Has("fog_start") && w.fogEnd <= w.fogStart) t.Error("fog_end", "must be beyond fog_start");
+    w.ambient = Colour(t, "ambient");
+    w.sun = Colour(t, "sun");
+    w.sunIntensity = NotNegative(t, "sun_intensity");
+    w.sunElevation = t.RequireFloat("sun_elevation");
+    if (t.Has("sun_elevation") && (w.sunElevation < 5.0f || w.sunElevation > 90.0f)) t.Error("sun_elevation", "must be from 5 to 90 degrees");
+    w.sunAzimuth = t.RequireFloat("sun_azimuth");
 
-    w.sand = Colour(t, "sand", w.sand);
-    w.grass = Colour(t, "grass", w.grass);
-    w.grassHigh = Colour(t, "grass_high", w.grassHigh);
-    w.rock = Colour(t, "rock", w.rock);
-    w.snow = Colour(t, "snow", w.snow);
-    w.seabed = Colour(t, "seabed", w.seabed);
-    w.snowHeight = t.GetFloat("snow_height", w.snowHeight);
+    w.sand = Colour(t, "sand");
+    w.grass = Colour(t, "grass");
+    w.grassHigh = Colour(t, "grass_high");
+    w.rock = Colour(t, "rock");
+    w.snow = Colour(t, "snow");
+    w.seabed = Colour(t, "seabed");
+    w.snowHeight = t.RequireFloat("snow_height");
 
-    if (t.Has("tree_kinds")) {
-        std::vector<TreeKind> kinds;
-        for (const std::string& name : t.GetStrings("tree_kinds")) {
-            TreeKind k{};
-            if (TreeKindNamed(name, k))
-                kinds.push_back(k);
-            else
-                t.Error("tree_kinds", "\"" + name + "\" is not a tree kind (pine, broadleaf, birch, dead, snowpine, bush)");
-        }
-        if (!kinds.empty()) w.treeKinds = kinds;
+    for (const std::string& name : t.RequireStrings("tree_kinds")) {
+        TreeKind k{};
+        if (TreeKindNamed(name, k))
+            w.treeKinds.push_back(k);
+        else
+            t.Error("tree_kinds", "\"" + name + "\" is not a tree kind (pine, broadleaf, birch, dead, snowpine, bush)");
     }
-    w.foliage = Colour(t, "foliage", w.foliage);
-    w.trunk = Colour(t, "trunk", w.trunk);
-    w.treeDensity = Positive(t, "tree_density", w.treeDensity);
-    w.treeHeight = Positive(t, "tree_height", w.treeHeight);
-    w.grassTint = Colour(t, "grass_tint", w.grassTint);
-    w.grassDensity = Positive(t, "grass_density", w.grassDensity);
-    w.flowers = Colour(t, "flowers", w.flowers);
-    w.flowerDensity = Positive(t, "flower_density", w.flowerDensity);
-    w.stone = Colour(t, "stone", w.stone);
-    w.rockDensity = Positive(t, "rock_density", w.rockDensity);
+    w.foliage = Colour(t, "foliage");
+    w.trunk = Colour(t, "trunk");
+    w.treeDensity = NotNegative(t, "tree_density");
+    w.treeHeight = NotNegative(t, "tree_height");
+    w.grassTint = Colour(t, "grass_tint");
+    w.grassDensity = NotNegative(t, "grass_density");
+    w.flowers = Colour(t, "flowers");
+    w.flowerDensity = NotNegative(t, "flower_density");
+    w.stone = Colour(t, "stone");
+    w.rockDensity = NotNegative(t, "rock_density");
 
-    w.waterShallow = Colour(t, "water_shallow", w.waterShallow);
-    w.waterDeep = Colour(t, "water_deep", w.waterDeep);
-    w.iceEdge = t.GetBool("ice_edge", w.iceEdge);
-    w.clouds = t.GetInt("clouds", w.clouds);
-    if (w.clouds < 0 || w.clouds > 64) {
-        t.Error("clouds", "must be from 0 to 64");
-        w.clouds = 10;
-    }
-    w.cloudColor = Colour(t, "cloud_color", w.cloudColor);
-    w.cloudHeight = t.GetFloat("cloud_height", w.cloudHeight);
-    const std::string weather = t.GetString("weather", "none");
+    w.waterShallow = Colour(t, "water_shallow");
+    w.waterDeep = Colour(t, "water_deep");
+    w.iceEdge = t.RequireBool("ice_edge");
+    w.clouds = t.RequireInt("clouds");
+    if (w.clouds < 0 || w.clouds > 64) t.Error("clouds", "must be from 0 to 64");
+    w.cloudColor = Colour(t, "cloud_color");
+    w.cloudHeight = t.RequireFloat("cloud_height");
+    const std::string weather = t.RequireString("weather");
     static const std::pair<const char*, WorldWeather> weathers[] = {
         {"none", WorldWeather::kNone},           {"embers", WorldWeather::kEmbers}, {"snow", WorldWeather::kSnow},
         {"fireflies", WorldWeather::kFireflies}, {"pollen", WorldWeather::kPollen},
@@ -119,17 +102,16 @@ WorldLook WorldLook::Read(const DataTable& t) {
             w.weather = k;
             known = true;
         }
-    if (!known) t.Error("weather", "\"" + weather + "\" is not one of none, embers, snow, fireflies, pollen");
-    w.lavaGlow = Positive(t, "lava_glow", w.lavaGlow);
+    if (!known && !weather.empty()) t.Error("weather", "\"" + weather + "\" is not one of none, embers, snow, fireflies, pollen");
+    w.lavaGlow = NotNegative(t, "lava_glow");
     return w;
 }
 
 WorldLook::PerSkin WorldLook::ReadAll(const DataTable& root) {
     PerSkin out{};
     for (ReskinGameType s : AllValues<ReskinGameType>()) {
-        const DataTable t = root.GetTable(NameOf(s));
-        if (!t.IsPresent()) root.Error(NameOf(s), "has no world look; the skin plays in the default meadow");
-        out[static_cast<std::size_t>(s)] = Read(t);
+        const DataTable t = root.RequireTable(NameOf(s));
+        if (t.IsPresent()) out[static_cast<std::size_t>(s)] = Read(t);
     }
     return out;
 }

@@ -1,7 +1,9 @@
 // WorldLook: what one skin's world looks like — sky, light and fog, the ground's colours,
 // the trees, ground cover and stones, the water and the air. The values are read once
 // from data/world/looks.toml, a table per skin; the world and scenery builders paint the
-// same layout with them. A missing table or key keeps the value below (a green meadow).
+// same layout with them. Every skin's table gives every key; the values below are the
+// green meadow of a world built without a skin (tests and tools), never a stand-in for a
+// key the file leaves out.
 #pragma once
 
 #include <array>
@@ -73,7 +75,7 @@ struct WorldLook {
     static const WorldLook& For(ReskinGameType skin);
     // The whole file: one table per skin, named as the skin.
     static PerSkin ReadAll(const DataTable& root);
-    // One skin's table; bad values are reported against the table and keep their default.
+    // One skin's table; missing keys and bad values are reported against the table.
     static WorldLook Read(const DataTable& table);
 };
 

@@ -38,6 +38,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
+#include "game/content/EnemyTuning.h"
 #include "game/core/Constants.h"
 
 namespace wk {
@@ -57,7 +58,8 @@ class Rigidbody;
 class Transform;
 class ZrPlayer;
 
-class Enemy : public Behaviour {
+// The species' tuning (EnemyTuning) is a base: the template hands it over in one go.
+class Enemy : public Behaviour, public EnemyTuning {
 public:
     using EnemyType = Constants::EnemyType;
     using EnemyState = Constants::EnemyState;
@@ -91,31 +93,12 @@ public:
     // ---- Template values ----
     Ref<GameObject> model;        // the visible model; the creature's own object when unset
     Ref<GameObject> lineCastEnd;  // a point ahead; its height is aligned at reset
-    EnemyType type = EnemyType::kEnemyLand;
-    ExtraType extra = ExtraType::kExtraNone;
     Ref<FloatingBar> energyBar;
     Ref<GameObject> dieEffect;
-    bool canAttack = false;
-    bool isSmall = false;
     bool isColliderTriggerEnemy = false;
     bool canColliderTriggerEnemyBeAttacked = false;
-    bool canFly = false;
-    bool canDrown = false;
-    bool onWaterOnly = false;
-    bool attackInAir = false;
     bool isDeadAtStart = false;
-    bool canChangeModelPosOnDeath = false;
-    bool canChangeModelPosOnAttack = false;
     bool isAmbushEnemy = false;
-    int maxHealth = 80;
-    int rewardValue = 60;
-    int damageValue = 0;
-    int speed = 0;
-    int smallColliderMultiplier = 1;
-    float normalModelYPos = 0.0f;
-    float flyingModelYPos = 1.0f;
-    float deathModelYPos = 0.0f;
-    float attackModelYPos = 0.0f;
     std::string deadEnemyLayerName = "EnemyDead";
     std::string originalEnemyLayerName = "Enemy";
     std::string graphicPrefab;          // mini-map marker graphic (a template path; empty: a dot)
@@ -123,10 +106,7 @@ public:
     std::shared_ptr<const AudioClip> attackClip;
     std::shared_ptr<const AudioClip> deathClip;
     Ref<RagdollSwitcher> ragdollSwitcher;
-    float ragdollEnableDelayMultiplier = 1.0f;
-    bool enableRagdoll = false;
     bool isControllable = true;
-    float placementYPosAdd = 0.0f;
     std::string speciesName;  // roster key, for reports ("Deer")
 
     // ---- Run-time state ----

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
+#include "game/content/FamilyTuning.h"
 #include "game/family/FamilyMember.h"
 #include "game/player/ZrPlayer.h"
 #include "game/core/WorldLayers.h"
@@ -72,7 +73,7 @@ void FamilyInteraction::FixedUpdate() {
     Rigidbody* rb = myRigidBody.get();
     if (!rb) return;
     const Vec3 f = transform().forward();
-    const float s = walkSpeed * Time::fixedDeltaTime();
+    const float s = FamilyTuning::Get().newcomerWalkSpeed * Time::fixedDeltaTime();
     rb->SetVelocity(Vec3{f.x * s, rb->velocity().y, f.z * s});
 }
 

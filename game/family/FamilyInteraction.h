@@ -19,9 +19,6 @@ class SphereCollider;
 
 class FamilyInteraction : public Behaviour {
 public:
-    static constexpr float walkSpeed = 100.0f;
-    static constexpr float runSpeed = 250.0f;
-
     Ref<Animator> myAnimator;
     Ref<Rigidbody> myRigidBody;
     FamilyInteractionState state = FamilyInteractionState::kSitting;

@@ -27,8 +27,6 @@ public:
 
 class Parent : public Behaviour {
 public:
-    static constexpr float walkSpeed = 100.0f;
-    static constexpr float runSpeed = 250.0f;
     static constexpr const char* kPlaytimeText = "Playtime";
     static constexpr int kPlaytimeBlinks = 12;
 

@@ -114,33 +114,12 @@ GameObject* CreatureTemplates::Build(Engine& engine, const CreatureTemplate& s) 
     bar->size = {s.isSmall ? 40.0f : 60.0f, 6.0f};
 
     auto* enemy = root->AddComponent<Enemy>();
+    static_cast<EnemyTuning&>(*enemy) = s;  // the species' whole tuning
     enemy->speciesName = s.name;
     enemy->model = model;
     enemy->lineCastEnd = ahead;
-    enemy->type = s.type;
-    enemy->extra = s.extra;
     enemy->energyBar = bar;
-    enemy->canAttack = s.canAttack;
-    enemy->isSmall = s.isSmall;
-    enemy->canFly = s.canFly;
-    enemy->canDrown = s.canDrown;
-    enemy->onWaterOnly = s.onWaterOnly;
-    enemy->attackInAir = s.attackInAir;
-    enemy->canChangeModelPosOnDeath = s.canChangeModelPosOnDeath;
-    enemy->canChangeModelPosOnAttack = s.canChangeModelPosOnAttack;
-    enemy->maxHealth = s.maxHealth;
-    enemy->rewardValue = s.rewardValue;
-    enemy->damageValue = s.damageValue;
-    enemy->speed = s.speed;
-    enemy->smallColliderMultiplier = s.smallColliderMultiplier;
-    enemy->normalModelYPos = s.normalModelYPos;
-    enemy->flyingModelYPos = s.flyingModelYPos;
-    enemy->deathModelYPos = s.deathModelYPos;
-    enemy->attackModelYPos = s.attackModelYPos;
-    enemy->placementYPosAdd = s.placementYPosAdd;
     enemy->icon = s.markerColor;
-    enemy->enableRagdoll = s.enableRagdoll;
-    enemy->ragdollEnableDelayMultiplier = s.ragdollEnableDelayMultiplier;
     enemy->attackClip = Resources::Load<AudioClip>(AttackSoundPath(s));
     enemy->deathClip = Resources::Load<AudioClip>(DeathSoundPath(s));
 

@@ -237,7 +237,7 @@ void BattlesController::ShowGameWon() {
     if (!running_) return;
     won_ = true;
     Finish();
-    Rewards::Pay(awardValue);
+    Rewards::Pay(GameData::Get().arena.winPoints);
     if (GameController* gc = GameController::SharedController()) gc->ShowBattlesGameWon();
     PlayTempSource(youWonClip);
     ArenaStars::SetStars(lastLevelNumber, ArenaStars::kMaxStars);

@@ -24,7 +24,6 @@ class PlayerSpawnPoint;
 
 class BattlesController : public Behaviour {
 public:
-    static constexpr int awardValue = 4000;
     static constexpr float waveTime = 10.0f;
     static constexpr float kStartingMessageSeconds = 4.0f;
     static constexpr float kIncomingMessageSeconds = 3.0f;

@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Controller.h"
+#include "game/content/GameData.h"
 #include "game/content/Strings.h"
 #include "game/session/BattlesController.h"
 #include "game/core/NumberFormat.h"
@@ -337,7 +338,7 @@ void GameController::UpdateGameOverUI() {
 void GameController::ShowBattlesGameWon() {
     if (state == Constants::GameState::kGameStateEnded) return;
     state = Constants::GameState::kGameStateEnded;
-    ShowMessage(Strings::Get("session.Won") + GroupedNumber(kArenaWinPoints) + Strings::Get("session.WonPointsSuffix"), kEndingDelay);
+    ShowMessage(Strings::Get("session.Won") + GroupedNumber(GameData::Get().arena.winPoints) + Strings::Get("session.WonPointsSuffix"), kEndingDelay);
     if (uiController) uiController->DisableGameQuitButton();
     Invoke("ShowBattlesWonAfterDelay", kEndingDelay, [this] { ShowBattlesWonAfterDelay(); });
 }

@@ -62,7 +62,6 @@ public:
     static const std::string& HelpOnText() { return Strings::Get("session.HelpOn"); }
     static const std::string& NoFamilyText() { return Strings::Get("session.NoFamily"); }
     static constexpr const char* kOfflineGameStartKey = "OfflineGameStart";
-    static constexpr int kArenaWinPoints = 4000;
 
     // ---- Scene references (template values; absent optional ones skip their step) ----
     PortRef<HudPort> uiController;  // the scene's UIController

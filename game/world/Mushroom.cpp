@@ -3,6 +3,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "game/content/FamilyTuning.h"
 #include "game/core/Controller.h"
 #include "game/core/Rewards.h"
 #include "game/player/ZrPlayer.h"
@@ -40,7 +41,7 @@ void Mushroom::OnTriggerExit(Collider& other) {
 void Mushroom::Eat() {
     if (eaten_) return;
     eaten_ = true;
-    Rewards::Pay(kPoints);
+    Rewards::Pay(FamilyTuning::Get().mushroomPoints);
     if (auto* marker = GetComponent<MiniMapMarker>()) Object::Destroy(marker);
     Object::Destroy(&gameObject());
 }

@@ -1,6 +1,7 @@
 // Mushroom: a bonus mushroom in the world, worth points when eaten. While the animal
 // stands in its trigger it offers itself as the meal candidate; leaving takes the offer
-// back. Eating it pays kPoints and removes it (a Respawner at its spot may grow another).
+// back. Eating it pays its points (family.toml) and removes it (a Respawner at its spot
+// may grow another).
 #pragma once
 
 #include "engine/scene/Behaviour.h"
@@ -11,8 +12,6 @@ class Collider;
 
 class Mushroom : public Behaviour {
 public:
-    static constexpr int kPoints = 1000;
-
     void Eat();
 
     void OnTriggerStay(Collider& other) override;

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/Controller.h"
 #include "game/core/Rewards.h"
+#include "game/content/GameData.h"
 #include "game/content/Strings.h"
 #include "game/player/PlayerContacts.h"
 #include "game/core/SessionPort.h"
@@ -88,7 +89,7 @@ void QuestItem::Notify(const std::string& text) {
 }
 
 void QuestItem::PayReward() {
-    Rewards::Pay(kRewardPoints);
+    Rewards::Pay(GameData::Get().collectibles.rewardPoints);
 }
 
 }  // namespace wk

@@ -23,7 +23,6 @@ public:
     // "所有的物品已经收集，现在你可以制作你的魔法" (every magic ingredient is held).
     static const std::string& AllCollectedText();
     static constexpr int kNotificationBlinks = 20;  // 5 s of blinking
-    static constexpr int kRewardPoints = 2000;
     static constexpr float kShowSeconds = 2.0f;
     static constexpr float kSpinDownSeconds = 4.0f;
     static constexpr float kStartSpeed = 20.0f;

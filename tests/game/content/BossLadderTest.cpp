@@ -42,6 +42,7 @@
 #include "game/ui/GameUIBuilder.h"
 #include "game/ui/UIMessagesPanel.h"
 #include "support/TempPrefs.h"
+#include "support/TestSpecies.h"
 
 namespace wk {
 namespace {
@@ -52,11 +53,10 @@ constexpr float kFrame = 0.02f;
 void RegisterTestCreature(const char* path, int health, bool boss) {
     if (Resources::HasTemplate(path)) return;
     Resources::RegisterTemplate(path, [health, boss, path](Engine& e) {
-        CreatureTemplate t;
-        t.name = std::string(path).substr(std::string(path).find('/') + 1);
+        CreatureTemplate t = test::TestSpecies(std::string(path).substr(std::string(path).find('/') + 1), true, 10);
         t.maxHealth = health;
-        t.canAttack = true;
-        t.damageValue = 10;
+        t.mass = 60.0f;
+        t.colliderSize = {1.0f, 1.0f, 1.6f};
         BossLook look;
         return boss ? BossTemplates::Build(e, t, &look) : CreatureTemplates::Build(e, t);
     });

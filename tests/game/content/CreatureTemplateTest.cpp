@@ -12,8 +12,39 @@
 namespace wk {
 namespace {
 
+// The species text followed by a [defaults] table that gives every key the text leaves
+// out, as the shipped file's does: the cases below then differ only in what they test.
+std::string WithDefaults(const std::string& text) {
+    auto given = [&](const std::string& key) {
+        return text.find("\n" + key + " =") != std::string::npos || text.find("{ " + key + " =") != std::string::npos ||
+               text.find(", " + key + " =") != std::string::npos;
+    };
+    auto table = [&](const std::vector<std::pair<std::string, std::string>>& keys, std::string& out) {
+        for (const auto& [key, value] : keys)
+            if (!given(key)) out += (out.empty() ? "" : ", ") + key + " = " + value;
+    };
+    std::string d = "\n[defaults]\n";
+    std::string top;
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"habitat", "\"land\""}, {"role", "\"prey\""}, {"isSmall", "false"}, {"canFly", "false"},
+             {"canDrown", "false"}, {"onWaterOnly", "false"}, {"attackInAir", "false"},
+             {"canChangeModelPosOnDeath", "false"}, {"canChangeModelPosOnAttack", "false"}, {"maxHealth", "80"},
+             {"rewardValue", "60"}, {"damageValue", "0"}, {"speed", "400"}, {"smallColliderMultiplier", "1"},
+             {"normalModelYPos", "0.0"}, {"flyingModelYPos", "1.0"}, {"deathModelYPos", "0.0"},
+             {"attackModelYPos", "0.0"}, {"placementYPosAdd", "0.0"}, {"patrolDistance", "0.0"},
+             {"enableRagdoll", "false"}, {"ragdollEnableDelayMultiplier", "1.0"}, {"canBeEaten", "true"},
+             {"modelScale", "1.0"}, {"mass", "60.0"}, {"markerColor", "[0.9, 0.2, 0.2]"}})
+        if (!given(key)) d += key + " = " + value + "\n";
+    std::string animator, sound;
+    table({{"idle", "2.0"}, {"run", "0.6"}, {"attack", "1.0"}, {"death", "1.2"}}, animator);
+    table({{"attackPitch", "1.0"}, {"death", "\"Roar\""}, {"deathPitch", "200.0"}}, sound);
+    if (!animator.empty()) d += "animator = { " + animator + " }\n";
+    if (!sound.empty()) d += "sound = { " + sound + " }\n";
+    return text + d;
+}
+
 TEST(CreatureTemplateTest, ReadsASpeciesAsWritten) {
-    auto file = DataFile::Parse(R"([Wolf]
+    auto file = DataFile::Parse(WithDefaults(R"([Wolf]
 role = "predator"
 maxHealth = 80
 damageValue = 20
@@ -23,7 +54,7 @@ animator = { attack = 1.25 }
 plan = "Quadruped"
 bodyLength = 1.3
 bodyColor = [0.3, 0.3, 0.3]
-)",
+)"),
                                 "species.toml");
     CreatureRoster roster;
     roster.Read(file->Root());
@@ -47,7 +78,7 @@ struct BadSpecies {
 class CreatureTemplateRefusalTest : public ::testing::TestWithParam<BadSpecies> {};
 
 TEST_P(CreatureTemplateRefusalTest, ImpossibleValueIsRefusedWithFileLineAndKey) {
-    auto file = DataFile::Parse(GetParam().text, "species.toml");
+    auto file = DataFile::Parse(WithDefaults(GetParam().text), "species.toml");
     CreatureRoster roster;
     roster.Read(file->Root());
     file->ReportUnread();
@@ -73,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CreaturePopulationTest, PoolNamingAnUnknownSpeciesIsRefused) {
-    auto species = DataFile::Parse("[Deer]\n", "species.toml");
+    auto species = DataFile::Parse(WithDefaults("[Deer]\n"), "species.toml");
     CreatureRoster roster;
     roster.Read(species->Root());
-    auto pools = DataFile::Parse("[Mossgrove]\npool = [ { species = \"Deer\", count = 4 },\n { species = \"Dragon\", count = 2 } ]\n",
+    auto pools = DataFile::Parse("[defaults]\ngroup = {}\n[Mossgrove]\nplacementDifference = 30.0\npool = [ { species = \"Deer\", count = 4 },\n { species = \"Dragon\", count = 2 } ]\n",
                                  "pools.toml");
     CreaturePopulation population;
     population.Read(pools->Root(), roster);

@@ -55,7 +55,7 @@ mainCharacterName = "?"
     EXPECT_TRUE(Mentions(*file, "Skyreach.mass"));
     EXPECT_TRUE(Mentions(*file, "Atlantis"));
     EXPECT_TRUE(Mentions(*file, "Emberfall")) << "a skin without its table";
-    EXPECT_FLOAT_EQ(species[0].musicTempo, 92.0f) << "a refused value keeps the default";
+    EXPECT_TRUE(Mentions(*file, "species.toml:2: Mossgrove.appName: is missing")) << "every key is given";
     EXPECT_EQ(species[static_cast<int>(ReskinGameType::Emberfall)].skin, ReskinGameType::Emberfall);
 }
 

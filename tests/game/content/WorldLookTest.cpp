@@ -1,6 +1,6 @@
 // The shipped world looks: every skin has its own table, read without a complaint, and the
 // six worlds differ where a player sees it first (sky, ground, trees); a bad value is
-// reported with its file, line and key and keeps the default.
+// reported with its file, line and key, and so is a key the table leaves out.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -33,7 +33,7 @@ TEST(WorldLookTest, EverySkinHasItsOwnWorldReadWithoutErrors) {
     EXPECT_EQ(WorldLook::For(ReskinGameType::Emberfall).weather, WorldWeather::kEmbers);
 }
 
-TEST(WorldLookTest, BadValuesAreReportedWithTheirLineAndKeepTheDefault) {
+TEST(WorldLookTest, BadValuesAndMissingKeysAreReportedWithTheirLine) {
     const auto file = DataFile::Parse(
         "[Mossgrove]\n"
         "grass = [0.2, 1.7, 0.1]\n"
@@ -42,14 +42,18 @@ TEST(WorldLookTest, BadValuesAreReportedWithTheirLineAndKeepTheDefault) {
         "clouds = 900\n",
         "looks.toml");
     const WorldLook look = WorldLook::Read(file->Root().GetTable("Mossgrove"));
-    const WorldLook fallback;
-    EXPECT_EQ(look.grass, fallback.grass);
     EXPECT_EQ(look.treeKinds, std::vector<TreeKind>{TreeKind::Pine});  // the known kind stays
     EXPECT_EQ(look.weather, WorldWeather::kNone);
-    EXPECT_EQ(look.clouds, fallback.clouds);
-    ASSERT_EQ(file->Errors().size(), 4u);
-    EXPECT_NE(file->Errors()[0].find("looks.toml:2"), std::string::npos) << file->Errors()[0];
-    EXPECT_NE(file->Errors()[1].find("palm"), std::string::npos) << file->Errors()[1];
+    std::vector<std::string> refused, missing;
+    for (const std::string& e : file->Errors()) (e.find("is missing") != std::string::npos ? missing : refused).push_back(e);
+    ASSERT_EQ(refused.size(), 4u);
+    EXPECT_NE(refused[0].find("looks.toml:2: Mossgrove.grass"), std::string::npos) << refused[0];
+    EXPECT_NE(refused[1].find("palm"), std::string::npos) << refused[1];
+    EXPECT_NE(refused[2].find("looks.toml:5: Mossgrove.clouds"), std::string::npos) << refused[2];
+    EXPECT_NE(refused[3].find("looks.toml:4: Mossgrove.weather"), std::string::npos) << refused[3];
+    // Every other key of a look is missing, each against the table's line.
+    ASSERT_EQ(missing.size(), 33u);
+    EXPECT_EQ(missing[0], "looks.toml:1: Mossgrove.sky_top: is missing");
 }
 
 }  // namespace

@@ -13,22 +13,9 @@
 #include "game/scenes/CreatureTemplates.h"
 #include "game/core/WorldLayers.h"
 #include "game/player/PlayerTestScene.h"
+#include "support/TestSpecies.h"
 
 namespace wk::test {
-
-inline CreatureTemplate TestSpecies(const std::string& name, bool predator, int damage = 20) {
-    CreatureTemplate t;
-    t.name = name;
-    t.canAttack = predator;
-    t.damageValue = damage;
-    t.speed = 400;
-    t.maxHealth = 80;
-    t.rewardValue = 60;
-    t.mass = 50.0f;
-    t.attackLength = 1.0f;
-    t.colliderSize = {1.0f, 1.2f, 1.8f};
-    return t;
-}
 
 struct CreatureScene : PlayerTestScene {
     CreatureScene() : PlayerTestScene(Spec()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FamilyTestScene.h"
+#include "game/content/FamilyTuning.h"
 #include "game/core/Controller.h"
 #include "game/creatures/EnemyEatTransform.h"
 #include "game/player/Food.h"
@@ -55,7 +56,7 @@ TEST_P(MealKinds, EachMealRefillsHungerOnceAndLeavesNothingToEatAgain) {
 INSTANTIATE_TEST_SUITE_P(Meals, MealKinds,
                          ::testing::Values(MealCase{"food", FamilyTemplates::kMushroom, MealKind::kFood, 0},
                                            MealCase{"bonus", FamilyTemplates::kBonusMushroom, MealKind::kMushroom,
-                                                    Mushroom::kPoints}),
+                                                    FamilyTuning::Get().mushroomPoints}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Meals, TheEatButtonFollowsTheCandidateAndAShortHoldEatsNothing) {

@@ -2,6 +2,9 @@
 // the player's touch collects it, and each of the eight effects applies exactly once.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/data/DataFile.h"
 #include "engine/scene/Resources.h"
@@ -129,11 +132,22 @@ TEST(SurpriseObjects, TheShippedTableHoldsEveryEffectAndReportsMistakes) {
                                 [&](const SurpriseData& d) { return d.type == type; }))
             << EnumText(type);
 
-    auto file = DataFile::Parse("spots = 4\n[[surprise]]\ntype = \"kNothing\"\n[[surprise]]\ntype = \"kFreePoints\"\n", "bad.toml");
+    auto file = DataFile::Parse(
+        "spots = 4\n[[surprise]]\ntype = \"kNothing\"\n[[surprise]]\ntype = \"kFreePoints\"\npoints = 0\n"
+        "nymph = \"Characters/Nymph\"\n",
+        "bad.toml");
     const SurpriseTable bad = SurpriseTable::Read(*file);
     EXPECT_EQ(bad.surprises.size(), 1u);
-    ASSERT_EQ(file->Errors().size(), 2u);
-    EXPECT_NE(file->Errors()[0].find("bad.toml:3"), std::string::npos) << file->Errors()[0];
+    // Besides the two bad entries, each kind the table never lists: a list cut short.
+    std::vector<std::string> entries;
+    int kindsMissing = 0;
+    for (const std::string& e : file->Errors())
+        if (e.find("no surprise of type") != std::string::npos) ++kindsMissing;
+        else entries.push_back(e);
+    EXPECT_EQ(kindsMissing, static_cast<int>(AllValues<SurpriseItemType>().size()) - 1);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_NE(entries[0].find("bad.toml:3"), std::string::npos) << entries[0];
+    EXPECT_NE(entries[1].find("free points must be above 0"), std::string::npos) << entries[1];
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(BattlesTest, WonLevelPaysStoresThreeStarsAndUnlocksTheNext) {
     b.OnEnemyDeath(nullptr);
     EXPECT_TRUE(b.HasWon());
     EXPECT_EQ(BattleButton::GetStars(1), 3);
-    EXPECT_EQ(Controller::GetCurrency(), before + BattlesController::awardValue);
+    EXPECT_EQ(Controller::GetCurrency(), before + GameData::Get().arena.winPoints);
     EXPECT_EQ(scene.gc().state, State::kGameStateEnded);
     EXPECT_FALSE(b.IsInvoking());
 
@@ -379,7 +379,8 @@ TEST(ArenaLevelsTest, ShippedLevelsAreTwelveAndRiseInDifficulty) {
 }
 
 TEST(ArenaLevelsTest, AWaveAboveSixCreaturesIsRefused) {
-    const auto file = DataFile::Parse("[[level]]\n[[level.wave]]\nWolf = 4\nBear = 3\n", "waves.toml");
+    const auto file = DataFile::Parse("winPoints = 4000\n[[level]]\nhealth = 1.0\ndamage = 1.0\n[[level.wave]]\nWolf = 4\nBear = 3\n",
+                                      "waves.toml");
     const ArenaLevels levels = ArenaLevels::Read(file->Root());
     ASSERT_FALSE(file->Errors().empty());
     EXPECT_EQ(file->Errors().front().rfind("waves.toml:", 0), 0u) << file->Errors().front();

@@ -252,7 +252,8 @@ TEST(CollectiblePlanTest, ShippedLayoutPlacesEveryItemOnce) {
 }
 
 TEST(CollectiblePlanTest, AGemWithoutGuardsIsRefused) {
-    auto file = DataFile::Parse("[[item]]\nkind = \"gem\"\ntype = \"kRed\"\nsite = \"cave\"\n", "collectibles.toml");
+    auto file = DataFile::Parse("rewardPoints = 2000\n[[item]]\nkind = \"gem\"\ntype = \"kRed\"\nsite = \"cave\"\noffset = [0.0, 0.0]\n",
+                                "collectibles.toml");
     const CollectiblePlan plan = CollectiblePlan::Read(file->Root());
     ASSERT_FALSE(file->Errors().empty());
     EXPECT_NE(file->Errors().front().find("without guards it never would"), std::string::npos);
