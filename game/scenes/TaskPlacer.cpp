@@ -127,14 +127,15 @@ Task* BuildMarker(Engine& engine, Transform* parent, const TaskMarkerEntry& m, c
     GameObject* glow = engine.CreateObject("Glow", &root->transform());
     MeshBuilder pillar("TaskPillar");
     pillar.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
-    pillar.Prism({0.0f, 0.5f, 0.0f}, 0.85f, 0.55f, TaskPlacer::kPillarHeight, 10);
+    // A soft halo round a solid beam: wide enough to read across the valley through the fog.
+    pillar.Prism({0.0f, 0.5f, 0.0f}, 1.6f, 1.1f, TaskPlacer::kPillarHeight, 12);
     GameObject* beam = engine.CreateObject("Pillar", &glow->transform());
-    beam->AddComponent<MeshRenderer>(pillar.Build(), Glowing("TaskPillar", m.color, 0.45f));
+    beam->AddComponent<MeshRenderer>(pillar.Build(), Glowing("TaskPillar", m.color, 0.35f));
     MeshBuilder core("TaskPillarCore");
     core.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
-    core.Prism({0.0f, 0.5f, 0.0f}, 0.3f, 0.15f, TaskPlacer::kPillarHeight * 0.8f, 6);
+    core.Prism({0.0f, 0.5f, 0.0f}, 0.75f, 0.5f, TaskPlacer::kPillarHeight, 10);
     GameObject* coreObject = engine.CreateObject("PillarCore", &glow->transform());
-    coreObject->AddComponent<MeshRenderer>(core.Build(), Glowing("TaskPillarCore", glm::mix(m.color, Vec3{1.0f}, 0.6f), 0.8f));
+    coreObject->AddComponent<MeshRenderer>(core.Build(), Glowing("TaskPillarCore", glm::mix(m.color, Vec3{1.0f}, 0.35f), 0.9f));
 
     MeshBuilder gem("TaskGem");
     gem.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
