@@ -63,6 +63,8 @@ public:
     virtual void UpdateData(int val, int type = 0, int extra = 0) = 0;
     virtual void ShowMessage(const std::string& text, float delay) = 0;
     virtual void ShowAchNotification(const std::string& text, int blinkCount) = 0;
+    // A task's text, blinking five times in the help label.
+    virtual void ShowTaskText(const std::string& text) = 0;
     virtual void RefillEnergy() = 0;
     virtual void ReduceEnemies(Enemy* enemy) = 0;
     // A kill by the player, for the game-over panel.

@@ -15,6 +15,8 @@
 #include "engine/scene/Resources.h"
 #include "game/content/Strings.h"
 #include "game/creatures/Enemy.h"
+#include "game/creatures/EnemyBoss.h"
+#include "game/creatures/EnemyClanBoss.h"
 #include "game/creatures/GiantBossKill.h"
 #include "game/creatures/OfflineBossItem.h"
 #include "game/core/SessionPort.h"
@@ -74,6 +76,10 @@ void BossAndClanController::PlaceEnemies(const std::vector<BossEnemyData>& data,
             killConnections_.emplace_back(
                 kill->OnKilledGiant.Subscribe([this](GiantBossKill* k) { GiantBossKill_OnKilledGiant(k); }));
             placedBosses_.emplace_back(boss);
+            if (auto reveals = revealedTasks.find(entry.bossType); reveals != revealedTasks.end()) {
+                if (auto* role = boss->GetComponent<EnemyBoss>()) role->tasks = reveals->second;
+                if (auto* role = boss->GetComponent<EnemyClanBoss>()) role->tasks = reveals->second;
+            }
         }
         const int helpers = std::min(entry.maxHelpers, static_cast<int>(directions.size()) - 1);
         for (int k = 1; k <= helpers; ++k)

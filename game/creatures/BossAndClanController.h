@@ -10,6 +10,7 @@
 // bosses; when all three levels are beaten nothing is placed.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace wk {
 class Enemy;
 class GameObject;
 class GiantBossKill;
+class Task;
 class Transform;
 
 struct BossEnemyData {
@@ -60,6 +62,8 @@ public:
     Ref<GameObject> spawnPointsParent;      // child i anchors entry i
     std::vector<Ref<GameObject>> waterPoints;
     Vec3 familyMemberPosOffset{0.0f, 0.0f, 8.0f};
+    // The task markers each boss reveals when it falls; handed to the boss as it is placed.
+    std::map<BossType, std::vector<Ref<Task>>> revealedTasks;
 
     // Run time: the three levels' identities, in data order.
     std::vector<BossType> bossTypes;

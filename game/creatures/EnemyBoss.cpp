@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
 #include "game/creatures/Enemy.h"
+#include "game/world/Task.h"
 #include "game/core/MiniMapMarker.h"
 
 namespace wk {
@@ -29,7 +30,8 @@ void EnemyBoss::Killed() {
 }
 
 void EnemyBoss::CheckForTask() {
-    if (GameObject* t = task.get()) t->SendMessage("Activate");
+    for (const Ref<Task>& t : tasks)
+        if (Task* marker = t.get()) marker->Activate();
 }
 
 void EnemyBoss::HideMiniMapItem() {

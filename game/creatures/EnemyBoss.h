@@ -1,9 +1,11 @@
 // EnemyBoss: the boss role of a creature. A boss shows the "The Boss is After You!" alert
 // when it first goes after the player and roars its attack; it keeps its map marker while
 // it lives. A boss that is part of the scene hides itself and its whole group when its
-// stored flag says it was beaten, and activates its task when killed (the task is an
-// optional object told "Activate"). BossGroup answers for the group object.
+// stored flag says it was beaten, and activates its task markers when killed. BossGroup
+// answers for the group object.
 #pragma once
+
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "game/core/Constants.h"
@@ -13,6 +15,7 @@ namespace wk {
 
 class AudioSource;
 class GameObject;
+class Task;
 
 class EnemyBoss : public EnemyExtension {
 public:
@@ -21,7 +24,7 @@ public:
     Ref<GameObject> myCompleteGroup;
     Constants::BossCategory bossCategory = Constants::BossCategory::kBossNormal;
     Constants::EnemyBossType bossType = Constants::EnemyBossType::kBossNone;
-    Ref<GameObject> task;  // optional
+    std::vector<Ref<Task>> tasks;  // the task markers its fall reveals (none: no task)
     bool canPlayBossAttackSound = true;
     Ref<AudioSource> bossAttackSource;  // the roar
 

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/Controller.h"
 #include "game/creatures/Enemy.h"
+#include "game/world/Task.h"
 #include "game/core/MiniMapMarker.h"
 
 namespace wk {
@@ -23,7 +24,8 @@ void EnemyClanBoss::Killed() {
 }
 
 void EnemyClanBoss::CheckForTask() {
-    if (GameObject* t = task.get()) t->SendMessage("Activate");
+    for (const Ref<Task>& t : tasks)
+        if (Task* marker = t.get()) marker->Activate();
 }
 
 void EnemyClanBoss::HideMiniMapItem() {

@@ -1,7 +1,9 @@
 // EnemyClanBoss: the leader role of an enemy clan that is part of the scene. It hides its
 // clan's group and marker when the stored clan flag says the clan was beaten, and
-// activates its task when killed. ClanGroup answers for the group object.
+// activates its task markers when killed. ClanGroup answers for the group object.
 #pragma once
+
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "game/creatures/EnemyExtension.h"
@@ -9,12 +11,13 @@
 namespace wk {
 
 class GameObject;
+class Task;
 
 class EnemyClanBoss : public EnemyExtension {
 public:
     Ref<GameObject> myCompleteGroup;
     int enemyClanNumber = 0;
-    Ref<GameObject> task;  // optional
+    std::vector<Ref<Task>> tasks;  // the task markers its fall reveals (none: no task)
     bool canPlayBossAttackSound = true;
 
     void CheckIfKilled();

@@ -32,6 +32,7 @@
 #include "game/scenes/FollowCameraRig.h"
 #include "game/scenes/MenuStageBuilder.h"
 #include "game/scenes/ProgressionContent.h"
+#include "game/scenes/TaskPlacer.h"
 #include "game/content/SpeciesCatalog.h"
 #include "game/content/WorldLook.h"
 #include "game/scenes/WorldBuilder.h"
@@ -143,6 +144,7 @@ void GamePlayScene::Build(Engine& engine) {
 
     FamilyPlacer::Place(engine, world, species);
     ProgressionContent::Build(engine, world, *controller, species.skin);
+    TaskPlacer::Place(engine, world, *controller, species.skin);
 
     const GameUIParts ui = BuildGameUI(engine, controller);
     if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);

@@ -190,7 +190,7 @@ public:
     void ShowLowEnergyLabel();
     void HideLowEnergyLabel();
     void ShowTaskNotification(const std::string& text, int blinkCount);
-    void ShowTaskText(const std::string& text) { ShowTaskNotification(text, 5); }
+    void ShowTaskText(const std::string& text) override { ShowTaskNotification(text, 5); }
     void RemoveHelpLabel();
 
     // Joystick handlers (subscribed at creation).

@@ -41,6 +41,7 @@
 #include "game/session/GameController.h"
 #include "game/ui/GameUIBuilder.h"
 #include "game/ui/UIMessagesPanel.h"
+#include "game/world/Task.h"
 #include "support/TempPrefs.h"
 #include "support/TestSpecies.h"
 
@@ -276,6 +277,29 @@ TEST(BossLadder, TheLastBossOfALevelRecordsItsKillOnceAndBringsTheNextLevel) {
     EXPECT_EQ(s.Message(), Strings::Get(BossAndClanController::kAllSuperKey));
     EXPECT_TRUE(s.ladder->AreAllSuperBossesKilled());
     EXPECT_EQ(BossAndClanController::killLog.size(), 7u);
+}
+
+TEST(BossLadder, AClanKingsFallRevealsTheTaskMarkersHandedToTheLadderForIt) {
+    LadderScene s;
+    LadderScene::Record(kNormal, false);
+    auto marker = [&](int number) {
+        GameObject* go = s.engine.CreateObject("Task");
+        auto* task = go->AddComponent<Task>();
+        task->taskNumber = number;
+        task->miniTaskNumber = Task::kWholeTask;
+        go->SetActive(false);
+        return task;
+    };
+    Task* redTask = marker(16);
+    Task* blueTask = marker(17);
+    s.ladder->revealedTasks[BossType::redClan].emplace_back(redTask);
+    s.ladder->revealedTasks[BossType::blueClan].emplace_back(blueTask);
+    s.StartGame();
+    s.Seconds(1.5f);
+    for (GiantBossKill* k : s.Bosses())
+        if (k->bossType == BossType::redClan) s.Kill(k);
+    EXPECT_TRUE(redTask->gameObject().activeSelf()) << "the red king fell";
+    EXPECT_FALSE(blueTask->gameObject().activeSelf()) << "the blue king still stands";
 }
 
 TEST(BossLadder, ABossGoingAfterThePlayerShowsTheAlertOnceAndRoars) {
