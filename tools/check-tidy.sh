@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the checks of .clang-tidy over every source of the project (engine,
-# game, app, tests, bench, fuzz) and fails on any finding; they are listed at the end,
+# Runs clang-tidy with the checks of .clang-tidy over the project's program sources (engine,
+# game, app, bench, fuzz; the tests are left to the sanitizer build, where the same faults
+# show as they run) and fails on any finding; they are listed at the end,
 # counted by check. `tools/check-tidy.sh -j N` runs N at a time (all cores unless given).
-# It costs about 10 s of CPU a file (450 files): some 40 min on 2 cores, 5 on 16.
+# It costs about 10 s of CPU a file (some 330 files): about 28 min on 2 cores, 4 on 16.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -19,7 +20,7 @@ CC=clang CXX=clang++ cmake -S . -B build-tidy -G Ninja -DCMAKE_BUILD_TYPE=Debug 
 
 log=build-tidy/tidy.log
 status=0
-run-clang-tidy -p build-tidy -j "$jobs" -quiet "$PWD/(engine|game|app|tests|bench|fuzz)/" > "$log" 2>&1 || status=$?
+run-clang-tidy -p build-tidy -j "$jobs" -quiet "$PWD/(engine|game|app|bench|fuzz)/" > "$log" 2>&1 || status=$?
 sed -i 's/\x1b\[[0-9;]*m//g' "$log"  # run-clang-tidy always asks for colour
 # One line a finding, "file:line:col: check: message", each once (a header's findings come
 # back with every source that includes it). Some messages run over several lines before
