@@ -1,6 +1,7 @@
 // ImGuiLayer: widgets, floating bars and the frame-time overlay through ImGui draw lists.
 #include "engine/render/ImGuiLayer.h"
 
+#include <GL/glew.h>
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 
@@ -8,7 +9,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <deque>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,8 +59,69 @@ void Pie(ImDrawList* dl, const UiDrawCommand& c) {
 
 }  // namespace
 
+// Pictures as GL textures: uploaded on first sight and again when their version changes,
+// dropped once no Image holds the picture any more.
+class BitmapTextures {
+public:
+    ~BitmapTextures() {
+        for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+    }
+    GLuint For(const std::shared_ptr<const Bitmap>& picture) {
+        Entry& t = textures_[picture.get()];
+        if (t.owner.lock() != picture) {  // a new picture at a reused address
+            if (t.id) glDeleteTextures(1, &t.id);
+            t = Entry{};
+            t.owner = picture;
+        }
+        if (!t.id) glGenTextures(1, &t.id);
+        if (t.version != picture->version) {
+            t.version = picture->version;
+            glBindTexture(GL_TEXTURE_2D, t.id);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         picture->rgba.data());
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+        return t.id;
+    }
+    void DropUnused() {
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (it->second.owner.expired()) {
+                glDeleteTextures(1, &it->second.id);
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        GLuint id = 0;
+        std::uint64_t version = 0;
+        std::weak_ptr<const Bitmap> owner;
+    };
+    std::map<const Bitmap*, Entry> textures_;
+};
+
+void DrawPicture(ImDrawList* dl, const UiDrawCommand& c, GLuint texture) {
+    const Vec2 mid = c.rect.center();
+    const float hw = c.rect.width * 0.5f, hh = c.rect.height * 0.5f;
+    // Anticlockwise on screen, with y pointing down.
+    const float a = glm::radians(c.angle), cs = std::cos(a), sn = std::sin(a);
+    auto at = [&](float dx, float dy) { return ImVec2(mid.x + dx * cs + dy * sn, mid.y - dx * sn + dy * cs); };
+    auto* id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
+    dl->AddImageQuad(id, at(-hw, -hh), at(hw, -hh), at(hw, hh), at(-hw, hh), ImVec2(0, 0), ImVec2(1, 0), ImVec2(1, 1),
+                     ImVec2(0, 1), Col(c.color));
+}
+
 struct ImGuiLayer::Impl {
     bool initialised = false;
+    BitmapTextures pictures;
     ImFont* font = nullptr;
     bool chinese = false;
     int width = 1280, height = 720;
@@ -180,6 +245,9 @@ struct ImGuiLayer::Impl {
                     break;
                 case UiDrawCommand::Kind::Pie: Pie(dl, c); break;
                 case UiDrawCommand::Kind::Text: DrawText(dl, c); break;
+                case UiDrawCommand::Kind::Picture:
+                    if (c.picture) DrawPicture(dl, c, pictures.For(c.picture));
+                    break;
                 case UiDrawCommand::Kind::Frame:
                     dl->AddRect(V(c.rect.min()), V(c.rect.max()), Col(c.color),
                                 std::min(c.rounding, std::min(c.rect.width, c.rect.height) * 0.5f), 0, c.outlineWidth);
@@ -254,6 +322,7 @@ void ImGuiLayer::Render() {
     if (showFrameTime) d.DrawFrameTime(dl);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    d.pictures.DropUnused();
 }
 
 }  // namespace wk

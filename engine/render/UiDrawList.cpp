@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -65,6 +66,12 @@ void DrawImage(Emitter& e, Image& img, float scale) {
     }
     const UIRect r = img.fillMethod == Image::FillMethod::None ? img.drawRect() : img.filledRect();
     if (r.width <= 0.0f || r.height <= 0.0f) return;
+    if (img.picture && !img.picture->empty()) {
+        UiDrawCommand& c = e.Add(UiDrawCommand::Kind::Picture, r, color);
+        c.picture = img.picture;
+        c.angle = img.transform().localEulerAngles().z;
+        return;
+    }
     e.Add(UiDrawCommand::Kind::Rect, r, color, rounding);
 }
 

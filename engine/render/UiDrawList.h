@@ -2,7 +2,7 @@
 // top-left, y down), back to front, each with the clip rect it must stay in. The ImGui
 // pass only replays these; building them needs no window, so layout-as-drawn is testable.
 //
-// What each widget becomes: an Image its (filled) rect or a pie for radial fills, tinted
+// What each widget becomes: an Image its (filled) rect, its picture, or a pie for radial fills, tinted
 // by the state colour of a Selectable on the same object; a Text its string at fontSize
 // times the canvas scale; a bare Button (no Image) a rounded plate; a Toggle a box with a
 // check; a Slider its track, fill and round handle; a ProgressBar (without a fill image)
@@ -11,10 +11,12 @@
 // a frame drawn over its widget.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/ui/Bitmap.h"
 #include "engine/ui/UIRect.h"
 
 namespace wk {
@@ -23,7 +25,9 @@ class UISystem;
 class Widget;
 
 struct UiDrawCommand {
-    enum class Kind { Rect, Circle, Pie, Text, Frame };  // Frame: a rect's outline, outlineWidth thick
+    // Frame: a rect's outline, outlineWidth thick; Picture: `picture` stretched over the rect,
+    // tinted by color and turned by `angle` about the rect's centre.
+    enum class Kind { Rect, Circle, Pie, Text, Frame, Picture };
     Kind kind = Kind::Rect;
     UIRect rect;             // circles and pies: the square around them
     UIRect clip;
@@ -39,6 +43,8 @@ struct UiDrawCommand {
     bool outline = false;
     Vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     float outlineWidth = 1.0f;  // pixels
+    std::shared_ptr<const Bitmap> picture;
+    float angle = 0.0f;      // pictures: degrees, anticlockwise on screen
     const Widget* widget = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/GameObject.h"
 
@@ -158,5 +159,17 @@ int Transform::GetSiblingIndex() const {
     const auto& s = parent_->children_;
     return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
 }
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    const auto at = std::find(s.begin(), s.end(), this);
+    if (at == s.end()) return;
+    s.erase(at);
+    const int clamped = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + clamped, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
 }  // namespace wk

@@ -71,6 +71,10 @@ public:
     // Direct child by name, or a path "a/b/c" through children.
     Transform* Find(std::string_view path) const;
     int GetSiblingIndex() const;
+    // Moves this transform among its siblings (clamped to the range); later siblings draw
+    // over earlier ones in the UI.
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
 
     std::uint64_t version() const { return version_; }
 

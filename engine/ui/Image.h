@@ -1,11 +1,13 @@
 // Image: a rectangle of solid colour or a sprite (named; the renderer resolves names),
 // tinted by `color`, optionally with rounded corners, optionally partly filled (health
-// bars, cool-down dials). Images take pointers by default.
+// bars, cool-down dials), or a Bitmap drawn on the CPU. Images take pointers by default.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/math/Math.h"
+#include "engine/ui/Bitmap.h"
 #include "engine/ui/Widget.h"
 
 namespace wk {
@@ -34,6 +36,10 @@ public:
     bool fillReversed = false;
     bool preserveAspect = false;
     float cornerRadius = 0.0f;  // canvas units
+    // A picture made on the CPU, drawn stretched over the rect and tinted by `color`
+    // instead of the plain colour. Turned with the object's z rotation (degrees,
+    // anticlockwise on screen), so an arrow can point anywhere.
+    std::shared_ptr<const Bitmap> picture;
 
     // The pixel rect to draw into: the widget rect, shrunk to the sprite's aspect when
     // preserveAspect is on and the sprite size is known.

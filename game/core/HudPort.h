@@ -7,6 +7,8 @@
 
 namespace wk {
 
+class GameObject;
+
 class ZrSlider;
 
 class HudPort {
@@ -63,6 +65,8 @@ public:
     virtual bool StartOfflineGame() = 0;
     virtual bool StartArenaGame() = 0;
     virtual bool ShowMoreGames() = 0;
+    // The corner map follows `target` (the player, once it is made).
+    virtual void FollowOnMiniMap(GameObject& target) = 0;
 
 protected:
     ~HudPort() = default;

@@ -15,7 +15,11 @@ class MiniMapMarker : public Component {
 public:
     ~MiniMapMarker() override;
 
-    std::string graphic;  // a sprite name; empty: a round dot
+    std::string graphic;  // the icon's sprite name; empty: a round dot
+    // The marker graphic's template (how the marker is drawn on the corner map), set by
+    // MiniMapItemPlacer; markers placed by hand leave it empty.
+    std::string graphicTemplate;
+    Vec3 offset{0.0f};    // from the object's position to where the marker points
     Vec4 color{0.9f, 0.2f, 0.2f, 1.0f};
     float size = 10.0f;   // pixels across
     bool showAtBorder = false;  // pinned to the rim when out of range, else hidden

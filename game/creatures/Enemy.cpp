@@ -33,6 +33,7 @@
 #include "game/player/RagdollSwitcher.h"
 #include "game/player/ZrPlayer.h"
 #include "game/core/SessionPort.h"
+#include "game/core/MiniMapItemPlacer.h"
 #include "game/core/MiniMapMarker.h"
 #include "game/world/Water.h"
 
@@ -330,13 +331,20 @@ void Enemy::HandleAdjustVolume(float volume) {
 
 void Enemy::CreateMiniMapItem() {
     if (mapItem) return;
-    auto* marker = gameObject().AddComponent<MiniMapMarker>();
-    marker->graphic = graphicPrefab;
-    marker->color = icon;
-    mapItem = marker;
+    bool boss = false;
+    for (EnemyExtension* e : gameObject().GetComponents<EnemyExtension>()) boss = boss || e->IsBoss();
+    auto* placer = GetComponent<MiniMapItemPlacer>();
+    if (!placer) placer = gameObject().AddComponent<MiniMapItemPlacer>();
+    placer->miniMapGraphicPrefab = graphicPrefab.empty() ? MiniMapItemPlacer::kDotTemplate : graphicPrefab;
+    placer->miniMapIcon = miniMapIcon;
+    placer->miniMapColor = icon;
+    placer->mapItemSize = boss ? kBossMarkerSize : kMarkerSize;
+    placer->CreateMiniMapItem();
+    mapItem = placer->mapItem;
 }
 
 void Enemy::HideMiniMapItem() {
+    if (auto* placer = GetComponent<MiniMapItemPlacer>()) placer->DestroyMiniMapItem();
     if (MiniMapMarker* m = mapItem.get()) Object::Destroy(m);
     mapItem.reset();
 }

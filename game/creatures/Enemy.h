@@ -66,6 +66,8 @@ public:
     using ExtraType = Constants::ExtraType;
 
     // Animator parameter and state names the creature code uses.
+    static constexpr float kMarkerSize = 10.0f;      // map marker, canvas units
+    static constexpr float kBossMarkerSize = 16.0f;
     static constexpr const char* kIdle = "Idle";
     static constexpr const char* kRun = "Run";
     static constexpr const char* kSwim = "Swim";
@@ -103,6 +105,7 @@ public:
     std::string originalEnemyLayerName = "Enemy";
     std::string graphicPrefab;          // mini-map marker graphic (a template path; empty: a dot)
     Vec4 icon{0.9f, 0.2f, 0.2f, 1.0f};  // mini-map marker colour
+    std::string miniMapIcon = "map_creature";  // marker sprite (bosses: "map_red", clan bosses: "map_black")
     std::shared_ptr<const AudioClip> attackClip;
     std::shared_ptr<const AudioClip> deathClip;
     Ref<RagdollSwitcher> ragdollSwitcher;

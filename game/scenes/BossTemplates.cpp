@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/content/GameData.h"
+#include "game/creatures/Enemy.h"
 #include "game/creatures/EnemyBoss.h"
 #include "game/scenes/CreatureTemplates.h"
 
@@ -109,6 +110,7 @@ GameObject* BossTemplates::Build(Engine& engine, const CreatureTemplate& giant, 
     sparks->maxParticles = 80;
 
     auto* boss = root->AddComponent<EnemyBoss>();
+    if (auto* enemy = root->GetComponent<Enemy>()) enemy->miniMapIcon = "map_red";
     const std::string roarPath = RoarPath(giant.name);
     if (!Resources::Load<AudioClip>(roarPath)) {
         SynthPatch p = Synth::Roar(look->roarPitch);

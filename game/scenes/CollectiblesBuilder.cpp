@@ -146,6 +146,17 @@ const char* TagOf(Kind kind) {
     return "Untagged";
 }
 
+// The map icon of each kind: the things to collect are all drawn over the other icons.
+const char* MapIconOf(Kind kind) {
+    switch (kind) {
+        case Kind::kChest: return "map_yellow";
+        case Kind::kGem: return "map_blue";
+        case Kind::kBook: return "book";
+        case Kind::kOther: return "map_green";
+    }
+    return "map_yellow";
+}
+
 std::string ItemName(const CollectibleEntry& e) {
     switch (e.kind) {
         case Kind::kChest: return "Chest " + EnumText(static_cast<ChestType>(e.type));
@@ -210,6 +221,7 @@ QuestItem* MakeItem(Engine& engine, const CollectibleEntry& e, Transform* parent
         }
     }
     item->markerColor = color;
+    item->markerGraphic = MapIconOf(e.kind);
     AddGlint(engine, *o, color);
     return item;
 }

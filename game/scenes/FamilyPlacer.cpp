@@ -14,6 +14,7 @@
 #include "game/family/FamilyMember.h"
 #include "game/content/FamilyTuning.h"
 #include "game/family/HomeMarker.h"
+#include "game/core/MiniMapItemPlacer.h"
 #include "game/core/MiniMapMarker.h"
 #include "game/family/Parent.h"
 #include "game/scenes/FamilyTemplates.h"
@@ -142,10 +143,9 @@ FamilyPlacer::Placed FamilyPlacer::Place(Engine& engine, const WorldBuilder::Wor
     home->transform().SetPosition(den);
     home->AddComponent<SphereCollider>(4.0f, Vec3{0.0f, 1.0f, 0.0f})->SetIsTrigger(true);
     home->AddComponent<HomeMarker>();
-    auto* homeMarker = home->AddComponent<MiniMapMarker>();
-    homeMarker->color = Vec4{1.0f, 0.85f, 0.3f, 1.0f};
-    homeMarker->size = 14.0f;
-    homeMarker->showAtBorder = true;
+    // The den stays on the corner map's rim when far away, so the way home is never lost.
+    MiniMapItemPlacer* homePlacer = MiniMapItemPlacer::Place(*home, "map_home", Vec4{1.0f, 0.85f, 0.3f, 1.0f}, 14.0f);
+    if (MiniMapMarker* homeMarker = homePlacer->mapItem.get()) homeMarker->showAtBorder = true;
     static const MeshPtr stone = PropMeshes::Rock(211u, 0.8f);
     auto stoneMat = std::make_shared<Material>();
     stoneMat->name = "Den Stone";

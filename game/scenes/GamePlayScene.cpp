@@ -36,6 +36,7 @@
 #include "game/content/SpeciesCatalog.h"
 #include "game/content/WorldLook.h"
 #include "game/scenes/WorldBuilder.h"
+#include "game/scenes/WorldMapBuilder.h"
 #include "game/session/GameController.h"
 #include "game/scenes/GameSounds.h"
 #include "game/session/GameMusic.h"
@@ -45,6 +46,7 @@
 #include "game/ui/GameUIBuilder.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/MenuStage.h"
+#include "game/ui/FullScreenMap.h"
 #include "game/ui/MiniMap.h"
 #include "game/world/LavaBurn.h"
 #include "game/world/Water.h"
@@ -150,6 +152,7 @@ void GamePlayScene::Build(Engine& engine) {
     if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);
     // The round map in the HUD's corner: the animal in the middle, creatures as dots.
     if (ui.gameUI && ui.gameUI->inGameMiniMapCanvasObj) ui.gameUI->inGameMiniMapCanvasObj->AddComponent<MiniMap>();
+    WorldMapBuilder::Build(engine, world, builder.look, ui.fullMiniMap ? ui.fullMiniMap->GetComponent<FullScreenMap>() : nullptr);
 
     // The menu's backdrop: the animal of this skin in its world, shown with the main page.
     if (ui.mainPageUI) {

@@ -216,6 +216,7 @@ void GameController::InitializeItems(ZrPlayer* newPlayer, bool isOnlineGame) {
     newPlayer->spawnPoints.assign(spawnPoints.begin(), spawnPoints.end());
 
     GameObject& playerObject = newPlayer->gameObject();
+    if (uiController) uiController->FollowOnMiniMap(playerObject);
     if (auto* follow = engine().FindObjectOfType<SmoothFollow>()) {
         follow->target = &playerObject;
         follow->lookAtTransform = &playerObject;

@@ -15,6 +15,7 @@
 #include "game/core/MagicSpellStock.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/MenuUI.h"
+#include "game/ui/MiniMap.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/UIHandler.h"
 #include "game/ui/UIMessagesPanel.h"
@@ -220,6 +221,11 @@ void UIController::ShowLowCurrencyPopup() {
 void UIController::EnableGameUI() {
     if (GameUI* hud = Hud(uIHandler)) hud->gameObject().SetActive(true);
     if (mapUIObj) mapUIObj->SetActive(true);
+}
+void UIController::FollowOnMiniMap(GameObject& target) {
+    GameUI* hud = Hud(uIHandler);
+    GameObject* corner = hud ? hud->inGameMiniMapCanvasObj.get() : nullptr;
+    if (MiniMap* map = corner ? corner->GetComponent<MiniMap>() : nullptr) map->target = &target;
 }
 void UIController::DisableGameUI() {
     if (GameUI* hud = Hud(uIHandler)) hud->gameObject().SetActive(false);

@@ -94,6 +94,7 @@ public:
     void ShowGameOverItems() override;
     void ShowLowCurrencyPopup();
     void EnableGameUI() override;
+    void FollowOnMiniMap(GameObject& target) override;
     void DisableGameUI() override;
     void EnableMenuUI();
     bool StartOfflineGame() override;

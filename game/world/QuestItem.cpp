@@ -12,6 +12,7 @@
 #include "game/content/Strings.h"
 #include "game/player/PlayerContacts.h"
 #include "game/core/SessionPort.h"
+#include "game/core/MiniMapItemPlacer.h"
 #include "game/core/MiniMapMarker.h"
 
 namespace wk {
@@ -66,20 +67,13 @@ void QuestItem::Update() {
 
 void QuestItem::CreateMarker() {
     if (mapItem_ || markerColor.a <= 0.0f) return;
-    auto* marker = gameObject().AddComponent<MiniMapMarker>();
-    marker->graphic = markerGraphic;
-    marker->color = markerColor;
-    marker->size = kMarkerSize;
-    marker->showAtBorder = false;
-    marker->interactive = false;
-    marker->borderOffset = 0.01f;
-    marker->borderSize = 10.0f;
-    mapItem_ = marker;
+    mapItem_ = MiniMapItemPlacer::Place(gameObject(), markerGraphic, markerColor, kMarkerSize)->mapItem;
 }
 
 bool QuestItem::HasMarker() const { return static_cast<bool>(mapItem_); }
 
 void QuestItem::RemoveMarker() {
+    if (auto* placer = GetComponent<MiniMapItemPlacer>()) placer->DestroyMiniMapItem();
     if (MiniMapMarker* marker = mapItem_.get()) Object::Destroy(marker);
     mapItem_.reset();
 }

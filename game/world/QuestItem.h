@@ -44,9 +44,9 @@ public:
     bool HasMarker() const;
     void CreateMarker();
     void RemoveMarker();
-    // Marker look, set by the scene: the map's sprite name (empty: a dot) and colour.
-    // An item without a colour (alpha 0) has no marker.
-    std::string markerGraphic;
+    // Marker look, set by the scene: the map's sprite name and colour. An item without a
+    // colour (alpha 0) or a sprite has no marker.
+    std::string markerGraphic = "map_yellow";
     Vec4 markerColor{1.0f, 0.85f, 0.3f, 1.0f};
     static constexpr float kMarkerSize = 15.0f;
 

@@ -2,6 +2,9 @@
 // drawing commands.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
@@ -214,6 +217,32 @@ TEST_F(UiDrawListTest, TheGamepadFocusIsAFrameOverItsWidgetOnlyWhileThePadIsInUs
     ui->PointerDown(0, {900, 600});
     ui->PointerUp(0, {900, 600});
     EXPECT_EQ(For(Commands(), play, UiDrawCommand::Kind::Frame), nullptr);
+}
+
+}  // namespace
+}  // namespace wk
+
+namespace wk {
+namespace {
+
+TEST_F(UiDrawListTest, AnImageWithAPictureDrawsThePictureTurnedWithItsObject) {
+    RectTransform* r = Node("Arrow");
+    r->Place({0.0f, 0.0f}, {30, 30}, {100, 100});
+    auto* img = r->gameObject().AddComponent<Image>();
+    img->picture = std::make_shared<const Bitmap>(4, 4, Vec4{1.0f});
+    r->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+    auto cs = Commands();
+    const UiDrawCommand* c = For(cs, img, UiDrawCommand::Kind::Picture);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(For(cs, img, UiDrawCommand::Kind::Rect), nullptr) << "the picture replaces the plain rect";
+    EXPECT_EQ(c->picture, img->picture);
+    ExpectRect(c->rect, 100, 100, 30, 30);
+    EXPECT_NEAR(std::remainder(c->angle, 360.0f), -90.0f, 1e-3f);
+
+    img->picture.reset();  // without a picture it is a plain rect again
+    cs = UiDrawList::Build(*ui);
+    EXPECT_EQ(For(cs, img, UiDrawCommand::Kind::Picture), nullptr);
+    EXPECT_NE(For(cs, img, UiDrawCommand::Kind::Rect), nullptr);
 }
 
 }  // namespace

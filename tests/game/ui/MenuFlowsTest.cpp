@@ -204,7 +204,6 @@ TEST_F(MenuFlows, PagesStillToComeShowTheirTitleAndCloseBackToTheMainPage) {
         const char* page;
         const char* title;
     } pages[] = {
-        {"Tab_4", "page_map", "地图"},
         {"Tab_5", "page_moregames", "更多游戏"},
     };
     for (const auto& p : pages) {
