@@ -32,6 +32,8 @@ const std::vector<Source>& Sources() {
         {SurpriseTable::kFile, [](DataFile& f, GameData& d) { d.surprises = SurpriseTable::Read(f); }},
         {FamilyTuning::kFile, [](DataFile& f, GameData& d) { FamilyTuning::Read(f.Root(), d.family); }},
         {WorldLook::kFile, [](DataFile& f, GameData& d) { d.worldLooks = WorldLook::ReadAll(f.Root()); }},
+        {HelperPlans::kFile,
+         [](DataFile& f, GameData& d) { d.helpers = HelperPlans::Read(f.Root(), &d.creatures, &d.strings); }},
     };
     return kSources;
 }
