@@ -14,12 +14,13 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
 #include "game/core/GameEnums.h"
+#include "game/core/MiniMapMarker.h"
 
 namespace wk {
 
 class Animator;
 class Camera;
-class MiniMapMarker;
+
 
 // On the object carrying the nymph's animator: the petal animation's last frame calls
 // BlowPetalsComplete (an animation event of that name).

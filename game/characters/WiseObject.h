@@ -12,10 +12,11 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
+#include "game/core/MiniMapMarker.h"
 
 namespace wk {
 
-class MiniMapMarker;
+
 class WiseObject;
 
 // On the stone's model: a link back to its wise object (it does nothing on its own).

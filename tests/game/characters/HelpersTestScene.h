@@ -74,8 +74,6 @@ inline const HelperPlan& HelpersTestPlan() {
     return plans.For(ReskinGameType::Mossgrove);
 }
 
-inline bool helpersWithCutSceneCamera = false;
-
 inline void BuildHelpersTestScene(Engine& engine) {
     BuildSessionTestScene(engine);
     static const WorldTerrain terrain(1);
@@ -84,11 +82,6 @@ inline void BuildHelpersTestScene(Engine& engine) {
     HelpersBuilder::Build(engine, terrain, *items, HelpersTestPlan());
     GameController* gc = engine.FindObjectOfType<GameController>();
     gc->magicItemsParent = items;
-    if (helpersWithCutSceneCamera) {
-        GameObject* cut = engine.CreateObject("CutSceneCamera");
-        gc->cutSceneCamera = cut->AddComponent<Camera>();
-        gc->cutSceneCamera->SetEnabled(false);
-    }
 }
 
 class HelpersTestScene {
@@ -103,7 +96,6 @@ public:
         scene.engine.LoadSceneNow(kHelpersSceneName);
         scene.Step();
     }
-    ~HelpersTestScene() { helpersWithCutSceneCamera = false; }
 
     template <typename T>
     T* Find() {

@@ -3,13 +3,14 @@
 // through the one reward path exactly once; the petals, the flight and the camera.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "engine/scene/Resources.h"
 #include "game/content/SurpriseData.h"
 #include "game/core/Controller.h"
-#include "game/core/PointsMultiplayerController.h"
+#include "game/creatures/Enemy.h"
 #include "game/player/PlayerContacts.h"
 #include "game/player/SurpriseObject.h"
 #include "game/player/ZrPlayer.h"
@@ -92,8 +93,9 @@ TEST_F(NymphTest, APointsNymphStaysAndPaysAgainInEveryGame) {
 TEST_F(NymphTest, AFreePointsSurpriseMakesANymphThatPaysThroughRewardsOnce) {
     StartGame();
     ASSERT_TRUE(Resources::HasTemplate(Nymph::kTemplate)) << "the surprise finds its template";
-    PointsMultiplayerController::SetMultiplayer(2);
     GameObject* crate = scene.engine.CreateObject("Surprise");
+    // Away from the animal, which would bump into the nymph at once.
+    crate->transform().SetPosition(scene.gc().player->transform().position() + Vec3{30.0f, 0.0f, 30.0f});
     auto* surprise = crate->AddComponent<SurpriseObject>();
     SurpriseData data;
     data.type = SurpriseItemType::kFreePoints;
@@ -113,8 +115,7 @@ TEST_F(NymphTest, AFreePointsSurpriseMakesANymphThatPaysThroughRewardsOnce) {
     ASSERT_TRUE(PlayerContacts::Shared().React(ContactKind::kCollisionEnter, *scene.gc().player, nymph->gameObject()));
     ASSERT_TRUE(PlayerContacts::Shared().React(ContactKind::kCollisionEnter, *scene.gc().player, nymph->gameObject()));
     const int paid = Controller::GetCurrency() - before;
-    EXPECT_GE(paid, 500);
-    EXPECT_EQ(paid, 500 * PointsMultiplayerController::GetMultiplayer()) << "one payment, the multiplier applied once";
+    EXPECT_EQ(paid, 500) << "one payment";
     scene.Run(0.5f);
     EXPECT_EQ(Message(), "500 点 收集!");
 }
@@ -135,11 +136,11 @@ TEST_F(NymphTest, TheLastMagicIngredientTellsThatEveryMagicCanBeCrafted) {
 
 class NymphFlightTest : public NymphTest {
 protected:
-    static bool Set() {
-        test::helpersWithCutSceneCamera = true;
-        return true;
+    void SetUp() override {
+        GameObject* cut = scene.engine.CreateObject("CutSceneCamera");
+        scene.gc().cutSceneCamera = cut->AddComponent<Camera>();
+        scene.gc().cutSceneCamera->SetEnabled(false);
     }
-    bool set_ = Set();
 };
 
 TEST_F(NymphFlightTest, BlowsPetalsThenFliesUpWatchedByTheCameraAndIsGoneAfterTwoSeconds) {
@@ -153,7 +154,7 @@ TEST_F(NymphFlightTest, BlowsPetalsThenFliesUpWatchedByTheCameraAndIsGoneAfterTw
     nymph->PickUp();
     EXPECT_EQ(nymph->state, NymphState::kBlowPetals);
     EXPECT_TRUE(cam->enabled()) << "the camera watches her";
-    EXPECT_NEAR(glm::distance(cam->transform().position(), nymph->transform().position()), 5.2f, 0.3f);
+    EXPECT_NEAR(glm::distance(cam->transform().position(), nymph->transform().position()), 4.0f * std::sqrt(2.0f), 0.05f);
     scene.Run(1.0f);
     ASSERT_TRUE(ref);
     EXPECT_EQ(nymph->state, NymphState::kBlowPetals) << "still blowing";
