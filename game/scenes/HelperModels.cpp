@@ -105,7 +105,7 @@ MeshPtr NymphBodyMesh() {
 // One wing: a large upper and a smaller lower lobe, flat, reaching out from the shoulder.
 MeshPtr WingMesh(float side) {
     MeshBuilder b("Nymph Wing");
-    b.SetColor({1, 1, 1, 1});
+    b.SetColor({0.8f, 0.95f, 1.0f, 1});  // drawn unlit: this is the colour seen
     b.Ellipsoid({side * 0.32f, 0.18f, -0.02f}, Vec3(0.34f, 0.26f, 0.012f), 3, 12);
     b.Ellipsoid({side * 0.22f, -0.14f, -0.02f}, Vec3(0.22f, 0.16f, 0.012f), 3, 10);
     return b.Build();
@@ -318,7 +318,7 @@ Wizard* HelperModels::BuildWizard(Engine& engine, Transform* parent) {
     Part(engine, "Staff", &body->transform())->AddComponent<MeshRenderer>(StaffMesh(), Lit("WizardStaff"));
     GameObject* orb = Part(engine, "Orb", &body->transform(), {0.54f, 2.34f, 0.24f});
     MeshBuilder gem("Wizard Orb");
-    gem.SetColor({1, 1, 1, 1});
+    gem.SetColor({0.6f, 0.85f, 1.0f, 1});
     gem.Ellipsoid({0, 0, 0}, Vec3(0.11f), 4, 8);
     orb->AddComponent<MeshRenderer>(gem.Build(), Glow("WizardOrb", {0.55f, 0.8f, 1.0f}))->castShadows = false;
     AddLight(*orb, {0.6f, 0.8f, 1.0f, 1.0f}, 8.0f, 1.5f);
@@ -385,16 +385,17 @@ WiseObject* HelperModels::BuildWiseObject(Engine& engine, Transform* parent) {
     model->AddComponent<BoxCollider>(Vec3{1.3f, 2.2f, 1.3f}, Vec3{0.0f, 1.1f, 0.0f});
     // Glowing eyes and runes: the stone is awake.
     MeshBuilder eyes("Wise Eyes");
-    eyes.SetColor({1, 1, 1, 1});
+    const Vec3 glowTint{0.45f, 1.0f, 0.8f};
+    // Drawn unlit, flat: the vertex colour is the glow's colour.
+    eyes.SetColor(Vec4(glowTint, 1.0f));
     for (float s : {-1.0f, 1.0f}) eyes.Octahedron({s * 0.2f, 1.6f, 0.48f}, 0.08f, 0.06f);
     for (int i = 0; i < 3; ++i) eyes.Box({0, 0.55f + 0.22f * i, 0.59f - 0.02f * i}, Vec3(0.08f - 0.015f * i, 0.012f, 0.01f));
-    const Vec3 glowTint{0.55f, 1.0f, 0.85f};
     Part(engine, "Eyes", &model->transform())->AddComponent<MeshRenderer>(eyes.Build(), Glow("WiseEyes", glowTint))->castShadows =
         false;
     // A soft light floating over its head, bobbing slowly.
     GameObject* halo = Part(engine, "Halo", &model->transform(), {0.0f, 2.55f, 0.0f});
     MeshBuilder orb("Wise Light");
-    orb.SetColor({1, 1, 1, 1});
+    orb.SetColor(Vec4(glowTint, 1.0f));
     orb.Octahedron({0, 0, 0}, 0.16f, 0.26f);
     halo->AddComponent<MeshRenderer>(orb.Build(), Glow("WiseLight", glowTint))->castShadows = false;
     AddLight(*halo, {0.5f, 1.0f, 0.85f, 1.0f}, 9.0f, 1.3f);
