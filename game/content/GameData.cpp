@@ -33,6 +33,8 @@ const std::vector<Source>& Sources() {
         {FamilyTuning::kFile, [](DataFile& f, GameData& d) { FamilyTuning::Read(f.Root(), d.family); }},
         {WorldLook::kFile, [](DataFile& f, GameData& d) { d.worldLooks = WorldLook::ReadAll(f.Root()); }},
         {TaskPlan::kFile, [](DataFile& f, GameData& d) { d.tasks = TaskPlan::Read(f.Root(), &d.strings, &d.bosses); }},
+        {HelperPlans::kFile,
+         [](DataFile& f, GameData& d) { d.helpers = HelperPlans::Read(f.Root(), &d.creatures, &d.strings); }},
     };
     return kSources;
 }

@@ -28,6 +28,7 @@
 #include "game/content/CollectiblePlan.h"
 #include "game/content/CraftingRecipes.h"
 #include "game/content/TaskPlan.h"
+#include "game/content/HelperPlan.h"
 
 namespace wk {
 
@@ -45,6 +46,7 @@ struct GameData {
     FamilyTuning family;             // family/family.toml
     WorldLook::PerSkin worldLooks{}; // world/looks.toml
     TaskPlan tasks;                  // world/tasks.toml
+    HelperPlans helpers;             // world/helpers.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.

@@ -76,6 +76,8 @@ public:
     virtual void FadeThrough(std::function<void()> whenCovered) = 0;
     // The family's new cub: the game starts over by itself in the open world.
     virtual void RestartInOpenWorld() = 0;
+    // A helper's tip in the message line for `delay` seconds, without ending a blinking notice.
+    virtual void ShowTipText(const std::string& text, float delay) = 0;
 
 protected:
     ~SessionPort() = default;

@@ -30,6 +30,7 @@
 #include "game/scenes/CreatureWorldBuilder.h"
 #include "game/scenes/FamilyPlacer.h"
 #include "game/scenes/FollowCameraRig.h"
+#include "game/scenes/HelpersBuilder.h"
 #include "game/scenes/MenuStageBuilder.h"
 #include "game/scenes/ProgressionContent.h"
 #include "game/scenes/TaskPlacer.h"
@@ -133,6 +134,7 @@ void GamePlayScene::Build(Engine& engine) {
     const CollectiblesBuilder::Built items =
         CollectiblesBuilder::Build(engine, *world.terrain, &world.root->transform(), GameData::Get().collectibles);
     controller->magicItemsParent = items.root;
+    HelpersBuilder::Build(engine, *world.terrain, *items.root, GameData::Get().helpers.For(skin));
     ArenaBuilder::Build(engine);
 
     controller->shadowsLight = world.sun;

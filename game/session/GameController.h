@@ -183,7 +183,7 @@ public:
 
     // ---- Message routines (the central message label and the help label) ----
     void ShowMessage(const std::string& text, float delay) override;
-    void ShowTipText(const std::string& text, float delay);
+    void ShowTipText(const std::string& text, float delay) override;
     void HideMessageLabel();
     void ShowAchNotification(const std::string& text, int blinkCount) override;
     void SliderLessThan20(const std::string& text);
