@@ -32,6 +32,7 @@ const std::vector<Source>& Sources() {
         {SurpriseTable::kFile, [](DataFile& f, GameData& d) { d.surprises = SurpriseTable::Read(f); }},
         {FamilyTuning::kFile, [](DataFile& f, GameData& d) { FamilyTuning::Read(f.Root(), d.family); }},
         {WorldLook::kFile, [](DataFile& f, GameData& d) { d.worldLooks = WorldLook::ReadAll(f.Root()); }},
+        {TutorialHints::kFile, [](DataFile& f, GameData& d) { d.tutorial = TutorialHints::Read(f); }},
     };
     return kSources;
 }

@@ -27,6 +27,7 @@
 #include "game/content/SpellShopTable.h"
 #include "game/content/CollectiblePlan.h"
 #include "game/content/CraftingRecipes.h"
+#include "game/content/TutorialData.h"
 
 namespace wk {
 
@@ -43,6 +44,7 @@ struct GameData {
     SurpriseTable surprises;         // world/surprises.toml
     FamilyTuning family;             // family/family.toml
     WorldLook::PerSkin worldLooks{}; // world/looks.toml
+    TutorialHints tutorial;          // tutorial/hints.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.

@@ -74,6 +74,8 @@ public:
     virtual void FadeThrough(std::function<void()> whenCovered) = 0;
     // The family's new cub: the game starts over by itself in the open world.
     virtual void RestartInOpenWorld() = 0;
+    // Shows the one-time hint stored under `name` (an object's name) if it was never shown.
+    virtual void CheckForTutorial(const std::string& name, bool shouldPauseGame) = 0;
 
 protected:
     ~SessionPort() = default;

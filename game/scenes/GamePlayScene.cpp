@@ -36,6 +36,7 @@
 #include "game/content/WorldLook.h"
 #include "game/scenes/WorldBuilder.h"
 #include "game/session/GameController.h"
+#include "game/scenes/TutorialPlacer.h"
 #include "game/scenes/GameSounds.h"
 #include "game/session/GameMusic.h"
 #include "game/session/GameScene.h"
@@ -148,6 +149,7 @@ void GamePlayScene::Build(Engine& engine) {
     if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);
     // The round map in the HUD's corner: the animal in the middle, creatures as dots.
     if (ui.gameUI && ui.gameUI->inGameMiniMapCanvasObj) ui.gameUI->inGameMiniMapCanvasObj->AddComponent<MiniMap>();
+    TutorialPlacer::Place(engine, *controller, ui);
 
     // The menu's backdrop: the animal of this skin in its world, shown with the main page.
     if (ui.mainPageUI) {
