@@ -16,8 +16,8 @@ using namespace uikit;
 
 namespace {
 
-constexpr Vec2 kBoxSize{620.0f, 190.0f};
-constexpr float kBoxTop = 196.0f;  // canvas units below the top; under the help line
+constexpr Vec2 kBoxSize{600.0f, 190.0f};
+constexpr float kBoxTop = 222.0f;  // canvas units below the top; clear of the vital bars
 
 GameObject* BuildTutorialView(Engine& engine) {
     UiKit kit(engine);
