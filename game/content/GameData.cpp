@@ -35,6 +35,7 @@ const std::vector<Source>& Sources() {
         {TaskPlan::kFile, [](DataFile& f, GameData& d) { d.tasks = TaskPlan::Read(f.Root(), &d.strings, &d.bosses); }},
         {HelperPlans::kFile,
          [](DataFile& f, GameData& d) { d.helpers = HelperPlans::Read(f.Root(), &d.creatures, &d.strings); }},
+        {TutorialHints::kFile, [](DataFile& f, GameData& d) { d.tutorial = TutorialHints::Read(f); }},
     };
     return kSources;
 }

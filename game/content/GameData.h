@@ -29,6 +29,7 @@
 #include "game/content/CraftingRecipes.h"
 #include "game/content/TaskPlan.h"
 #include "game/content/HelperPlan.h"
+#include "game/content/TutorialData.h"
 
 namespace wk {
 
@@ -47,6 +48,7 @@ struct GameData {
     WorldLook::PerSkin worldLooks{}; // world/looks.toml
     TaskPlan tasks;                  // world/tasks.toml
     HelperPlans helpers;             // world/helpers.toml
+    TutorialHints tutorial;          // tutorial/hints.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/QualitySettings.h"
@@ -523,6 +525,13 @@ bool Controller::IsMagicSpellUnlocked(MagicType type) {
 
 // ---- The register ----
 
+namespace {
+std::set<std::string>& ContentKeys() {
+    static std::set<std::string> keys;
+    return keys;
+}
+}  // namespace
+
 const std::vector<Controller::StoredKey>& Controller::StoredKeys() {
     static const std::vector<StoredKey> keys = {
         // Attributes, points, level and settings.
@@ -558,7 +567,9 @@ bool Controller::IsRegisteredKey(std::string_view storedName) {
         const std::string_view name = k.encoded && hashed ? unhashed : storedName;
         if (k.isPrefix ? name.substr(0, k.name.size()) == k.name : name == k.name) return true;
     }
-    return false;
+    return hashed && ContentKeys().count(std::string(unhashed)) > 0;
 }
+
+void Controller::RegisterContentKey(std::string_view name) { ContentKeys().emplace(name); }
 
 }  // namespace wk

@@ -221,6 +221,9 @@ public:
     // True when `storedName` (a key as it sits in the store: encoded ones carry their hash
     // in front) belongs to the register.
     static bool IsRegisteredKey(std::string_view storedName);
+    // Encoded keys named by content rather than code (the hints, stored under the names
+    // of the objects they explain), added as their table loads. Process-wide.
+    static void RegisterContentKey(std::string_view name);
 };
 
 }  // namespace wk

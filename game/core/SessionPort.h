@@ -78,6 +78,8 @@ public:
     virtual void RestartInOpenWorld() = 0;
     // A helper's tip in the message line for `delay` seconds, without ending a blinking notice.
     virtual void ShowTipText(const std::string& text, float delay) = 0;
+    // Shows the one-time hint stored under `name` (an object's name) if it was never shown.
+    virtual void CheckForTutorial(const std::string& name, bool shouldPauseGame) = 0;
 
 protected:
     ~SessionPort() = default;

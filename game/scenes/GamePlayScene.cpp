@@ -39,6 +39,7 @@
 #include "game/scenes/WorldBuilder.h"
 #include "game/scenes/WorldMapBuilder.h"
 #include "game/session/GameController.h"
+#include "game/scenes/TutorialPlacer.h"
 #include "game/scenes/GameSounds.h"
 #include "game/session/GameMusic.h"
 #include "game/session/GameScene.h"
@@ -155,6 +156,7 @@ void GamePlayScene::Build(Engine& engine) {
     // The round map in the HUD's corner: the animal in the middle, creatures as dots.
     if (ui.gameUI && ui.gameUI->inGameMiniMapCanvasObj) ui.gameUI->inGameMiniMapCanvasObj->AddComponent<MiniMap>();
     WorldMapBuilder::Build(engine, world, builder.look, ui.fullMiniMap ? ui.fullMiniMap->GetComponent<FullScreenMap>() : nullptr);
+    TutorialPlacer::Place(engine, *controller, ui);
 
     // The menu's backdrop: the animal of this skin in its world, shown with the main page.
     if (ui.mainPageUI) {

@@ -35,6 +35,7 @@
 #include "game/player/ZrSlider.h"
 #include "game/session/FadeInFadeOut.h"
 #include "game/session/SessionStats.h"
+#include "game/session/TutorialController.h"
 #include "game/services/StoreService.h"
 #include "game/core/MagicSpellStock.h"
 
@@ -490,6 +491,10 @@ void GameController::FadeThrough(std::function<void()> whenCovered) {
 void GameController::RestartInOpenWorld() {
     restartType = RestartType::kOffline;
     SceneManager::ReloadActiveScene();
+}
+
+void GameController::CheckForTutorial(const std::string& name, bool shouldPauseGame) {
+    if (TutorialController* tutorial = tutorialController.get()) tutorial->CheckTutorial(name, shouldPauseGame);
 }
 
 void GameController::ReduceEnemies(Enemy* enemy) {

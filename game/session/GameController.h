@@ -38,6 +38,7 @@ class Joystick;
 class Light;
 class PlayerSpawnPoint;
 class SurpriseObjectController;
+class TutorialController;
 class Toggle;
 class UIController;
 class ZrPlayer;
@@ -84,6 +85,7 @@ public:
     Ref<FadeInFadeOut> fadeInfadeOut;
     Ref<SurpriseObjectController> surpriseObjectController;  // optional
     Ref<BossAndClanController> bossAndClanController;        // the open world's boss ladder
+    Ref<TutorialController> tutorialController;              // the one-time hints; optional
 
     // ---- Run-time state ----
     Constants::GameState state = Constants::GameState::kGameStateNotStarted;
@@ -131,6 +133,7 @@ public:
     void CountKill() override;
     void FadeThrough(std::function<void()> whenCovered) override;
     void RestartInOpenWorld() override;
+    void CheckForTutorial(const std::string& name, bool shouldPauseGame) override;
 
     // ---- Session ----
     void PauseGame(bool isPaused);

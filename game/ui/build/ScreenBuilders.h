@@ -57,5 +57,7 @@ GameObject* ComingSoonPage(MenuBuildContext& ctx, GameObject* parent, const std:
 void AddComingSoon(MenuBuildContext& ctx, GameObject* page);
 Popup* BuildPopup(UiKit& kit, GameObject* parent);
 TwoButtonPopup* BuildTwoButtonPopup(UiKit& kit, GameObject* parent);
+// The one-time hint panel's template (TutorialView::kTemplate); registering again is harmless.
+void RegisterTutorialView();
 
 }  // namespace wk
