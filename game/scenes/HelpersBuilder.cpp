@@ -32,7 +32,7 @@ GameObject* Group(Engine& engine, GameObject& parent, const std::string& name, c
 
 // Guards stand in a ring around the nymph, facing out, placed by hand like the quest
 // items' guards.
-void AddGuards(Engine& engine, Nymph& nymph, const NymphPlacement& n, Transform* parent, const WorldTerrain& terrain) {
+void AddGuards(Nymph& nymph, const NymphPlacement& n, Transform* parent, const WorldTerrain& terrain) {
     const int count = static_cast<int>(n.guards.size());
     const Vec3 at = nymph.transform().position();
     for (int k = 0; k < count; ++k) {
@@ -77,7 +77,7 @@ HelpersBuilder::Built HelpersBuilder::Build(Engine& engine, const WorldTerrain& 
         nymph->transform().SetLocalEulerAngles(Vec3{0.0f});
         nymph->freePoints = n.points;
         nymph->markerColor.a = 1.0f;  // placed nymphs show on the map
-        AddGuards(engine, *nymph, n, &group->transform(), terrain);
+        AddGuards(*nymph, n, &group->transform(), terrain);
         group->SetActive(false);
         built.nymphs.push_back(nymph);
     }

@@ -92,7 +92,9 @@ TEST(HelperPortrait, TheHelpersShowTheirColoursInTwoWorlds) {
                 pink += r > 200 && b > 150 && g < r - 40;
                 green += g > 200 && b > 150 && r < g - 60;
             }
-            if (std::string(view) == "group") EXPECT_GT(pink, 100) << "the nymph's dress and glow";
+            if (std::string(view) == "group") {
+                EXPECT_GT(pink, 100) << "the nymph's dress and glow";
+            }
             EXPECT_GT(green, 20) << "the wise stone's eyes and light";
         }
     }

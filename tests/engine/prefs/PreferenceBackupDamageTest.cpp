@@ -84,7 +84,9 @@ TEST_P(PreferenceBackupDamageTest, TheDamagedBackupIsKeptAndWhatItHoldsRecovered
         case Recovers::Some:
             // Whatever came back is right; the line says how much.
             for (const auto& entry : store->Entries()) {
-                if (entry.key != "points") EXPECT_EQ(entry.value, test::SaveValue()) << entry.key;
+                if (entry.key != "points") {
+                    EXPECT_EQ(entry.value, test::SaveValue()) << entry.key;
+                }
             }
             EXPECT_LT(store->Entries().size(), 301u);
             break;

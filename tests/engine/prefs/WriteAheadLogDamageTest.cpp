@@ -147,7 +147,9 @@ TEST_P(WriteAheadLogDamageTest, IsSaidInOneLineAndKeptAside) {
         (path.string().ends_with("-wal") ? copies : fileCopies).push_back(ReadBytes(path));
     }
     ASSERT_EQ(copies.size(), damaged ? 1u : 0u) << "a copy of the damaged log is kept aside";
-    if (damaged) EXPECT_EQ(copies[0], *damaged);
+    if (damaged) {
+        EXPECT_EQ(copies[0], *damaged);
+    }
     ASSERT_EQ(fileCopies.size(), 1u) << "a copy of the file the log belongs to is kept aside";
 
     store->SetInt("after", 1);

@@ -37,7 +37,9 @@ TEST(TaskPlacer, EveryShippedMarkerStandsOnGoodGroundWhereTheFileSays) {
                 EXPECT_FALSE(t.IsUnderWater(at.x, at.z));
                 EXPECT_FALSE(t.InLava(at.x, at.z));
                 EXPECT_NEAR(at.y, t.Height(at.x, at.z), 1e-3f) << "on the ground";
-                if (seed == 1) EXPECT_LT(glm::length(math::Flat(at - wanted)), 0.01f) << "the file's own spot is good";
+                if (seed == 1) {
+                    EXPECT_LT(glm::length(math::Flat(at - wanted)), 0.01f) << "the file's own spot is good";
+                }
             }
         }
     }
