@@ -65,6 +65,8 @@ public:
     virtual bool StartOfflineGame() = 0;
     virtual bool StartArenaGame() = 0;
     virtual bool ShowMoreGames() = 0;
+    // A notice the player answers with OK, over the menu or the game (a repaired save).
+    virtual void ShowNoticePopup(const std::string& text) = 0;
     // The corner map follows `target` (the player, once it is made).
     virtual void FollowOnMiniMap(GameObject& target) = 0;
 

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -104,6 +105,20 @@ void GameController::Start() {
     // A start from the menu pauses behind it; a restart skips the menu.
     Invoke("PauseGameAfterDelay", kPauseAfterStart, [this] { PauseGameAfterDelay(); });
     CheckToAutoStartGame();
+    ShowSaveRepairOnce();
+}
+
+void GameController::ShowSaveRepairOnce() {
+    // A repaired save is told on screen once per launch, not only in the log: the player
+    // should know when some progress could not be brought back.
+    static bool shown = false;
+    const std::string& notice = PreferenceStore::Current().LastRepairNotice();
+    if (shown || notice.empty()) return;
+    shown = true;
+    std::string text = Strings::Get("session.SaveRepaired");
+    text += '\n';
+    text += notice;
+    if (HudPort* hud = uiController.get()) hud->ShowNoticePopup(text);
 }
 
 void GameController::OnEnable() {

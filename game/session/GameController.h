@@ -213,6 +213,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowSaveRepairOnce();
     Sequence LoadingSequence();
     Sequence StartGameSequence();
     // One blink step of the message label (`ShowLabel`) and of the help label

@@ -1,6 +1,7 @@
 // TutorialView: filling in, laying out and closing the hint panel.
 #include "game/ui/TutorialView.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,10 @@ void TutorialView::Init(const std::string& tutorialMessage, const std::string& b
     const Vec3 at = t.localPosition();
     t.SetLocalPosition(Vec3{at.x, at.y, kDepth});
     t.SetLocalScale(Vec3{1.0f});
+}
+
+void TutorialView::Update() {
+    if (Input::GetKeyDown(Key::Enter)) OnButtonPressed();
 }
 
 void TutorialView::OnButtonPressed() {

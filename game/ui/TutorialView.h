@@ -32,6 +32,10 @@ public:
 
     void OnButtonPressed();
 
+protected:
+    // Enter answers the hint as OK does, so a player on the keyboard is never held by it.
+    void Update() override;
+
 private:
     bool pressed_ = false;  // one press closes it; a second in the same frame does nothing
 };

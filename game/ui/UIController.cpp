@@ -314,6 +314,14 @@ bool UIController::StartArenaGame() {
     return true;
 }
 
+void UIController::ShowNoticePopup(const std::string& text) {
+    MenuUI* menu = Menu(uIHandler);
+    if (!menu) return;
+    menu->ShowPopup(text, [ref = Ref<MenuUI>(menu)] {
+        if (MenuUI* m = ref.get()) m->HidePopup();
+    }, true);
+}
+
 bool UIController::ShowMoreGames() {
     MenuUI* menu = Menu(uIHandler);
     if (!menu || !menu->moreGamesToggle) return false;

@@ -100,6 +100,7 @@ public:
     bool StartOfflineGame() override;
     bool StartArenaGame() override;
     bool ShowMoreGames() override;
+    void ShowNoticePopup(const std::string& text) override;
     void DisableMenuUI();
 
     // ---- Spells: each adds one use and refreshes the HUD ----

@@ -28,6 +28,7 @@
 #include "game/session/GameController.h"
 #include "game/world/LavaBurn.h"
 #include "game/world/Water.h"
+#include "support/SeenHints.h"
 #include "support/TempPrefs.h"
 
 namespace wk {
@@ -36,6 +37,7 @@ namespace {
 class GamePlaySceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::MarkEveryHintSeen();  // a returning player: no hint stops these flows
         AddGameSystems(engine, true);
         RegisterGameContent();
     }

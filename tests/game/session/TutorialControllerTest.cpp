@@ -136,6 +136,17 @@ TEST_P(TutorialPauseTest, APausingHintHoldsTheGameUntilOkAndOneThatDoesNotLeaves
     Time::SetTimeScale(1.0f);
 }
 
+// A player on the keyboard answers the hint with Enter, as a tap on OK would.
+TEST_F(TutorialControllerTest, EnterAnswersAPausingHintAsOkDoes) {
+    Wake("Stone", true);
+    s.Run(0.3f);
+    ASSERT_TRUE(click.IsShown("TutorialOkButton"));
+    ASSERT_EQ(gc().state, Constants::GameState::kGameStatePaused);
+    click.Key(Key::Enter);
+    EXPECT_FALSE(click.IsShown("TutorialOkButton"));
+    EXPECT_EQ(gc().state, Constants::GameState::kGameStateStarted);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pausing, TutorialPauseTest,
                          ::testing::Values(PauseCase{true, Constants::GameState::kGameStatePaused},
                                            PauseCase{false, Constants::GameState::kGameStateStarted}));

@@ -20,6 +20,7 @@
 #include "game/session/ApplicationQuit.h"
 #include "game/session/GameController.h"
 #include "support/ClickHarness.h"
+#include "support/SeenHints.h"
 #include "support/TempPrefs.h"
 
 namespace wk {
@@ -30,6 +31,7 @@ using D = PadNavigator::Direction;
 class GamepadMenus : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::MarkEveryHintSeen();  // a returning player: no hint stops these flows
         ApplicationQuit::ResetForTests();
         AddGameSystems(engine, true);
         RegisterGameContent();

@@ -20,6 +20,7 @@
 #include "game/session/GameMusic.h"
 #include "game/session/SessionStats.h"
 #include "support/ClickHarness.h"
+#include "support/SeenHints.h"
 #include "support/TempPrefs.h"
 
 namespace wk {
@@ -30,6 +31,7 @@ using GS = Constants::GameState;
 class MenuFlows : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::MarkEveryHintSeen();  // a returning player: no hint stops these flows
         ApplicationQuit::ResetForTests();
         AddGameSystems(engine, true);
         RegisterGameContent();
