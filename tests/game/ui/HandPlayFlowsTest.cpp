@@ -98,7 +98,10 @@ TEST_F(HandPlayFlows, TheCallKeyWithNoFamilySaysSo) {
     ActionBindings::Press("Howl");
     ActionBindings::Release("Howl");
     ui.Frames(1);
+    EXPECT_NE(ui.Find("MessageText"), nullptr) << "the notice shows";
     EXPECT_EQ(ui.TextOf("MessageText"), Strings::Get("controls.NoFamilyToCall"));
+    ui.Seconds(2.5f);
+    EXPECT_EQ(ui.Find("MessageText"), nullptr) << "a short notice";
 }
 
 }  // namespace
