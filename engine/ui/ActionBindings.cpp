@@ -29,8 +29,14 @@ Selectable* ActionBindings::Target(std::string_view action) {
     return it == t.end() ? nullptr : it->second.get();
 }
 
+Event<std::string>& ActionBindings::onRefused() {
+    static Event<std::string> refused;
+    return refused;
+}
+
 bool ActionBindings::Trigger(std::string_view action) {
     Selectable* s = Target(action);
+    if (s && !s->IsInteractable()) onRefused().Raise(std::string(action));
     if (!s || !s->IsInteractable()) return false;
     s->Click();
     return true;
@@ -38,6 +44,7 @@ bool ActionBindings::Trigger(std::string_view action) {
 
 bool ActionBindings::Press(std::string_view action) {
     Selectable* s = Target(action);
+    if (s && !s->IsInteractable()) onRefused().Raise(std::string(action));
     if (!s || !s->IsInteractable()) return false;
     s->Press();
     return s->isPressed();

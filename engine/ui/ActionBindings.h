@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
+
 namespace wk {
 
 class Selectable;
@@ -29,6 +31,10 @@ public:
     // Hold and let go (for held actions such as running); Release clicks, as a finger would.
     static bool Press(std::string_view action);
     static bool Release(std::string_view action);
+
+    // Raised with the action's name when a press or trigger finds its widget bound but
+    // hidden or not interactable, so the game can say why nothing happened.
+    static Event<std::string>& onRefused();
 };
 
 }  // namespace wk

@@ -1,5 +1,7 @@
 #include "game/content/PlayerTuning.h"
 
+#include <algorithm>
+
 #include "engine/data/DataFile.h"
 
 namespace wk {
@@ -52,9 +54,24 @@ void PlayerTuning::Read(const DataTable& t) {
     }
     growthPerLevel = AtLeast(t, "growthPerLevel", growthPerLevel, 0.0f, "must not be negative");
     maxGrowth = AtLeast(t, "maxGrowth", maxGrowth, 0.1f, "must be at least 0.1");
+    keyTurnSlowSeconds = AtLeast(t, "keyTurnSlowSeconds", keyTurnSlowSeconds, 0.0f, "must not be negative");
+    keyTurnSlowShare = AtLeast(t, "keyTurnSlowShare", keyTurnSlowShare, 0.0f, "must be 0..1");
+    if (keyTurnSlowShare > 1.0f) {
+        t.Error("keyTurnSlowShare", "must be 0..1");
+        keyTurnSlowShare = 1.0f;
+    }
+    keyTurnRampSeconds = AtLeast(t, "keyTurnRampSeconds", keyTurnRampSeconds, 0.0f, "must not be negative");
+    viewAlignRate = AtLeast(t, "viewAlignRate", viewAlignRate, 0.0f, "must not be negative");
     // A glider lighter than its glide force can carry would never come down.
     if (canHighFly && mass * 9.81f <= glideForce)
         t.Error("mass", "a high flier must weigh more than glideForce / 9.81 kg, or its glide never comes down");
+}
+
+float PlayerTuning::KeyTurnShare(float heldSeconds) const {
+    if (heldSeconds <= keyTurnSlowSeconds) return keyTurnSlowShare;
+    if (keyTurnRampSeconds <= 0.0f) return 1.0f;
+    const float along = std::min(1.0f, (heldSeconds - keyTurnSlowSeconds) / keyTurnRampSeconds);
+    return keyTurnSlowShare + (1.0f - keyTurnSlowShare) * along;
 }
 
 }  // namespace wk

@@ -48,6 +48,15 @@ struct PlayerTuning {
     float growthPerLevel = 0.0125f;  // the animal's scale grows by this per level above 1
     float maxGrowth = 1.25f;         // ... up to this scale
 
+    // ---- Steering by keys and the pad (a finger on the stick turns at the full rate) ----
+    float keyTurnSlowSeconds = 0.15f;  // a turn key held this long turns at the slow share: a tap nudges
+    float keyTurnSlowShare = 0.3f;     // share of the full turn rate while the key is fresh (0..1)
+    float keyTurnRampSeconds = 0.25f;  // then the rate grows to full over this long: a held key sweeps
+    float viewAlignRate = 120.0f;      // degrees per second a moving animal turns toward the camera's view
+
+    // The share of the full turn rate after a turn key has been held `heldSeconds`.
+    float KeyTurnShare(float heldSeconds) const;
+
     // Reads every key the table gives over the values already here, with range checks
     // reported against the table (DataTable::Error). The same keys as the fields.
     void Read(const DataTable& t);

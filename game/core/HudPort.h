@@ -22,7 +22,7 @@ public:
     virtual void RefillHunger() = 0;
     virtual void RefillStamina() = 0;
     virtual void HealPlayerHealth(float amount) = 0;
-    // True when the bar ran empty.
+    // Spends one frame's worth of running stamina; true while some is left.
     virtual bool DepleteStaminaBar() = 0;
     virtual void DepleteHunger() = 0;
     virtual ZrSlider* healthSlider() const = 0;

@@ -56,6 +56,8 @@ public:
     virtual bool CanInteract() const = 0;
     virtual bool HasGameStarted() const = 0;
     virtual bool UsingControls() const = 0;
+    // The stick is worked by keys or a pad's stick, not by a finger or the mouse on it.
+    virtual bool SteeringByKeys() const = 0;
     virtual float NewEffectYAddValue() const = 0;
 
     // ---- What actors tell it ----

@@ -45,6 +45,13 @@ bool CameraSpringArm::GroundHeight(const Vec3& at, float& height) const {
     return false;
 }
 
+void CameraSpringArm::TurnFrame(float degrees) {
+    if (!hasFrame_) return;
+    const Quat turn = math::AngleAxis(degrees, math::kUp);
+    frameRot_ = turn * frameRot_;
+    shownRot_ = turn * shownRot_;
+}
+
 void CameraSpringArm::Update() {
     // Hand the rules back their own pose unless something else moved the camera since.
     if (applied_ && transform().localPosition() == appliedLocalPos_ && transform().localRotation() == appliedLocalRot_) {
@@ -72,7 +79,11 @@ void CameraSpringArm::LateUpdate() {
     Vec3 heading = math::Flat(root.forward());
     const Quat levelRot = math::SqrMagnitude(heading) > 1e-6f ? math::LookRotation(glm::normalize(heading), math::kUp)
                                                                : frameRot_;
-    frameRot_ = hasFrame_ ? math::RotateTowards(frameRot_, levelRot, maxTurnRate * dt) : levelRot;
+    // Eased, so a nudge of the heading nudges the view and a held turn sweeps it with a
+    // little lag; capped, so a sudden snap never whips it round.
+    frameRot_ = hasFrame_ ? math::RotateTowards(frameRot_, math::Slerp(frameRot_, levelRot, Ease(followRate, dt)),
+                                                maxTurnRate * dt)
+                          : levelRot;
     const float scale = root.lossyScale().x;
     const Vec3 pivot = Pivot(*player);
     Vec3 wanted = root.position() + frameRot_ * (ruleLocalPos_ * scale);

@@ -32,6 +32,7 @@ public:
     float minArm = 1.2f;           // the arm never gets shorter than this
     float easeOutRate = 2.5f;      // 1/s: how fast a freed arm grows back
     float maxTurnRate = 180.0f;    // degrees per second the presented view turns at most
+    float followRate = 4.0f;       // 1/s: how fast the view swings in behind a turning animal
     float highFlightPullBack = 0.7f;  // extra share of the arm while flying high
 
     struct Counters {
@@ -43,6 +44,9 @@ public:
     };
     const Counters& counters() const { return counters_; }
     float armShare() const { return armShare_; }  // presented / wanted distance, 1 when free
+    // The heading frame turned with the animal at once (the animal turned to where the
+    // view already looks, and the rules swung the camera back by as much).
+    void TurnFrame(float degrees);
 
 protected:
     void Update() override;

@@ -53,6 +53,8 @@ void OfflinePlayerController::Start() {
             });
     if (SessionPort* gc = SessionPort::Current())
         Listen(gc->OnMove(), [this](Vec2 move) {
+            if (ZrPlayer* p = player.get())
+                if (SessionPort* s = SessionPort::Current()) p->steeredByKeys = s->SteeringByKeys();
             if (PlayerActions* a = playerActions.get()) a->Move(move);
         });
     Invoke("ApplyStoredLooks", 0.01f, [this] { ApplyStoredLooks(); });

@@ -2,6 +2,7 @@
 // spring-back, and the back/top view switch.
 #include "game/player/ZrCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include "engine/tween/PathFollower.h"
 #include "engine/tween/WaypointPath.h"
 #include "game/player/CameraLookAt.h"
+#include "game/player/CameraSpringArm.h"
 #include "game/player/PoseMath.h"
 #include "game/player/ZrPlayer.h"
 #include "game/core/SessionPort.h"
@@ -94,9 +96,37 @@ bool ZrCamera::JoystickInUse() const {
     return gc && gc->UsingControls();
 }
 
+// A finger or the mouse on the on-screen stick: the pointer is busy steering.
+bool ZrCamera::StickHeldByPointer() const {
+    SessionPort* gc = SessionPort::Current();
+    return gc && gc->UsingControls() && !gc->SteeringByKeys();
+}
+
+// Once the camera has been swung round, a walking or running animal turns toward the
+// view at its own rate while the camera swings back round it by as much, so the view
+// holds still and the animal runs where the player looks. Turning in place does not.
+void ZrCamera::FollowViewWhileMoving() {
+    if (!shouldRevert || startingRotation || state != CS::kCameraBack) return;
+    SessionPort* gc = SessionPort::Current();
+    ZrPlayer* p = gc ? gc->Player() : nullptr;
+    GameObject* centre = target.get();
+    if (!p || !centre || !gc->CanInteract() || !p->isControllable || p->movingVec.y == 0.0f) return;
+    if (p->state != Constants::PlayerState::kPlayerWalking && p->state != Constants::PlayerState::kPlayerRunning) return;
+    const Vec3 look = transform().localRotation() * math::kForward;
+    if (math::SqrMagnitude(math::Flat(look)) < 1e-6f) return;
+    const float off = std::atan2(look.x, look.z) * math::kRad2Deg;
+    const float most = p->viewAlignRate * Time::deltaTime();
+    const float step = std::clamp(off, -most, most);
+    if (std::abs(off) < 0.05f || most <= 0.0f) return;
+    p->transform().RotateAround(p->transform().position(), math::kUp, step);
+    transform().RotateAround(centre->transform().position(), math::kUp, -step);
+    if (auto* arm = GetComponent<CameraSpringArm>()) arm->TurnFrame(step);
+}
+
 void ZrCamera::CheckForLiveRotation() {
     lastDrag_ = 0.0f;
     if (startingRotation) return;
+    FollowViewWhileMoving();
     const bool joystick = JoystickInUse();
     if (touchControls) {
         if (!joystick && Input::touchCount() == 1) {
@@ -110,9 +140,11 @@ void ZrCamera::CheckForLiveRotation() {
         RevertIfWanted();
         return;
     }
+    // The mouse orbits with either button held, also while the keys steer (only the mouse
+    // on the stick itself keeps the camera still).
     const Vec2 mouse = Input::mousePosition();
-    const bool held = Input::GetMouseButton(0);
-    if (held && !joystick) {
+    const bool held = Input::GetMouseButton(0) || Input::GetMouseButton(1);
+    if (held && !StickHeldByPointer()) {
         lastDrag_ = mouseWasHeld_ ? (mouse.x - lastMouse_.x) * dragScale : 0.0f;
         lastMouse_ = mouse;
         mouseWasHeld_ = true;

@@ -1,6 +1,8 @@
 // ZrCamera: the main camera's pose around the player after the opening flight. It eases
 // into the back view, tells the player the opening is over (movement starts then), lets
-// a drag swing the camera around the animal and springs back when the drag ends, and
+// a drag (a finger, the mouse with either button) swing the camera around the animal and
+// springs back when the drag ends, turns a moving animal toward where it looks (so the
+// keys steer along the view), and
 // switches between the back and the top view. The camera is a child of the player root,
 // so every pose here is local to the animal.
 #pragma once
@@ -72,6 +74,8 @@ private:
     void CheckForLiveRotation();
     void RevertIfWanted();
     bool JoystickInUse() const;
+    bool StickHeldByPointer() const;
+    void FollowViewWhileMoving();
 
     ScopedConnection initConnection_;
     float lastDrag_ = 0.0f;

@@ -122,6 +122,8 @@ public:
     // a stick already held when control is handed over steers at once: the stick reports
     // only its changes.
     Vec2 heldMoveInput{0.0f};
+    // The last move came from keys or a pad (their turn ramps up), not a finger on the stick.
+    bool steeredByKeys = false;
     Vec3 startingPos{0.0f};
     Vec3 startingAngles{0.0f};
     bool isCameraRotationComplete = false;
@@ -154,6 +156,9 @@ public:
     // ---- Read-only properties ----
     PlayerState State() const { return state; }
     float Speed() const;
+    // The forward speed the body is driven at: the stick's, doubled while a double run has stamina.
+    float ForwardSpeed() const { return sprinting_ ? movingVec.y * 2.0f : movingVec.y; }
+    bool IsSprinting() const { return sprinting_; }
     int DamageValue() const { return damageValue; }
     bool CanBeFollowed() const { return false; }
     bool IsCub() const { return isCub; }
@@ -319,6 +324,11 @@ private:
     ScopedConnection attackCompleteConnection_;
     ScopedConnection jumpCompleteConnection_;
     float jumpCutSeconds_ = 0.0f;  // jumping while the animator plays something else
+    float keyTurnSeconds_ = 0.0f;  // how long the turn key has been held the same way
+    float keyTurnSign_ = 0.0f;
+    bool sprinting_ = false;  // double run with stamina left, decided each frame
+    void Turn(float dt);
+    void Sprint(float dt);
     ScopedConnection howlCompleteConnection_;
     ScopedConnection eatingEnemyRemovedConnection_;
     ScopedConnection eatingObjectEatenConnection_;

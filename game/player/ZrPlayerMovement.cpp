@@ -58,14 +58,12 @@ void ZrPlayer::Move(Vec2 input) {
         state == PS::kPlayerAttacking || state == PS::kPlayerDead)
         return;
     movingVec = input;
-    if (isDoubleRun) {
-        HudPort* ui = UI();
-        if (ui && ui->DepleteStaminaBar()) movingVec.y *= 2.0f;
-    }
     state = PS::kPlayerIdle;
     if (isDrinking) onEndDrink.Raise();
     if (isHowling) return;
-    if (movingVec.y > 0.0f && movingVec.y < 4.0f)
+    // The gait follows the speed the body will go at: a slow stick on a double run runs.
+    const float gaitSpeed = isDoubleRun ? movingVec.y * 2.0f : movingVec.y;
+    if (gaitSpeed > 0.0f && gaitSpeed < 4.0f)
         Walk();
     else
         Run(false);
@@ -220,8 +218,8 @@ void ZrPlayer::WaitForJumpComplete() {
 void ZrPlayer::Update() {
     const float dt = Time::deltaTime();
     if (isControllable) {
-        if (state == PS::kPlayerWalking || state == PS::kPlayerRunning)
-            transform().Rotate(Vec3{0.0f, movingVec.x * dt * 2.0f, 0.0f}, Space::Self);
+        Turn(dt);
+        Sprint(dt);
         if (state == PS::kPlayerRunning && isHighFlying) {
             Vec3 p = transform().localPosition();
             const float goal = isStoppedByRoof ? highFlyingRoofPosY : highFlyingYPos;
@@ -240,7 +238,7 @@ void ZrPlayer::Update() {
     }
     if (state != PS::kPlayerDead) {
         if (isControllable) {
-            SetAnimatorFloat(N::kSpeedY, movingVec.y);
+            SetAnimatorFloat(N::kSpeedY, ForwardSpeed());
             SetAnimatorFloat(N::kSpeedX, movingVec.x);
         }
         if (canSwim) SetAnimatorBool(N::kIsInWater, isOnWater);
@@ -282,7 +280,7 @@ void ZrPlayer::FixedUpdate() {
     if (c && c->inWorld() && !isInAir && !isHighFlying && !rb->isKinematic()) {
         const PlayerMotor::Ground ground = motor.Probe(transform(), *c, terrainLayer);
         if (driven)
-            motor.Drive(*rb, transform(), *c, ground, transform().forward(), movingVec.y, obstacleLayer,
+            motor.Drive(*rb, transform(), *c, ground, transform().forward(), ForwardSpeed(), obstacleLayer,
                         Time::fixedDeltaTime());
         else if (state == PS::kPlayerIdle || state == PS::kPlayerAttacking || state == PS::kPlayerTakingDamage ||
                  state == PS::kBreathFire)
@@ -290,9 +288,37 @@ void ZrPlayer::FixedUpdate() {
     } else if (driven) {
         const Vec3 f = transform().forward();
         const Vec3 v = rb->velocity();
-        rb->SetVelocity(Vec3{f.x * movingVec.y, v.y, f.z * movingVec.y});
+        const float speed = ForwardSpeed();
+        rb->SetVelocity(Vec3{f.x * speed, v.y, f.z * speed});
     }
     if (isInAir && !isHighFlying && canHighFly) rb->AddForce(Vec3{0.0f, glideForce, 0.0f});
+}
+
+// Walking or running turns by the stick's x (two degrees a second per unit: 80 at full
+// stick). A turn key starts slow and grows to the full rate, so a tap nudges the heading
+// and a held key sweeps it; a finger on the stick turns at once, as it always did.
+void ZrPlayer::Turn(float dt) {
+    const bool moving = state == PS::kPlayerWalking || state == PS::kPlayerRunning;
+    const float sign = movingVec.x > 0.0f ? 1.0f : (movingVec.x < 0.0f ? -1.0f : 0.0f);
+    if (!moving || !steeredByKeys || sign == 0.0f || sign != keyTurnSign_) keyTurnSeconds_ = 0.0f;
+    keyTurnSign_ = sign;
+    if (!moving) return;
+    float share = 1.0f;
+    if (steeredByKeys && sign != 0.0f) {
+        keyTurnSeconds_ += dt;
+        share = KeyTurnShare(keyTurnSeconds_);
+    }
+    transform().Rotate(Vec3{0.0f, movingVec.x * dt * 2.0f * share, 0.0f}, Space::Self);
+}
+
+// A held double run spends stamina by the second for as long as the animal runs forward,
+// whatever holds it (key, finger, pad); with the bar empty the run falls back to the
+// stick's speed until the bar refills.
+void ZrPlayer::Sprint(float dt) {
+    const bool running = (state == PS::kPlayerWalking || state == PS::kPlayerRunning) && movingVec.y > 0.0f;
+    sprinting_ = false;
+    if (!isDoubleRun || !running || dt <= 0.0f) return;
+    if (HudPort* ui = UI()) sprinting_ = ui->DepleteStaminaBar();
 }
 
 void ZrPlayer::Look() {

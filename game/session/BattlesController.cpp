@@ -15,6 +15,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controller.h"
 #include "game/core/Rewards.h"
@@ -67,6 +68,15 @@ void BattlesController::Init(int levelNumber) {
     }
     levelNumber = std::clamp(levelNumber, 1, static_cast<int>(waveGroups.size()));
     lastLevelNumber = levelNumber;
+    // Picked from the menu over a game under way: the animal is out in the world already,
+    // so the level starts the way a fresh launch's does, in a freshly loaded scene.
+    if (GameController* running = GameController::SharedController(); running && running->player) {
+        Log::Info(Str() << "BattlesController: level " << levelNumber << " picked during a game; the scene reloads into it");
+        Controller::isBattlesMode = true;
+        GameController::restartType = RestartType::kBattles;
+        SceneManager::ReloadActiveScene();
+        return;
+    }
     currentWaveGroup = waveGroups[static_cast<std::size_t>(levelNumber - 1)];
     currentWaveIndex = 0;
     enemyKillCount = 0;

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/ActionBindings.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -53,6 +54,7 @@ constexpr int kOfflineStartMessageGames = 5;
 constexpr int kOfflineStartBlinks = 20;
 constexpr int kLevelUpBlinks = 5;
 constexpr float kHelpLabelSeconds = 2.0f;
+constexpr float kNoFamilyNoticeSeconds = 2.0f;
 
 
 
@@ -76,6 +78,9 @@ void GameController::Awake() {
         Listen(stick->onMove, [this](Vec2 v) { On_JoystickMove(v); });
         Listen(stick->onEnd, [this] { On_JoystickMoveEnd(); });
     }
+    Listen(ActionBindings::onRefused(), [this](const std::string& action) {
+        if (action == "Howl") AnswerCallWithoutFamily();
+    });
 }
 
 void GameController::Start() {
@@ -197,9 +202,16 @@ void GameController::InitializePlayer() {
     // One animal per game: a start pressed while a game runs (the menu over a running game)
     // goes back to that game instead of adding a second animal.
     if (player) {
+        // The open world asked for while the arena runs: a fresh open-world game, as from launch.
+        if (arenaGame_ && !Controller::isBattlesMode) {
+            Log::Info("GameController: the open world picked during an arena level; the scene reloads into it");
+            RestartInOpenWorld();
+            return;
+        }
         Log::Info("GameController: a game is already running; its animal is kept and no second one is made");
         return;
     }
+    arenaGame_ = Controller::isBattlesMode;
     const std::string path = std::string(NameOf(currentSkin)) + "/Player";
     if (!Resources::HasTemplate(path)) {
         Log::Error(Str() << "GameController: no player template at '" << path
@@ -476,6 +488,17 @@ void GameController::On_JoystickMoveStart() {
 void GameController::On_JoystickMove(Vec2 move) {
     if (!CanInteract()) return;
     onMove.Raise(Vec2{move.x * joystickMultiplier.x, move.y * joystickMultiplier.y});
+}
+
+void GameController::AnswerCallWithoutFamily() {
+    ZrPlayer* p = player.get();
+    if (!p || !CanInteract() || p->state == Constants::PlayerState::kPlayerDead || !p->familyMembers.empty()) return;
+    ShowMessage(Strings::Get("controls.NoFamilyToCall"), kNoFamilyNoticeSeconds);
+}
+
+bool GameController::SteeringByKeys() const {
+    const Joystick* stick = joystick.get();
+    return stick && stick->isHeld() && !stick->isHeldByPointer();
 }
 
 void GameController::On_JoystickMoveEnd() {

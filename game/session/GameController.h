@@ -112,6 +112,7 @@ public:
     bool CanInteract() const override { return state == Constants::GameState::kGameStateStarted; }
     bool HasGameStarted() const override { return state != Constants::GameState::kGameStateNotStarted; }
     bool UsingControls() const override { return isUsingControls; }
+    bool SteeringByKeys() const override;
     bool ShowingMap() const { return isShowingMap; }
     void SetShowingMap(bool showing) { isShowingMap = showing; }
     ReskinGameType CurrentSkin() const { return currentSkin; }
@@ -200,6 +201,8 @@ public:
     void On_JoystickMoveStart();
     void On_JoystickMove(Vec2 move);
     void On_JoystickMoveEnd();
+    // The call key with no family member to hear it: a short notice instead of silence.
+    void AnswerCallWithoutFamily();
 
     // Whether a blink sequence of the message / help label is running.
     bool IsShowingLabelBlink() const;
@@ -214,6 +217,7 @@ protected:
 
 private:
     void ShowSaveRepairOnce();
+    bool arenaGame_ = false;  // the running game's animal was made for the arena
     Sequence LoadingSequence();
     Sequence StartGameSequence();
     // One blink step of the message label (`ShowLabel`) and of the help label

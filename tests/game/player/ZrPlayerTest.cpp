@@ -69,7 +69,8 @@ TEST(ZrPlayerSteering, ForwardInputBelowFourWalksAndDoubleRunDoublesWhileStamina
         s.stamina->SetValue(c.stamina);
         if (c.doubleRun) s.player->StartDoubleRun();
         s.player->Move(c.input);
-        EXPECT_FLOAT_EQ(s.player->movingVec.y, c.speed) << c.input.y;
+        s.Step();  // the double run is decided each frame, stamina and all
+        EXPECT_FLOAT_EQ(s.player->ForwardSpeed(), c.speed) << c.input.y;
         const PS expected = c.speed > 0.0f && c.speed < 4.0f ? PS::kPlayerWalking : PS::kPlayerRunning;
         EXPECT_EQ(s.player->state, expected) << c.input.y;
     }

@@ -138,7 +138,7 @@ TEST(Vitals, DoubleRunDrainsStaminaAtANetTwentiethAndItRefillsFromEmptyInTwentyS
         s.Step();
     }
     EXPECT_NEAR(s.stamina->value(), 0.5f, 0.01f);
-    EXPECT_FLOAT_EQ(s.player->movingVec.y, 24.0f);
+    EXPECT_FLOAT_EQ(s.player->ForwardSpeed(), 24.0f);
 
     s.stamina->SetValue(0.0f);
     s.player->EndDoubleRun();
