@@ -18,6 +18,7 @@
 #include "game/session/BattlesController.h"
 #include "game/session/GameController.h"
 #include "support/ClickHarness.h"
+#include "support/SeenHints.h"
 #include "support/TempPrefs.h"
 
 namespace wk {
@@ -26,6 +27,7 @@ namespace {
 class HandPlayFlows : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::MarkEveryHintSeen();  // a returning player: no hint stops these flows
         ApplicationQuit::ResetForTests();
         GameController::restartType = RestartType::kNone;
         AddGameSystems(engine, true);
