@@ -63,8 +63,10 @@ ReportJson CreaturesReport(wk::GameController* gc) {
             Enemy* e = r.get();
             if (!e) continue;
             ++pooled;
-            if (e->state == Constants::EnemyState::kEnemyFree) ++free;
-            else if (!e->IsDead() && e->gameObject().activeInHierarchy()) ++alive;
+            if (e->state == Constants::EnemyState::kEnemyFree)
+                ++free;
+            else if (!e->IsDead() && e->gameObject().activeInHierarchy())
+                ++alive;
         }
     }
     ReportJson r;

@@ -62,7 +62,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, char** argv, std::os
             if (o.dataDir.empty()) return fail("--data-dir needs a folder");
         } else if (a == "--seconds") {
             const auto seconds = value(v) ? wk::ParseDecimalArgument(v, 0.0, kMaxSeconds) : std::nullopt;
-            if (!seconds || *seconds <= 0.0) return fail("--seconds takes game seconds, more than 0 and at most 864000");
+            if (!seconds || *seconds <= 0.0)
+                return fail("--seconds takes game seconds, more than 0 and at most 864000");
             o.seconds = *seconds;
         } else if (a == "--seed") {
             const auto seed = value(v) ? wk::ParseUnsignedArgument(v, UINT64_MAX) : std::nullopt;

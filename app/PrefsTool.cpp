@@ -44,8 +44,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"dump", 0},    {"get-int", 1},    {"set-int", 2},    {"get-long", 1},
-    {"set-long", 2}, {"get-string", 1}, {"set-string", 2}, {"get-plain-int", 1}, {"set-plain-int", 2}, {"reset", 0},
+    {"dump", 0},       {"get-int", 1},    {"set-int", 2},       {"get-long", 1},      {"set-long", 2},
+    {"get-string", 1}, {"set-string", 2}, {"get-plain-int", 1}, {"set-plain-int", 2}, {"reset", 0},
 };
 
 int Usage(std::ostream& err, std::string_view problem) {

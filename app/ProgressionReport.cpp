@@ -35,8 +35,8 @@ ReportJson ProgressionReport() {
                 ++placed;
                 if (e && !e->IsDead()) ++alive;
             }
-            level = !ladder->AreAllNormalBossesKilled() ? "bosses"
-                    : !ladder->AreAllEnemyClansKilled() ? "clans"
+            level = !ladder->AreAllNormalBossesKilled()  ? "bosses"
+                    : !ladder->AreAllEnemyClansKilled()  ? "clans"
                     : !ladder->AreAllSuperBossesKilled() ? "superBosses"
                                                          : "done";
         }

@@ -34,8 +34,10 @@ std::unique_ptr<wk::ClickScript> MakeClickScript(const LaunchOptions& options) {
     std::vector<wk::ClickStep> steps;
     for (const std::string& c : options.clicks) {
         wk::ClickStep step;
-        if (wk::ClickScript::ParseStep(c, step)) steps.push_back(step);
-        else std::cerr << "wildkin: --click " << c << " is not WIDGET@SECONDS; skipped\n";
+        if (wk::ClickScript::ParseStep(c, step))
+            steps.push_back(step);
+        else
+            std::cerr << "wildkin: --click " << c << " is not WIDGET@SECONDS; skipped\n";
     }
     return std::make_unique<wk::ClickScript>(std::move(steps));
 }

@@ -40,7 +40,8 @@ wk::HeightField GentleHills() {
 // Where the i-th of n creatures starts: a square crowd 4 m apart.
 wk::Vec3 Start(int i, int n) {
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
-    return {(static_cast<float>(i % side) - 0.5f * side) * 4.0f, 0.0f, (static_cast<float>(i / side) - 0.5f * side) * 4.0f};
+    return {(static_cast<float>(i % side) - 0.5f * side) * 4.0f, 0.0f,
+            (static_cast<float>(i / side) - 0.5f * side) * 4.0f};
 }
 
 // Circles the middle of the crowd; the chasers follow it.
@@ -120,8 +121,8 @@ void BM_PlainBullet(benchmark::State& state) {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
     world.setGravity({0, -9.81f, 0});
-    btHeightfieldTerrainShape terrain(field.Resolution(), field.Resolution(), heights.data(), 1.0f, lo, hi, 1, PHY_FLOAT,
-                                      false);
+    btHeightfieldTerrainShape terrain(field.Resolution(), field.Resolution(), heights.data(), 1.0f, lo, hi, 1,
+                                      PHY_FLOAT, false);
     terrain.setLocalScaling({field.Spacing(), 1.0f, field.Spacing()});
     btRigidBody ground(0.0f, nullptr, &terrain);
     ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0.0f, 0.5f * (lo + hi), 0.0f}));
@@ -135,7 +136,8 @@ void BM_PlainBullet(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
         const wk::Vec3 at = Start(i, n);
         auto body = std::make_unique<btRigidBody>(50.0f, nullptr, &box, inertia);
-        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), {at.x, field.Sample(at.x, at.z) + 0.8f, at.z}));
+        body->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), {at.x, field.Sample(at.x, at.z) + 0.8f, at.z}));
         body->setAngularFactor(0.0f);
         body->setFriction(0.0f);
         body->setActivationState(DISABLE_DEACTIVATION);

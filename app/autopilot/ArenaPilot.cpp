@@ -115,8 +115,10 @@ void ArenaPilot::BeforeFrame() {
     if (!target) {
         if (battles && battles->arenaSpawnPoint) {
             const Vec3 home = battles->arenaSpawnPoint->transform().position();
-            if (glm::length(math::Flat(home - me)) > 8.0f) SteerTowards(home, 0.6f);
-            else ReleaseStick();
+            if (glm::length(math::Flat(home - me)) > 8.0f)
+                SteerTowards(home, 0.6f);
+            else
+                ReleaseStick();
         }
         return;
     }
@@ -165,9 +167,12 @@ void ArenaPilot::SteerTowards(const Vec3& target, float speed) {
     GameController* gc = GameController::SharedController();
     ZrPlayer* p = gc ? gc->player.get() : nullptr;
     if (!p) return;
-    const auto stick = StickTowards(p->transform().position(), p->transform().forward(), target, speed, kSharpTurnSpeed);
-    if (stick) Steer(*stick);
-    else ReleaseStick();
+    const auto stick =
+        StickTowards(p->transform().position(), p->transform().forward(), target, speed, kSharpTurnSpeed);
+    if (stick)
+        Steer(*stick);
+    else
+        ReleaseStick();
 }
 
 }  // namespace wk

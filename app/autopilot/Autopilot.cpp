@@ -168,9 +168,12 @@ void Autopilot::ReleaseStick() {
 void Autopilot::SteerTowards(const Vec3& target, float speed) {
     ZrPlayer* p = player_.get();
     if (!p) return;
-    const auto stick = StickTowards(p->transform().position(), p->transform().forward(), target, speed, kSharpTurnSpeed);
-    if (stick) Steer(*stick);
-    else ReleaseStick();
+    const auto stick =
+        StickTowards(p->transform().position(), p->transform().forward(), target, speed, kSharpTurnSpeed);
+    if (stick)
+        Steer(*stick);
+    else
+        ReleaseStick();
 }
 
 void Autopilot::WatchPlayer(ZrPlayer& player) {
@@ -223,8 +226,7 @@ void Autopilot::BeforeFrame() {
                 }
             }
             return;
-        default:
-            break;
+        default: break;
     }
     if (!alive) {
         ReleaseStick();
@@ -246,7 +248,8 @@ void Autopilot::BeforeFrame() {
             }
             SteerTowards({terrain_->lake().center.x, 0.0f, terrain_->lake().center.z}, 1.0f);
             // On the way: sprint, and hop and snap now and then like an eager animal.
-            if (!held_ && PhaseTime() > 1.0f) Hold("doubleRun", FindButton({"DoubleRunButton", "RunButton", "DoubleRun"}));
+            if (!held_ && PhaseTime() > 1.0f)
+                Hold("doubleRun", FindButton({"DoubleRunButton", "RunButton", "DoubleRun"}));
             const double now = Time::timeAsDouble();
             if (now - lastAction_ > 4.0 && Grounded(*p)) {
                 const bool bite = ++stride_ % 2 == 0;
@@ -295,8 +298,9 @@ void Autopilot::BeforeFrame() {
             SteerTowards(terrain_->lava().center, 1.0f);
             Button* doubleRun = FindButton({"DoubleRunButton", "RunButton", "DoubleRun"});
             if (!held_ && PhaseTime() > 1.0f) Hold("doubleRun", doubleRun);
-            if (terrain_->InLava(pos.x, pos.z) && std::hypot(pos.x - terrain_->lava().center.x,
-                                                             pos.z - terrain_->lava().center.z) < terrain_->lava().radius * 0.5f) {
+            if (terrain_->InLava(pos.x, pos.z) &&
+                std::hypot(pos.x - terrain_->lava().center.x, pos.z - terrain_->lava().center.z) <
+                    terrain_->lava().radius * 0.5f) {
                 Let(held_.get());
                 ReleaseStick();
                 Enter(Phase::kOnLava);
@@ -336,8 +340,7 @@ void Autopilot::BeforeFrame() {
         }
         case Phase::kShop: Shop(); return;
         case Phase::kHunt: HuntForProgress(); return;
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -369,9 +372,12 @@ void Autopilot::RecordDeath() {
     std::string cause = "unknown";
     if (hud) {
         auto empty = [](const Ref<ZrSlider>& s) { return s && s->CurrentValue() <= 0.0f; };
-        if (empty(hud->healthSlider)) cause = "health";
-        else if (empty(hud->hungerSlider)) cause = "hunger";
-        else if (empty(hud->thirstSlider)) cause = "thirst";
+        if (empty(hud->healthSlider))
+            cause = "health";
+        else if (empty(hud->hungerSlider))
+            cause = "hunger";
+        else if (empty(hud->thirstSlider))
+            cause = "thirst";
     }
     std::string by;
     GameController* gc = GameController::SharedController();

@@ -198,14 +198,14 @@ private:
     void RecordDeath();
     void SampleVitals();
     std::vector<ScopedConnection> familyNews_;  // process-wide family events
-    Ref<Behaviour> meeting_;                     // the member or parent it is walking up to
+    Ref<Behaviour> meeting_;                    // the member or parent it is walking up to
     double meetStart_ = 0.0;
-    double meetAllowed_ = 0.0;                   // seconds to reach the one it walks up to
-    std::map<std::uint64_t, double> givenUp_;    // ones it could not reach, until when
+    double meetAllowed_ = 0.0;                 // seconds to reach the one it walks up to
+    std::map<std::uint64_t, double> givenUp_;  // ones it could not reach, until when
     double forageStart_ = 0.0;
     std::uint64_t forageFor_ = 0;
-    float forageClosest_ = 0.0f;    // the nearest it came to the food of this errand
-    double forageGainedAt_ = 0.0;   // when it last came nearer
+    float forageClosest_ = 0.0f;   // the nearest it came to the food of this errand
+    double forageGainedAt_ = 0.0;  // when it last came nearer
     double lastCall_ = -100.0;
     double lastForage_ = -100.0;
     double homeStart_ = -1.0;
@@ -226,8 +226,8 @@ private:
     Ref<Behaviour> target_;  // the creature being hunted
     bool targetIsBoss_ = false;
     bool fleeingGiant_ = false;
-    float targetClosest_ = 0.0f;   // the nearest it has come to the target
-    double targetGainedAt_ = 0.0;  // when it last came nearer
+    float targetClosest_ = 0.0f;             // the nearest it has come to the target
+    double targetGainedAt_ = 0.0;            // when it last came nearer
     std::map<std::uint64_t, double> letGo_;  // creatures it stopped chasing, until when
     // Whether its bites tell: the creature bitten, its health when last seen lower, and the
     // seconds spent in reach of it since.

@@ -41,7 +41,7 @@ constexpr double kMeetTimeout = 30.0;
 constexpr double kMeetSecondsPerMetre = 0.12;
 constexpr double kForageTimeout = 40.0;
 constexpr double kForageBreak = 15.0;
-constexpr float kAtFood = 3.0f;         // metres: there, the eat button shows at once
+constexpr float kAtFood = 3.0f;  // metres: there, the eat button shows at once
 constexpr double kAtFoodWait = 5.0;
 constexpr float kForageGainMetres = 2.0f;
 constexpr double kForageNoGainSeconds = 10.0;
@@ -194,8 +194,10 @@ bool Autopilot::Forage(ZrPlayer& p, bool farAfield) {
     }
     lastForage_ = now;
     // Standing at it without being offered the meal: it is not food after all.
-    if (bestD > kAtFood) nearFoodSince_ = -1.0;
-    else if (nearFoodSince_ < 0.0) nearFoodSince_ = now;
+    if (bestD > kAtFood)
+        nearFoodSince_ = -1.0;
+    else if (nearFoodSince_ < 0.0)
+        nearFoodSince_ = now;
     const bool refused = nearFoodSince_ >= 0.0 && now - nearFoodSince_ > kAtFoodWait;
     // Food it gets no nearer to (on a ledge above the water, behind a rock) costs no more
     // than a few seconds: the hunger bar does not wait for the whole errand's time.

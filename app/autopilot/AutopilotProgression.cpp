@@ -31,9 +31,9 @@ namespace {
 
 using PlayerState = Constants::PlayerState;
 
-constexpr float kHuntTime = 240.0f;      // seconds of hunting between rounds of the plan
-constexpr double kShopEvery = 45.0;      // seconds between visits to the shop
-constexpr float kBiteReach = 1.0f;       // metres beyond the bite radius at which it bites
+constexpr float kHuntTime = 240.0f;  // seconds of hunting between rounds of the plan
+constexpr double kShopEvery = 45.0;  // seconds between visits to the shop
+constexpr float kBiteReach = 1.0f;   // metres beyond the bite radius at which it bites
 constexpr float kSightRange = 260.0f;
 // The bite at which the pilot takes on a boss (a few attack upgrades in).
 constexpr int kBossReadyAttack = 94;
@@ -166,8 +166,8 @@ void Autopilot::Shop() {
             return;
         case 3: {
             // A few spells to carry into a boss fight, with what is left.
-            for (MagicType type : {MagicType::kHealth, MagicType::kInvincibility, MagicType::kFireball,
-                                   MagicType::kLightening}) {
+            for (MagicType type :
+                 {MagicType::kHealth, MagicType::kInvincibility, MagicType::kFireball, MagicType::kLightening}) {
                 const SpellShopEntry& e = SpellShopTable::Get(type);
                 if (MagicSpellStock::GetMagicSpellCount(type) >= 2 || Controller::GetLevel() < e.unlockLevel ||
                     !price(e.price))

@@ -13,7 +13,9 @@ namespace wk {
 
 class AutopilotSystem final : public EngineSystem {
 public:
-    explicit AutopilotSystem(Engine& engine, std::string visit = {}) : pilot_(engine) { pilot_.visit = std::move(visit); }
+    explicit AutopilotSystem(Engine& engine, std::string visit = {}) : pilot_(engine) {
+        pilot_.visit = std::move(visit);
+    }
     void BeginFrame() override { pilot_.BeforeFrame(); }
     void EndFrame() override { pilot_.AfterFrame(); }
 

@@ -77,7 +77,8 @@ void Autopilot::Trace(const ZrPlayer& p) {
             if (c->gameObject().GetComponentInParent<Enemy>() == t) ++onTarget;
         }
         const Vec3 tp = t->transform().position();
-        std::fprintf(f, " [ground here=%.2f there=%.2f ty=%.2f]", terrain_->Height(pos.x, pos.z), terrain_->Height(tp.x, tp.z), tp.y);
+        std::fprintf(f, " [ground here=%.2f there=%.2f ty=%.2f]", terrain_->Height(pos.x, pos.z),
+                     terrain_->Height(tp.x, tp.z), tp.y);
         std::fprintf(f, " [near dy=%.2f around=%d onTarget=%d relay=%d pstate=%d r=%.1f bites=%d]",
                      t->transform().position().y - pos.y, around, onTarget, t->onApplyDamage.Empty() ? 0 : 1,
                      static_cast<int>(p.state), p.attackRadius, actions_.count("bites") ? actions_.at("bites") : 0);

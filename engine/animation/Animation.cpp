@@ -122,12 +122,11 @@ void Animation::Advance(float dt) {
     advanced_ = true;
     if (c.wrapMode != WrapMode::PingPong && !c.events.empty()) {
         const int clip = playing_;
-        const bool still = ForEachPassedEvent(
-            c.events, c.length, from / c.length, elapsed_ / c.length, includeFrom, c.wrapMode == WrapMode::Loop,
-            [&](const AnimationEvent& e) {
-                gameObject().SendMessage(e.name, e.argument);
-                return playing_ == clip && IsAlive() && isActiveAndEnabled();
-            });
+        const bool still = ForEachPassedEvent(c.events, c.length, from / c.length, elapsed_ / c.length, includeFrom,
+                                              c.wrapMode == WrapMode::Loop, [&](const AnimationEvent& e) {
+                                                  gameObject().SendMessage(e.name, e.argument);
+                                                  return playing_ == clip && IsAlive() && isActiveAndEnabled();
+                                              });
         if (!still) return;
     }
     if (c.wrapMode == WrapMode::Once && elapsed_ >= c.length) Stop();

@@ -21,8 +21,9 @@ void AnimationSystem::ReportMissing() {
     static bool reported = false;
     if (reported) return;
     reported = true;
-    Log::Warning("an Animator or Animation was enabled but the engine has no AnimationSystem; add one with "
-                 "engine.AddSystem(std::make_unique<wk::AnimationSystem>())");
+    Log::Warning(
+        "an Animator or Animation was enabled but the engine has no AnimationSystem; add one with "
+        "engine.AddSystem(std::make_unique<wk::AnimationSystem>())");
 }
 
 void AnimationSystem::Register(Animator* a) {

@@ -61,18 +61,17 @@ int Animator::ParameterOf(std::string_view name, AnimatorParameterType type, con
     const int i = controller_->FindParameter(name);
     if (i < 0) {
         controller_->ReportOnce(std::string("?") + std::string(name),
-                                Str() << "animator '" << controller_->name() << "' has no parameter '" << name
-                                      << "'; " << use << " ignored (check the name, or test HasParameter first)");
+                                Str() << "animator '" << controller_->name() << "' has no parameter '" << name << "'; "
+                                      << use << " ignored (check the name, or test HasParameter first)");
         return -1;
     }
     const AnimatorParameterType actual = controller_->parameter(i).type;
-    const bool ok = actual == type || (type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger &&
-                                       std::string_view(use) == "GetBool");
+    const bool ok = actual == type || (type == AnimatorParameterType::Bool &&
+                                       actual == AnimatorParameterType::Trigger && std::string_view(use) == "GetBool");
     if (!ok) {
         controller_->ReportOnce(std::string(use) + ":" + std::string(name),
                                 Str() << "animator '" << controller_->name() << "': parameter '" << name << "' is a "
-                                      << ToString(actual) << ", not a " << ToString(type) << "; " << use
-                                      << " ignored");
+                                      << ToString(actual) << ", not a " << ToString(type) << "; " << use << " ignored");
         return -1;
     }
     EnsureValues();
@@ -90,19 +89,24 @@ bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) c
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = ParameterOf(name, AnimatorParameterType::Float, "SetFloat"); i >= 0) values_[static_cast<std::size_t>(i)].f = value;
+    if (int i = ParameterOf(name, AnimatorParameterType::Float, "SetFloat"); i >= 0)
+        values_[static_cast<std::size_t>(i)].f = value;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = ParameterOf(name, AnimatorParameterType::Int, "SetInteger"); i >= 0) values_[static_cast<std::size_t>(i)].i = value;
+    if (int i = ParameterOf(name, AnimatorParameterType::Int, "SetInteger"); i >= 0)
+        values_[static_cast<std::size_t>(i)].i = value;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = ParameterOf(name, AnimatorParameterType::Bool, "SetBool"); i >= 0) values_[static_cast<std::size_t>(i)].b = value;
+    if (int i = ParameterOf(name, AnimatorParameterType::Bool, "SetBool"); i >= 0)
+        values_[static_cast<std::size_t>(i)].b = value;
 }
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = ParameterOf(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) values_[static_cast<std::size_t>(i)].b = true;
+    if (int i = ParameterOf(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0)
+        values_[static_cast<std::size_t>(i)].b = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = ParameterOf(name, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0) values_[static_cast<std::size_t>(i)].b = false;
+    if (int i = ParameterOf(name, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0)
+        values_[static_cast<std::size_t>(i)].b = false;
 }
 float Animator::GetFloat(std::string_view name) const {
     const int i = ParameterOf(name, AnimatorParameterType::Float, "GetFloat");
@@ -147,9 +151,9 @@ void Animator::CrossFade(std::string_view stateName, float durationSeconds) {
     }
     const int s = controller_->FindState(stateName);
     if (s < 0) {
-        controller_->ReportOnce(std::string("state:") + std::string(stateName),
-                                Str() << "animator '" << controller_->name() << "' has no state '" << stateName
-                                      << "'; Play ignored");
+        controller_->ReportOnce(
+            std::string("state:") + std::string(stateName),
+            Str() << "animator '" << controller_->name() << "' has no state '" << stateName << "'; Play ignored");
         return;
     }
     Enter(s, 0.0f, std::max(0.0f, durationSeconds));
@@ -159,9 +163,7 @@ const std::string& Animator::currentStateName() const {
     return current_ >= 0 ? controller_->state(current_).name : kNoState;
 }
 
-bool Animator::IsTag(std::string_view tag) const {
-    return current_ >= 0 && controller_->state(current_).tag == tag;
-}
+bool Animator::IsTag(std::string_view tag) const { return current_ >= 0 && controller_->state(current_).tag == tag; }
 
 float Animator::currentStateLength() const {
     if (current_ < 0) return 0.0f;

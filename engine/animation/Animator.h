@@ -89,10 +89,10 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     mutable std::vector<AnimatorParameterValue> values_;
     int current_ = -1;
-    double time_ = 0.0;          // normalized time of the current state
-    bool advanced_ = false;      // the current state has had a frame since it was entered
-    std::uint64_t serial_ = 0;   // bumped on every state change
-    int previous_ = -1;          // state fading out, -1 when not in a transition
+    double time_ = 0.0;         // normalized time of the current state
+    bool advanced_ = false;     // the current state has had a frame since it was entered
+    std::uint64_t serial_ = 0;  // bumped on every state change
+    int previous_ = -1;         // state fading out, -1 when not in a transition
     double previousTime_ = 0.0;
     float fadeDuration_ = 0.0f;
     float fadeElapsed_ = 0.0f;

@@ -132,8 +132,7 @@ void AnimatorController::ReportOnce(const std::string& key, const std::string& t
 
 // ---- AnimatorTransition ---------------------------------------------------------
 
-AnimatorTransition& AnimatorTransition::Add(AnimatorConditionMode mode, const std::string& parameter,
-                                            float threshold) {
+AnimatorTransition& AnimatorTransition::Add(AnimatorConditionMode mode, const std::string& parameter, float threshold) {
     AnimatorCondition c{mode, -1, threshold};
     const int p = owner_ ? owner_->FindParameter(parameter) : -1;
     if (p < 0) {
@@ -155,9 +154,7 @@ AnimatorTransition& AnimatorTransition::Add(AnimatorConditionMode mode, const st
             fits = type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
             break;
         case AnimatorConditionMode::Equals:
-        case AnimatorConditionMode::NotEqual:
-            fits = type == AnimatorParameterType::Int;
-            break;
+        case AnimatorConditionMode::NotEqual: fits = type == AnimatorParameterType::Int; break;
     }
     if (!fits) {
         Log::Warning(Str() << "animator '" << owner_->name() << "': parameter '" << parameter << "' is a "

@@ -20,8 +20,8 @@ struct AnimatorState {
     float length = 1.0f;  // seconds at speed 1
     float speed = 1.0f;
     bool loop = true;
-    std::vector<AnimationEvent> events;        // kept sorted by time
-    std::vector<int> transitions;              // indices into the controller's transitions
+    std::vector<AnimationEvent> events;  // kept sorted by time
+    std::vector<int> transitions;        // indices into the controller's transitions
 
     AnimatorState& AddEvent(float time, std::string eventName, std::any argument = {}) {
         AnimationEvent e{time, std::move(eventName), std::move(argument)};

@@ -30,15 +30,21 @@ struct AnimatorTransition {
     int destination = -1;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.0f;     // normalized time of the source state
-    float duration = 0.0f;     // crossfade, seconds; 0 switches at once
+    float exitTime = 1.0f;             // normalized time of the source state
+    float duration = 0.0f;             // crossfade, seconds; 0 switches at once
     bool canTransitionToSelf = false;  // any-state transitions only
 
     // Fluent building, e.g. c.AddTransition("Idle", "Bite").If("Attack").Duration(0.1f).
     AnimatorTransition& If(const std::string& parameter) { return Add(AnimatorConditionMode::If, parameter, 0.0f); }
-    AnimatorTransition& IfNot(const std::string& parameter) { return Add(AnimatorConditionMode::IfNot, parameter, 0.0f); }
-    AnimatorTransition& Greater(const std::string& parameter, float v) { return Add(AnimatorConditionMode::Greater, parameter, v); }
-    AnimatorTransition& Less(const std::string& parameter, float v) { return Add(AnimatorConditionMode::Less, parameter, v); }
+    AnimatorTransition& IfNot(const std::string& parameter) {
+        return Add(AnimatorConditionMode::IfNot, parameter, 0.0f);
+    }
+    AnimatorTransition& Greater(const std::string& parameter, float v) {
+        return Add(AnimatorConditionMode::Greater, parameter, v);
+    }
+    AnimatorTransition& Less(const std::string& parameter, float v) {
+        return Add(AnimatorConditionMode::Less, parameter, v);
+    }
     AnimatorTransition& Equals(const std::string& parameter, int v) {
         return Add(AnimatorConditionMode::Equals, parameter, static_cast<float>(v));
     }

@@ -49,7 +49,8 @@ float AudioClip::Rms(float fromSeconds, float toSeconds) const {
     const long b = std::clamp(static_cast<long>(toSeconds * static_cast<float>(sampleRate_)), 0L, n);
     if (b <= a) return 0.0f;
     double sum = 0.0;
-    for (long i = a; i < b; ++i) sum += static_cast<double>(data_[static_cast<std::size_t>(i)]) * data_[static_cast<std::size_t>(i)];
+    for (long i = a; i < b; ++i)
+        sum += static_cast<double>(data_[static_cast<std::size_t>(i)]) * data_[static_cast<std::size_t>(i)];
     return static_cast<float>(std::sqrt(sum / static_cast<double>(b - a)));
 }
 

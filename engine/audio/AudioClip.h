@@ -27,7 +27,7 @@ public:
     const std::vector<float>& data() const { return data_; }
     std::vector<std::int16_t> ToPcm16() const;
 
-    float Peak() const;                          // largest |sample|
+    float Peak() const;                                   // largest |sample|
     float Rms(float fromSeconds, float toSeconds) const;  // loudness over a span
 
 private:

@@ -10,8 +10,10 @@ namespace wk {
 AudioListener::~AudioListener() { assert(system_ == nullptr && "a listener is freed only after OnDisable"); }
 
 void AudioListener::OnEnable() {
-    if (AudioSystem* s = engine().GetSystem<AudioSystem>()) s->Register(this);
-    else AudioSystem::ReportMissing();
+    if (AudioSystem* s = engine().GetSystem<AudioSystem>())
+        s->Register(this);
+    else
+        AudioSystem::ReportMissing();
 }
 
 void AudioListener::OnDisable() {

@@ -16,8 +16,10 @@ void AudioSource::Start() {
 }
 
 void AudioSource::OnEnable() {
-    if (AudioSystem* s = engine().GetSystem<AudioSystem>()) s->Register(this);
-    else AudioSystem::ReportMissing();
+    if (AudioSystem* s = engine().GetSystem<AudioSystem>())
+        s->Register(this);
+    else
+        AudioSystem::ReportMissing();
     // Re-enabling replays, as the first enable does through Start.
     if (started_ && playOnAwake_ && clip_) Play();
 }

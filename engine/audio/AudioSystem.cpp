@@ -52,8 +52,9 @@ void AudioSystem::ReportMissing() {
     static bool reported = false;
     if (reported) return;
     reported = true;
-    Log::Warning("an AudioSource or AudioListener was enabled but the engine has no AudioSystem; add one with "
-                 "engine.AddSystem(std::make_unique<wk::AudioSystem>())");
+    Log::Warning(
+        "an AudioSource or AudioListener was enabled but the engine has no AudioSystem; add one with "
+        "engine.AddSystem(std::make_unique<wk::AudioSystem>())");
 }
 
 bool AudioSystem::isNullDevice() const { return backend_->isNull(); }
@@ -180,8 +181,10 @@ void AudioSystem::UpdateSource(AudioSource& s, double dt, bool pausedAll, const 
     once.loop = false;
     for (auto& o : s.oneShots_) {
         once.gain = s.gain_ * o.volumeScale;
-        if (!o.voice) o.voice = backend_->Start(o.clip, static_cast<float>(o.time), once);
-        else backend_->Update(o.voice, once);
+        if (!o.voice)
+            o.voice = backend_->Start(o.clip, static_cast<float>(o.time), once);
+        else
+            backend_->Update(o.voice, once);
     }
 }
 

@@ -25,17 +25,17 @@ struct Envelope {
 struct SynthLayer {
     Waveform wave = Waveform::Sine;
     float startHz = 440.0f;
-    float endHz = 0.0f;            // 0: no sweep; else exponential sweep over `hold`
-    std::vector<Vec2> glide;       // (seconds, Hz) points; when set they replace the sweep
-    float offset = 0.0f;           // seconds from the start of the sound
-    float hold = 0.2f;             // seconds the note is held before its release starts
+    float endHz = 0.0f;       // 0: no sweep; else exponential sweep over `hold`
+    std::vector<Vec2> glide;  // (seconds, Hz) points; when set they replace the sweep
+    float offset = 0.0f;      // seconds from the start of the sound
+    float hold = 0.2f;        // seconds the note is held before its release starts
     Envelope envelope;
     float gain = 1.0f;
     float vibratoHz = 0.0f;
     float vibratoSemitones = 0.0f;
-    float lowpassHz = 0.0f;        // 0: off
-    float duty = 0.5f;             // square waves: fraction of the cycle that is high
-    std::uint32_t seed = 1;        // noise layers
+    float lowpassHz = 0.0f;  // 0: off
+    float duty = 0.5f;       // square waves: fraction of the cycle that is high
+    std::uint32_t seed = 1;  // noise layers
 
     float end() const { return offset + hold + envelope.release; }
 };

@@ -34,9 +34,7 @@ public:
     explicit ManualClock(WallTime start = WallTime{std::chrono::seconds{1'800'000'000}}) : now_(start) {}
     WallTime Now() const override { return now_; }
     void Set(WallTime t) { now_ = t; }
-    void Advance(std::chrono::duration<double> d) {
-        now_ += std::chrono::duration_cast<WallTime::duration>(d);
-    }
+    void Advance(std::chrono::duration<double> d) { now_ += std::chrono::duration_cast<WallTime::duration>(d); }
 
 private:
     WallTime now_;

@@ -6,11 +6,11 @@
 namespace wk {
 
 struct TimeState {
-    double time = 0.0;             // game time, scaled, at the start of this frame
-    double fixedTime = 0.0;        // game time of the current/last fixed step
-    double unscaledTime = 0.0;     // sum of unscaled frame deltas
-    double realtime = 0.0;         // real seconds since start (driven by the frame deltas)
-    float deltaTime = 0.0f;        // scaled, capped delta of this frame
+    double time = 0.0;          // game time, scaled, at the start of this frame
+    double fixedTime = 0.0;     // game time of the current/last fixed step
+    double unscaledTime = 0.0;  // sum of unscaled frame deltas
+    double realtime = 0.0;      // real seconds since start (driven by the frame deltas)
+    float deltaTime = 0.0f;     // scaled, capped delta of this frame
     float unscaledDeltaTime = 0.0f;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;

@@ -83,7 +83,7 @@ private:
     friend class DataFile;
     DataTable(const DataFile* file, const void* node, std::string name, const void* defaults = nullptr)
         : file_(file), node_(node), defaults_(defaults), name_(std::move(name)) {}
-    const void* Find(std::string_view key) const;  // marks the key as read
+    const void* Find(std::string_view key) const;    // marks the key as read
     const void* Locate(std::string_view key) const;  // without marking
     std::string KeyName(std::string_view key) const;
     bool Missing(std::string_view key) const;  // reports a required key that is absent

@@ -22,10 +22,10 @@ public:
     // Sets the value as current / maximum (a zero maximum reads as empty).
     void SetValue(float current, float maximum) { SetValue(maximum > 0.0f ? current / maximum : 0.0f); }
 
-    Vec4 color{0.2f, 0.85f, 0.25f, 1.0f};        // the filled part
+    Vec4 color{0.2f, 0.85f, 0.25f, 1.0f};  // the filled part
     Vec4 backgroundColor{0.0f, 0.0f, 0.0f, 0.6f};
-    Vec3 offset{0.0f, 2.0f, 0.0f};               // from the object's position, world units
-    Vec2 size{60.0f, 7.0f};                      // pixels
+    Vec3 offset{0.0f, 2.0f, 0.0f};  // from the object's position, world units
+    Vec2 size{60.0f, 7.0f};         // pixels
     bool visible = true;
 
     Vec3 worldAnchor() const;

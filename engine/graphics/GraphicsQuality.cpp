@@ -52,7 +52,9 @@ float GraphicsQuality::renderScale() {
 
 float GraphicsQuality::lodDistanceScale() { return shadowQuality() == ShadowQuality::High ? 1.25f : 1.6f; }
 
-float GraphicsQuality::terrainLodDistanceScale() { return shadowQuality() == ShadowQuality::Off ? 2.5f : lodDistanceScale(); }
+float GraphicsQuality::terrainLodDistanceScale() {
+    return shadowQuality() == ShadowQuality::Off ? 2.5f : lodDistanceScale();
+}
 
 int GraphicsQuality::terrainCoarsestLevel(float distance) {
     return shadowQuality() == ShadowQuality::High || distance < 160.0f ? 2 : 3;
@@ -60,8 +62,8 @@ int GraphicsQuality::terrainCoarsestLevel(float distance) {
 
 float GraphicsQuality::detailCullRatio() { return shadowQuality() == ShadowQuality::High ? 0.01f : 0.014f; }
 
-bool GraphicsQuality::TooSmallToDraw(float size, float distance, bool castsShadow, bool standsAlone, float shadowDistance,
-                                     float ratio) {
+bool GraphicsQuality::TooSmallToDraw(float size, float distance, bool castsShadow, bool standsAlone,
+                                     float shadowDistance, float ratio) {
     if (!(size < distance * ratio)) return false;
     if (!castsShadow) return true;
     const bool shadowDrawn = shadowDistance > 0.0f && distance - size < shadowDistance;
@@ -71,7 +73,8 @@ bool GraphicsQuality::TooSmallToDraw(float size, float distance, bool castsShado
 bool GraphicsQuality::smoothShading() { return shadowQuality() == ShadowQuality::High; }
 
 AntiAliasing GraphicsQuality::antiAliasing() {
-    return QualitySettings::smoothEdges && shadowQuality() == ShadowQuality::High ? AntiAliasing::Fxaa : AntiAliasing::None;
+    return QualitySettings::smoothEdges && shadowQuality() == ShadowQuality::High ? AntiAliasing::Fxaa
+                                                                                  : AntiAliasing::None;
 }
 
 int GraphicsQuality::textureDivisor() {

@@ -26,7 +26,7 @@ public:
     LightType type = LightType::Directional;
     Vec4 color{1.0f, 0.96f, 0.88f, 1.0f};
     float intensity = 1.0f;
-    float range = 10.0f;          // point lights: light fades to nothing at this distance
+    float range = 10.0f;  // point lights: light fades to nothing at this distance
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1.0f;  // 0..1
 

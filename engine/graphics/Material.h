@@ -20,14 +20,14 @@ struct TextureSlot {
 
 struct Material {
     std::string name;
-    Vec4 color{1.0f};            // multiplies vertex colours
-    Vec3 emission{0.0f};         // glow (lava, fire, magic)
+    Vec4 color{1.0f};     // multiplies vertex colours
+    Vec3 emission{0.0f};  // glow (lava, fire, magic)
     ShadingMode shading = ShadingMode::Lit;
-    bool transparent = false;    // alpha from color.a
+    bool transparent = false;  // alpha from color.a
     bool castShadows = true;
     bool receiveShadows = true;
-    TextureSlot bodyTexture;     // slot 0
-    TextureSlot tattoo;          // slot 1
+    TextureSlot bodyTexture;  // slot 0
+    TextureSlot tattoo;       // slot 1
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -41,8 +41,8 @@ struct Bounds {
     // translation). Loose under rotation but cheap: no corners are visited.
     Bounds Transformed(const Mat4& m) const {
         const Vec3 c = Vec3(m * Vec4(center, 1.0f));
-        const Vec3 e = glm::abs(Vec3(m[0])) * extents.x + glm::abs(Vec3(m[1])) * extents.y +
-                       glm::abs(Vec3(m[2])) * extents.z;
+        const Vec3 e =
+            glm::abs(Vec3(m[0])) * extents.x + glm::abs(Vec3(m[1])) * extents.y + glm::abs(Vec3(m[2])) * extents.z;
         return {c, e};
     }
     // Squared distance from `p` to the box (0 inside).
@@ -55,12 +55,12 @@ struct Bounds {
 struct Mesh {
     std::string name;
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;   // one per position
+    std::vector<Vec3> normals;  // one per position
     // Organic shapes only (else empty): one per position, averaged over the faces that meet
     // at that position without a crease between them (see MeshBuilder::SmoothNormals).
     std::vector<Vec3> smoothNormals;
-    std::vector<Vec4> colors;    // one per position, or empty (white)
-    std::vector<Vec2> uvs;       // one per position, or empty
+    std::vector<Vec4> colors;            // one per position, or empty (white)
+    std::vector<Vec2> uvs;               // one per position, or empty
     std::vector<std::uint32_t> indices;  // triangles
     Bounds bounds;
     std::uint64_t version = 0;

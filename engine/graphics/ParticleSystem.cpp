@@ -89,9 +89,7 @@ void ParticleSystem::EmitOne() {
         return Vec3{r * std::cos(a), r * std::sin(a), z};
     };
     switch (shape) {
-        case ParticleShape::Point:
-            dir = onSphere();
-            break;
+        case ParticleShape::Point: dir = onSphere(); break;
         case ParticleShape::Sphere: {
             dir = onSphere();
             pos = dir * (shapeRadius * std::cbrt(Uniform()));
@@ -126,9 +124,7 @@ Vec3 ParticleSystem::WorldPosition(const Particle& p) const {
     return simulationSpace == ParticleSpace::World ? p.position : transform().TransformPoint(p.position);
 }
 
-void ParticleSystem::Update() {
-    Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-}
+void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ParticleSystem::FireBursts(double from, double to) {
     for (const ParticleBurst& b : bursts) {

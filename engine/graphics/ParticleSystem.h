@@ -91,11 +91,11 @@ public:
     float shapeRadius = 1.0f;
 
     // --- control
-    void Play();                        // starts, or resumes when paused
+    void Play();  // starts, or resumes when paused
     void Stop(bool clearParticles = false);
     void Pause();
     void Clear();
-    void Emit(int count);               // extra particles now, playing or not
+    void Emit(int count);  // extra particles now, playing or not
     // Advances by dt seconds as a frame would (used by Update; handy to pre-warm).
     void Simulate(float dt);
 

@@ -10,8 +10,7 @@ float RenderSettings::FogAmount(float distance) {
         case FogMode::Linear:
             if (fogEndDistance <= fogStartDistance) return distance >= fogEndDistance ? 1.0f : 0.0f;
             return math::Clamp01((distance - fogStartDistance) / (fogEndDistance - fogStartDistance));
-        case FogMode::Exponential:
-            return 1.0f - std::exp(-fogDensity * distance);
+        case FogMode::Exponential: return 1.0f - std::exp(-fogDensity * distance);
         case FogMode::ExponentialSquared: {
             const float x = fogDensity * distance;
             return 1.0f - std::exp(-x * x);

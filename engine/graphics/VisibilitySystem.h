@@ -36,8 +36,8 @@ private:
         bool visible;
     };
     float maxDistance_ = 0.0f;
-    std::vector<Flip> flips_;        // reused between frames
-    std::vector<Camera*> cameras_;   // reused between frames
+    std::vector<Flip> flips_;       // reused between frames
+    std::vector<Camera*> cameras_;  // reused between frames
 };
 
 }  // namespace wk

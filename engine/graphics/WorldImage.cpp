@@ -22,8 +22,8 @@ void WorldImage::Drawn(const Camera& cam) {
     p.valid = true;
     p.view = cam.worldToCameraMatrix();
     p.viewProj = cam.viewProjectionMatrix();
-    p.pixelRect = {cam.rect().x * static_cast<float>(Camera::screenWidth()), cam.rect().y * static_cast<float>(Camera::screenHeight()),
-                   cam.pixelWidth(), cam.pixelHeight()};
+    p.pixelRect = {cam.rect().x * static_cast<float>(Camera::screenWidth()),
+                   cam.rect().y * static_cast<float>(Camera::screenHeight()), cam.pixelWidth(), cam.pixelHeight()};
     p.anchors.clear();
     for (const FloatingBar* bar : FloatingBar::allBars()) p.anchors[bar->InstanceId()] = bar->worldAnchor();
 }
@@ -45,8 +45,8 @@ std::optional<Vec3> WorldImage::ScreenPoint(const FloatingBar& bar) {
     // As the camera's own mapping: a point behind it mirrors through the centre, and callers
     // check the depth before drawing anything there.
     const float w = std::abs(clip.w) > 1e-12f ? clip.w : 1e-12f;
-    return Vec3{p.pixelRect.x + (clip.x / w * 0.5f + 0.5f) * p.pixelRect.z, p.pixelRect.y + (clip.y / w * 0.5f + 0.5f) * p.pixelRect.w,
-                depth};
+    return Vec3{p.pixelRect.x + (clip.x / w * 0.5f + 0.5f) * p.pixelRect.z,
+                p.pixelRect.y + (clip.y / w * 0.5f + 0.5f) * p.pixelRect.w, depth};
 }
 
 }  // namespace wk

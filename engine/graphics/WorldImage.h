@@ -38,7 +38,7 @@ private:
     struct Picture {
         bool valid = false;
         Mat4 view{1.0f}, viewProj{1.0f};
-        Vec4 pixelRect{0.0f};  // x, y, width, height of the camera's viewport on screen
+        Vec4 pixelRect{0.0f};                             // x, y, width, height of the camera's viewport on screen
         std::unordered_map<std::uint64_t, Vec3> anchors;  // by the bar's instance id
     };
     static Picture& drawn();

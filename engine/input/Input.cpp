@@ -16,7 +16,8 @@ InputSystem* Input::ForFeeding() {
         static bool warned = false;
         if (!warned) {
             warned = true;
-            Log::Warning("Input: no InputSystem to feed; add one with engine.AddSystem(std::make_unique<wk::InputSystem>())");
+            Log::Warning(
+                "Input: no InputSystem to feed; add one with engine.AddSystem(std::make_unique<wk::InputSystem>())");
         }
     }
     return s;

@@ -44,7 +44,8 @@ void InputSystem::Latch() {
     scroll_ = Vec2{0.0f};
     text_.clear();
     pointer_.clear();
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vec2{0.0f};
@@ -57,45 +58,43 @@ void InputSystem::Latch() {
 
 void InputSystem::Apply(const Raw& raw) {
     switch (raw.kind) {
-    case Raw::Kind::Key:
-        Press(keys_[static_cast<std::size_t>(raw.code)], raw.down);
-        break;
-    case Raw::Kind::MouseMove:
-        mousePosition_ = raw.value;
-        if (mouse_[0].held) pointer_.push_back({PointerInput::Kind::Move, PointerInput::kMouse, mousePosition_, {}});
-        break;
-    case Raw::Kind::MouseButton: {
-        Button& b = mouse_[static_cast<std::size_t>(raw.code)];
-        const bool was = b.held;
-        Press(b, raw.down);
-        if (raw.code == 0 && was != b.held)
-            pointer_.push_back({b.held ? PointerInput::Kind::Down : PointerInput::Kind::Up, PointerInput::kMouse,
-                                mousePosition_, {}});
-        break;
-    }
-    case Raw::Kind::Wheel:
-        scroll_ += raw.value;
-        pointer_.push_back({PointerInput::Kind::Scroll, PointerInput::kMouse, mousePosition_, raw.value});
-        break;
-    case Raw::Kind::Touch:
-        ApplyTouch(raw.code, raw.phase, raw.value);
-        break;
-    case Raw::Kind::Text:
-        text_ += raw.text;
-        break;
-    case Raw::Kind::FocusLost:
-        for (Button& k : keys_) Press(k, false);
-        for (int i = 0; i < kMouseButtons; ++i) {
-            Button& b = mouse_[static_cast<std::size_t>(i)];
-            if (i == 0 && b.held) pointer_.push_back({PointerInput::Kind::Cancel, PointerInput::kMouse, mousePosition_, {}});
-            Press(b, false);
+        case Raw::Kind::Key: Press(keys_[static_cast<std::size_t>(raw.code)], raw.down); break;
+        case Raw::Kind::MouseMove:
+            mousePosition_ = raw.value;
+            if (mouse_[0].held)
+                pointer_.push_back({PointerInput::Kind::Move, PointerInput::kMouse, mousePosition_, {}});
+            break;
+        case Raw::Kind::MouseButton: {
+            Button& b = mouse_[static_cast<std::size_t>(raw.code)];
+            const bool was = b.held;
+            Press(b, raw.down);
+            if (raw.code == 0 && was != b.held)
+                pointer_.push_back({b.held ? PointerInput::Kind::Down : PointerInput::Kind::Up,
+                                    PointerInput::kMouse,
+                                    mousePosition_,
+                                    {}});
+            break;
         }
-        for (Touch& t : touches_) {
-            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
-            t.phase = TouchPhase::Canceled;
-            pointer_.push_back({PointerInput::Kind::Cancel, t.fingerId, t.position, {}});
-        }
-        break;
+        case Raw::Kind::Wheel:
+            scroll_ += raw.value;
+            pointer_.push_back({PointerInput::Kind::Scroll, PointerInput::kMouse, mousePosition_, raw.value});
+            break;
+        case Raw::Kind::Touch: ApplyTouch(raw.code, raw.phase, raw.value); break;
+        case Raw::Kind::Text: text_ += raw.text; break;
+        case Raw::Kind::FocusLost:
+            for (Button& k : keys_) Press(k, false);
+            for (int i = 0; i < kMouseButtons; ++i) {
+                Button& b = mouse_[static_cast<std::size_t>(i)];
+                if (i == 0 && b.held)
+                    pointer_.push_back({PointerInput::Kind::Cancel, PointerInput::kMouse, mousePosition_, {}});
+                Press(b, false);
+            }
+            for (Touch& t : touches_) {
+                if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+                t.phase = TouchPhase::Canceled;
+                pointer_.push_back({PointerInput::Kind::Cancel, t.fingerId, t.position, {}});
+            }
+            break;
     }
 }
 
@@ -108,42 +107,45 @@ Touch* InputSystem::FindTouch(int fingerId) {
 void InputSystem::ApplyTouch(int fingerId, TouchPhase phase, const Vec2& position) {
     Touch* t = FindTouch(fingerId);
     switch (phase) {
-    case TouchPhase::Began:
-        if (t) {
-            // A lost "ended" from the window: close the old touch before the new one.
-            t->phase = TouchPhase::Canceled;
-            pointer_.push_back({PointerInput::Kind::Cancel, fingerId, t->position, {}});
-        }
-        touches_.push_back({fingerId, position, Vec2{0.0f}, TouchPhase::Began});
-        pointer_.push_back({PointerInput::Kind::Down, fingerId, position, {}});
-        break;
-    case TouchPhase::Moved:
-    case TouchPhase::Stationary:
-        if (!t) return;  // a move of a finger we never saw go down
-        if (phase == TouchPhase::Stationary || position == t->position) return;
-        t->deltaPosition += position - t->position;
-        t->position = position;
-        if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
-        pointer_.push_back({PointerInput::Kind::Move, fingerId, position, {}});
-        break;
-    case TouchPhase::Ended:
-    case TouchPhase::Canceled:
-        if (!t) return;
-        if (position != t->position) {
+        case TouchPhase::Began:
+            if (t) {
+                // A lost "ended" from the window: close the old touch before the new one.
+                t->phase = TouchPhase::Canceled;
+                pointer_.push_back({PointerInput::Kind::Cancel, fingerId, t->position, {}});
+            }
+            touches_.push_back({fingerId, position, Vec2{0.0f}, TouchPhase::Began});
+            pointer_.push_back({PointerInput::Kind::Down, fingerId, position, {}});
+            break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            if (!t) return;  // a move of a finger we never saw go down
+            if (phase == TouchPhase::Stationary || position == t->position) return;
             t->deltaPosition += position - t->position;
             t->position = position;
+            if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
             pointer_.push_back({PointerInput::Kind::Move, fingerId, position, {}});
-        }
-        t->phase = phase;
-        pointer_.push_back({phase == TouchPhase::Ended ? PointerInput::Kind::Up : PointerInput::Kind::Cancel, fingerId,
-                            position, {}});
-        break;
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            if (!t) return;
+            if (position != t->position) {
+                t->deltaPosition += position - t->position;
+                t->position = position;
+                pointer_.push_back({PointerInput::Kind::Move, fingerId, position, {}});
+            }
+            t->phase = phase;
+            pointer_.push_back({phase == TouchPhase::Ended ? PointerInput::Kind::Up : PointerInput::Kind::Cancel,
+                                fingerId,
+                                position,
+                                {}});
+            break;
     }
 }
 
 void InputSystem::FeedKey(Key key, bool down) {
     if (!Valid(key)) {
-        Log::Warning(Str() << "FeedKey: key " << static_cast<int>(key) << " is not a key; map the window's key to a wk::Key first");
+        Log::Warning(Str() << "FeedKey: key " << static_cast<int>(key)
+                           << " is not a key; map the window's key to a wk::Key first");
         return;
     }
     Raw r;
@@ -162,7 +164,8 @@ void InputSystem::FeedMouseMove(const Vec2& position) {
 
 void InputSystem::FeedMouseButton(int button, bool down) {
     if (!ValidButton(button)) {
-        Log::Warning(Str() << "FeedMouseButton: button " << button << " is unknown; use 0 (left), 1 (right) or 2 (middle)");
+        Log::Warning(Str() << "FeedMouseButton: button " << button
+                           << " is unknown; use 0 (left), 1 (right) or 2 (middle)");
         return;
     }
     Raw r;

@@ -75,10 +75,10 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 // Turns the direction `from` toward `to` by the share t (0..1) of the angle between them,
 // keeping its length 1; a zero direction gives the other one.
 Vec3 SlerpDirection(const Vec3& from, const Vec3& to, float t);
-float Angle(const Quat& a, const Quat& b);        // degrees
-float Angle(const Vec3& a, const Vec3& b);        // degrees
+float Angle(const Quat& a, const Quat& b);                              // degrees
+float Angle(const Vec3& a, const Vec3& b);                              // degrees
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);  // degrees
-float DeltaAngle(float currentDeg, float targetDeg);                  // shortest, degrees
+float DeltaAngle(float currentDeg, float targetDeg);                    // shortest, degrees
 
 // Critically damped spring towards a target; `velocity` is kept by the caller.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);

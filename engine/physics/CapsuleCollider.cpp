@@ -14,8 +14,8 @@ void CapsuleCollider::SetCenter(const Vec3& c) {
 
 void CapsuleCollider::SetRadius(float r) {
     if (!(r >= 0.0f)) {
-        Log::Warning(Str() << "CapsuleCollider on '" << gameObject().name() << "': radius must be 0 or more (got "
-                           << r << "); radius kept");
+        Log::Warning(Str() << "CapsuleCollider on '" << gameObject().name() << "': radius must be 0 or more (got " << r
+                           << "); radius kept");
         return;
     }
     radius_ = r;
@@ -24,8 +24,8 @@ void CapsuleCollider::SetRadius(float r) {
 
 void CapsuleCollider::SetHeight(float h) {
     if (!(h >= 0.0f)) {
-        Log::Warning(Str() << "CapsuleCollider on '" << gameObject().name() << "': height must be 0 or more (got "
-                           << h << "); height kept");
+        Log::Warning(Str() << "CapsuleCollider on '" << gameObject().name() << "': height must be 0 or more (got " << h
+                           << "); height kept");
         return;
     }
     height_ = h;

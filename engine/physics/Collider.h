@@ -21,7 +21,7 @@ class Rigidbody;
 namespace detail {
 class ContactDispatcher;
 struct ColliderState;
-}
+}  // namespace detail
 
 enum class ColliderType { Box, Sphere, Capsule, Terrain };
 

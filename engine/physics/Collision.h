@@ -16,8 +16,8 @@ class Rigidbody;
 class Transform;
 
 struct ContactPoint {
-    Vec3 point{0.0f};   // world position, midway between the two surfaces
-    Vec3 normal{0.0f};  // unit, pointing from the other collider towards this one
+    Vec3 point{0.0f};         // world position, midway between the two surfaces
+    Vec3 normal{0.0f};        // unit, pointing from the other collider towards this one
     float separation = 0.0f;  // negative while the surfaces overlap
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;

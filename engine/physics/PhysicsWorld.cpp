@@ -402,8 +402,8 @@ struct PhysicsWorld::Impl {
             shape = std::make_unique<btEmptyShape>();
         } else {
             const btTransform first = ChildFrame(bodyWorld, *b.colliders[0]);
-            const bool centred = first.getOrigin().length2() < 1e-10f &&
-                                 std::abs(first.getRotation().getW()) > 1.0f - 1e-6f;
+            const bool centred =
+                first.getOrigin().length2() < 1e-10f && std::abs(first.getRotation().getW()) > 1.0f - 1e-6f;
             if (n == 1 && centred) {
                 shape = std::move(shapes[0]);
             } else {
@@ -802,7 +802,8 @@ void PhysicsWorld::OverlapSphere(const Vec3& center, float radius, std::vector<C
     query.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
     Overlap cb(&query, layerMask, triggers, &out);
     impl_->world.contactTest(&query, cb);
-    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->InstanceId() < b->InstanceId(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->InstanceId() < b->InstanceId(); });
 }
 
 bool PhysicsWorld::CheckSphere(const Vec3& center, float radius, LayerMask layerMask, QueryTriggers triggers) {

@@ -70,8 +70,8 @@ public:
                                        LayerMask layerMask = kDefaultRaycastLayers,
                                        QueryTriggers triggers = QueryTriggers::Ignore);
     // Colliders overlapping the sphere, in instance-id order; `out` is cleared first.
-    void OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out, LayerMask layerMask = Layers::kAll,
-                       QueryTriggers triggers = QueryTriggers::Ignore);
+    void OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out,
+                       LayerMask layerMask = Layers::kAll, QueryTriggers triggers = QueryTriggers::Ignore);
     bool CheckSphere(const Vec3& center, float radius, LayerMask layerMask = Layers::kAll,
                      QueryTriggers triggers = QueryTriggers::Ignore);
     // Sweeps a sphere along the ray; the first collider it would touch.

@@ -11,8 +11,8 @@ class Rigidbody;
 class Transform;
 
 struct RaycastHit {
-    Vec3 point{0.0f};    // world position of the hit (for a sphere cast, the touching point)
-    Vec3 normal{0.0f};   // unit surface normal, facing the ray's origin
+    Vec3 point{0.0f};       // world position of the hit (for a sphere cast, the touching point)
+    Vec3 normal{0.0f};      // unit surface normal, facing the ray's origin
     float distance = 0.0f;  // from the ray's origin (for a sphere cast, how far the sphere travelled)
     Collider* collider = nullptr;
     int triangleIndex = -1;  // terrain triangle that was hit, -1 otherwise

@@ -22,7 +22,7 @@ class PhysicsWorld;
 namespace detail {
 class ContactDispatcher;
 struct BodyState;
-}
+}  // namespace detail
 
 class Rigidbody final : public Component {
 public:
@@ -88,7 +88,7 @@ private:
     friend class PhysicsWorld;
     friend class detail::ContactDispatcher;
 
-    void Changed();       // mass properties, kind or centre of mass changed
+    void Changed();      // mass properties, kind or centre of mass changed
     bool Ready() const;  // in the world, with pending changes built
 
     float mass_ = 1.0f;

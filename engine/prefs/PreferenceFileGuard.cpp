@@ -70,8 +70,8 @@ std::string Timestamp() {
 fs::path UniqueAsideName(const fs::path& dbFile, const char* suffix) {
     const fs::path base = WithSuffix(PreferenceFileGuard::DamagedFilePrefixFor(dbFile), Timestamp().c_str());
     fs::path target = base;
-    for (int n = 2; fs::exists(WithSuffix(target, suffix)) || fs::exists(target) || fs::exists(WithSuffix(target, "-wal"));
-         ++n) {
+    for (int n = 2;
+         fs::exists(WithSuffix(target, suffix)) || fs::exists(target) || fs::exists(WithSuffix(target, "-wal")); ++n) {
         target = WithSuffix(base, ("-" + std::to_string(n)).c_str());
     }
     return WithSuffix(target, suffix);
@@ -116,7 +116,8 @@ bool CopyBackup(const fs::path& backup, const fs::path& restoring, std::string* 
     std::string error;
     bool holdsTable = false;
     SqliteDatabase source = SqliteDatabase::Open(backup, false, &error);
-    if (source.IsOpen() && PreferenceFileGuard::Check(source, &error, &holdsTable) != PreferenceFileGuard::Verdict::Sound) {
+    if (source.IsOpen() &&
+        PreferenceFileGuard::Check(source, &error, &holdsTable) != PreferenceFileGuard::Verdict::Sound) {
         source.Close();
     }
     if (!source.IsOpen()) {
@@ -164,8 +165,7 @@ PreferenceFileGuard::Verdict PreferenceFileGuard::VerdictFor(int sqliteCode) {
         case SQLITE_CANTOPEN:
         case SQLITE_READONLY:
         case SQLITE_PERM:
-        case SQLITE_AUTH:
-            return Verdict::Unusable;
+        case SQLITE_AUTH: return Verdict::Unusable;
         default:
             // Anything else (not a database, corrupt, a format this SQLite cannot read)
             // means the file cannot be read as the store.
@@ -218,8 +218,8 @@ PreferenceFileGuard::Verdict PreferenceFileGuard::Check(SqliteDatabase& db, std:
         return VerdictFor(db.LastCode());
     }
     if (lines.empty()) return Verdict::Sound;
-    const std::string ours = std::string("table ") + PreferenceSchema::kTableName + ": " +
-                             PreferenceSchema::StoredDefinition();
+    const std::string ours =
+        std::string("table ") + PreferenceSchema::kTableName + ": " + PreferenceSchema::StoredDefinition();
     if (lines != std::vector<std::string>{ours}) {
         if (reason) *reason = "its table definitions are not the store's: " + OneLine(lines);
         return Verdict::Damaged;
@@ -258,8 +258,7 @@ std::string PreferenceFileGuard::BackupTime(const fs::path& dbFile) {
     std::error_code ec;
     const auto written = fs::last_write_time(BackupFileFor(dbFile), ec);
     if (ec) return {};
-    const std::time_t when =
-        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    const std::time_t when = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
     std::tm local{};
     localtime_r(&when, &local);
     char text[32];
@@ -344,8 +343,8 @@ std::optional<fs::path> PreferenceFileGuard::MoveBackupAside(const fs::path& dbF
     return target;
 }
 
-std::optional<fs::path> PreferenceFileGuard::CopyAside(const fs::path& file, const fs::path& dbFile,
-                                                       const char* suffix, std::string* error) {
+std::optional<fs::path> PreferenceFileGuard::CopyAside(const fs::path& file, const fs::path& dbFile, const char* suffix,
+                                                       std::string* error) {
     const fs::path target = UniqueAsideName(dbFile, suffix);
     std::error_code ec;
     fs::copy_file(file, target, ec);
@@ -426,8 +425,9 @@ bool PreferenceFileGuard::Repair(const fs::path& dbFile, BackupState backup, std
             } else {
                 what = "started a fresh store: " + problem + "; nothing could be read back from the damaged " +
                        (backup == BackupState::Damaged ? "files" : "file");
-                *notice = "Your save could not be read and no backup could be used, so the game starts afresh; "
-                          "the damaged files are kept beside the save.";
+                *notice =
+                    "Your save could not be read and no backup could be used, so the game starts afresh; "
+                    "the damaged files are kept beside the save.";
             }
         }
         problem.clear();

@@ -53,14 +53,12 @@ public:
     // *note says what was done and what could not be recovered, for the open's one log
     // line; *notice says the same for the player. False when the damaged file cannot be
     // kept aside (the folder is not usable).
-    static bool Repair(const std::filesystem::path& dbFile, BackupState backup, std::string* note,
-                       std::string* notice);
+    static bool Repair(const std::filesystem::path& dbFile, BackupState backup, std::string* note, std::string* notice);
 
     // Renames dbFile (and its journal files) to a unique timestamped name; returns that name.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& dbFile, std::string* error);
     // Copies dbFile and its log (as they are) to a unique timestamped name; returns it.
-    static std::optional<std::filesystem::path> CopyStateAside(const std::filesystem::path& dbFile,
-                                                               std::string* error);
+    static std::optional<std::filesystem::path> CopyStateAside(const std::filesystem::path& dbFile, std::string* error);
     // Renames a damaged backup of dbFile to a unique timestamped name ending in ".bak".
     static std::optional<std::filesystem::path> MoveBackupAside(const std::filesystem::path& dbFile,
                                                                 std::string* error);

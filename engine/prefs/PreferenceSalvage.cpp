@@ -58,7 +58,8 @@ void ReadRows(SqliteDatabase& db, const char* order, std::map<std::string, Prefe
         return;
     }
     while (sqlite3_step(statement) == SQLITE_ROW) {
-        if (sqlite3_column_type(statement, 0) != SQLITE_TEXT || sqlite3_column_type(statement, 1) != SQLITE_TEXT) continue;
+        if (sqlite3_column_type(statement, 0) != SQLITE_TEXT || sqlite3_column_type(statement, 1) != SQLITE_TEXT)
+            continue;
         PreferenceSalvage::Row row;
         row.key.assign(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
                        static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
@@ -90,8 +91,8 @@ PreferenceSalvage::Result PreferenceSalvage::Read(const fs::path& damaged, const
     const int writeVersion = static_cast<unsigned char>(bytes[kWriteVersion]);
     const int readVersion = static_cast<unsigned char>(bytes[kReadVersion]);
     if (writeVersion < 1 || writeVersion > 2 || readVersion < 1 || readVersion > 2) {
-        result.mended = "its file-format version bytes (" + std::to_string(writeVersion) + ", " +
-                        std::to_string(readVersion) + ")";
+        result.mended =
+            "its file-format version bytes (" + std::to_string(writeVersion) + ", " + std::to_string(readVersion) + ")";
     }
     bytes[kWriteVersion] = 1;
     bytes[kReadVersion] = 1;
@@ -105,8 +106,9 @@ PreferenceSalvage::Result PreferenceSalvage::Read(const fs::path& damaged, const
         SqliteDatabase db = SqliteDatabase::Open(scratch, false, &error);
         if (db.IsOpen()) {
             bool holdsTable = false;
-            result.complete = PreferenceFileGuard::Check(db, &error, &holdsTable) == PreferenceFileGuard::Verdict::Sound &&
-                              holdsTable;
+            result.complete =
+                PreferenceFileGuard::Check(db, &error, &holdsTable) == PreferenceFileGuard::Verdict::Sound &&
+                holdsTable;
             std::map<std::string, Row> rows;
             ReadRows(db, "ASC", &rows);
             if (!result.complete) ReadRows(db, "DESC", &rows);

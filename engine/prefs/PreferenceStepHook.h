@@ -12,12 +12,13 @@ namespace wk {
 class PreferenceStepHook {
 public:
     // Steps, in the order an open meets them.
-    static constexpr std::string_view kOpen = "open";                      // before anything is read
-    static constexpr std::string_view kRepairCopied = "repair-copied";     // backup copied, synced, not in place
-    static constexpr std::string_view kRepairMovedAside = "repair-moved-aside";  // damaged file kept aside, copy not in place
+    static constexpr std::string_view kOpen = "open";                   // before anything is read
+    static constexpr std::string_view kRepairCopied = "repair-copied";  // backup copied, synced, not in place
+    static constexpr std::string_view kRepairMovedAside =
+        "repair-moved-aside";  // damaged file kept aside, copy not in place
     static constexpr std::string_view kRepairRestored = "repair-restored";  // copy renamed into place
-    static constexpr std::string_view kBackup = "backup";                  // new backup written, not renamed yet
-    static constexpr std::string_view kCheckpoint = "checkpoint";          // before folding the log into the file
+    static constexpr std::string_view kBackup = "backup";                   // new backup written, not renamed yet
+    static constexpr std::string_view kCheckpoint = "checkpoint";           // before folding the log into the file
 
 #ifdef WK_STORE_TEST_HOOKS
     static constexpr bool kCompiledIn = true;

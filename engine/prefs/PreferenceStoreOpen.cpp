@@ -202,8 +202,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dbFile, s
     std::string backupReason;
     const BackupState backup = PreferenceFileGuard::ExamineBackup(dbFile, &backupReason);
     if (backup == BackupState::Unusable) {
-        return fail(OpenProblem::Unusable, Str() << "cannot read the preference backup " << BackupFileFor(dbFile).string()
-                                                 << ": " << backupReason << "; nothing was moved or restored");
+        return fail(OpenProblem::Unusable, Str()
+                                               << "cannot read the preference backup " << BackupFileFor(dbFile).string()
+                                               << ": " << backupReason << "; nothing was moved or restored");
     }
     auto unusable = [&](const Attempt& attempt, bool readOnly) {
         return fail(readOnly ? OpenProblem::NotPermitted : OpenProblem::Unusable,
@@ -217,8 +218,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dbFile, s
     Attempt attempt;
     std::string damage;
     bool readOnly = false;
-    const bool firstLaunch =
-        !Exists(dbFile) && backup == BackupState::Missing && !HasJournal(dbFile) && !session;
+    const bool firstLaunch = !Exists(dbFile) && backup == BackupState::Missing && !HasJournal(dbFile) && !session;
     if (!Exists(dbFile) && !firstLaunch) {
         damage = "was missing";
     } else {
@@ -238,8 +238,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dbFile, s
         std::string note;
         std::string notice;
         if (!PreferenceFileGuard::Repair(dbFile, backup, &note, &notice)) {
-            return fail(OpenProblem::Unusable, Str() << "the preference file " << dbFile.string() << " " << damage
-                                                     << " and " << note);
+            return fail(OpenProblem::Unusable,
+                        Str() << "the preference file " << dbFile.string() << " " << damage << " and " << note);
         }
         findings.push_back("Preference file " + dbFile.string() + " " + damage + "; " + note);
         notices.push_back(notice);

@@ -99,7 +99,7 @@ std::vector<StoreFileAccess::StorePath> StoreFileAccess::PathsFor(const fs::path
 }
 
 StoreFileAccess::Problem StoreFileAccess::CheckFolder(const fs::path& folder, std::string* error) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {
         *error = "cannot look at the data folder " + folder.string() + ": " + std::strerror(errno);
         return Problem::NotPermitted;
@@ -114,7 +114,7 @@ StoreFileAccess::Problem StoreFileAccess::CheckFolder(const fs::path& folder, st
 
 StoreFileAccess::Problem StoreFileAccess::CheckRegularOrAbsent(const fs::path& file, const char* what,
                                                                std::string* error) {
-    struct stat info{};
+    struct stat info {};
     if (::lstat(file.c_str(), &info) != 0) {
         if (errno == ENOENT) return Problem::None;
         *error = std::string("cannot look at ") + what + " " + file.string() + ": " + std::strerror(errno);
@@ -132,7 +132,7 @@ StoreFileAccess::Problem StoreFileAccess::CheckPaths(const fs::path& dbFile, std
     for (const StorePath& p : PathsFor(dbFile)) {
         const Problem problem = CheckRegularOrAbsent(p.path, p.what, error);
         if (problem != Problem::None) return problem;
-        struct stat info{};
+        struct stat info {};
         if (p.access == 0 || ::lstat(p.path.c_str(), &info) != 0) continue;
         if (const int cause = Access(p.path, p.access)) {
             *error = std::string("the game may not ") + ((p.access & W_OK) ? "write " : "read ") + p.what +

@@ -18,8 +18,8 @@ public:
 
     struct StorePath {
         std::filesystem::path path;
-        const char* what;     // for messages: "the preference file", "its backup", ...
-        int access;           // R_OK/W_OK bits the game needs when the file is there
+        const char* what;  // for messages: "the preference file", "its backup", ...
+        int access;        // R_OK/W_OK bits the game needs when the file is there
     };
 
     // Every file beside dbFile the store reads, writes or renames (the lock file included).

@@ -28,7 +28,7 @@ void StoreLock::Release() {
 }
 
 StoreLock::Result StoreLock::Take(const std::filesystem::path& lockFile, StoreLock* lock, std::string* error) {
-    struct stat info{};
+    struct stat info {};
     if (::lstat(lockFile.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
         *error = "the lock file " + lockFile.string() + " is not a regular file";
         return Result::Failed;
@@ -49,8 +49,8 @@ StoreLock::Result StoreLock::Take(const std::filesystem::path& lockFile, StoreLo
         const int cause = errno;
         ::close(fd);
         if (cause == EWOULDBLOCK) {
-            *error = "Wildkin is already running with this save (" + lockFile.parent_path().string() +
-                     "); close it first";
+            *error =
+                "Wildkin is already running with this save (" + lockFile.parent_path().string() + "); close it first";
             return Result::HeldElsewhere;
         }
         *error = "cannot lock " + lockFile.string() + ": " + std::strerror(cause);

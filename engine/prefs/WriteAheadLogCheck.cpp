@@ -78,7 +78,9 @@ WriteAheadLogCheck::Report WriteAheadLogCheck::Examine(std::string_view log) {
     const std::size_t frameSize = kFrameHeaderSize + pageSize;
     report.frames = (log.size() - kHeaderSize) / frameSize;
     auto frameAt = [&](std::size_t frame) { return kHeaderSize + frame * frameSize; };
-    auto ofThisLog = [&](std::size_t at) { return BigEndian32(log, at + 8) == salt1 && BigEndian32(log, at + 12) == salt2; };
+    auto ofThisLog = [&](std::size_t at) {
+        return BigEndian32(log, at + 8) == salt1 && BigEndian32(log, at + 12) == salt2;
+    };
 
     std::size_t frame = 0;
     for (; frame < report.frames; ++frame) {
@@ -157,8 +159,8 @@ WriteAheadLogCheck::Index WriteAheadLogCheck::ExamineIndexFile(const std::filesy
 
 std::string WriteAheadLogCheck::CompareWithIndex(const Report& log, bool logExists, const Index& index) {
     if (!index.valid || index.committedFrames == 0) return {};
-    const std::string promised = std::to_string(index.committedFrames) + " committed frame" +
-                                 (index.committedFrames == 1 ? "" : "s");
+    const std::string promised =
+        std::to_string(index.committedFrames) + " committed frame" + (index.committedFrames == 1 ? "" : "s");
     if (!logExists) return "is gone, though its index says it held " + promised;
     if (log.salts.empty()) return "was cut to its header or less, though its index says it held " + promised;
     if (log.salts != index.salts) return "is not the log its index describes (" + promised + ")";

@@ -17,11 +17,11 @@ class WriteAheadLogCheck {
 public:
     struct Report {
         bool damaged = false;
-        std::string reason;          // what is wrong, when damaged
-        std::size_t frames = 0;      // whole frames in the file
-        std::size_t goodFrames = 0;  // frames whose checksums hold, in order
+        std::string reason;               // what is wrong, when damaged
+        std::size_t frames = 0;           // whole frames in the file
+        std::size_t goodFrames = 0;       // frames whose checksums hold, in order
         std::size_t committedFrames = 0;  // frames recovery will keep: up to the last good commit
-        std::string salts;           // the log header's two salts (8 bytes), empty without a header
+        std::string salts;                // the log header's two salts (8 bytes), empty without a header
     };
 
     // What the shared-memory index beside the log says the last writer committed. It is

@@ -50,10 +50,12 @@ MeshPtr HeadMesh(const CreatureShape& s, float detail) {
             b.Limb({0, -hs * 0.02f, hs * 0.55f}, {0, -hs * 0.12f, hs * (0.6f + s.snoutLength)}, hs * 0.2f, 0.0f, 5);
         } else {
             b.SetColor(MeshBuilder::Shade(s.bodyColor, 0.92f));
-            b.Limb({0, -hs * 0.08f, hs * 0.5f}, {0, -hs * 0.14f, hs * (0.55f + s.snoutLength)}, hs * 0.3f, hs * 0.2f, 6);
+            b.Limb({0, -hs * 0.08f, hs * 0.5f}, {0, -hs * 0.14f, hs * (0.55f + s.snoutLength)}, hs * 0.3f, hs * 0.2f,
+                   6);
             if (detail >= 1.0f) {
                 b.SetColor(s.eyeColor);
-                b.Box({0, -hs * 0.06f, hs * (0.56f + s.snoutLength)}, Vec3(hs * 0.09f, hs * 0.07f, hs * 0.05f));  // nose
+                b.Box({0, -hs * 0.06f, hs * (0.56f + s.snoutLength)},
+                      Vec3(hs * 0.09f, hs * 0.07f, hs * 0.05f));  // nose
             }
         }
     }
@@ -66,19 +68,23 @@ MeshPtr HeadMesh(const CreatureShape& s, float detail) {
     }
     if (s.earSize > 0.0f) {
         b.SetColor(MeshBuilder::Shade(s.bodyColor, 0.85f));
-        for (int side : {-1, 1}) b.Prism({side * hs * 0.28f, hs * 0.3f, -hs * 0.05f}, s.earSize * 0.45f, 0.0f, s.earSize, 4);
+        for (int side : {-1, 1})
+            b.Prism({side * hs * 0.28f, hs * 0.3f, -hs * 0.05f}, s.earSize * 0.45f, 0.0f, s.earSize, 4);
     }
     if (s.hornLength > 0.0f && s.noseHorn) {
         // A rhino's: one thick horn on the end of the snout and a smaller one behind it.
         b.SetColor(s.hornColor);
         const float tip = hs * (0.5f + s.snoutLength);
-        b.Limb({0, hs * 0.02f, tip - hs * 0.12f}, {0, hs * 0.02f + s.hornLength, tip + s.hornLength * 0.2f}, hs * 0.24f, 0.0f, 6);
-        b.Limb({0, hs * 0.12f, tip - hs * 0.55f}, {0, hs * 0.12f + s.hornLength * 0.45f, tip - hs * 0.45f}, hs * 0.15f, 0.0f, 5);
+        b.Limb({0, hs * 0.02f, tip - hs * 0.12f}, {0, hs * 0.02f + s.hornLength, tip + s.hornLength * 0.2f}, hs * 0.24f,
+               0.0f, 6);
+        b.Limb({0, hs * 0.12f, tip - hs * 0.55f}, {0, hs * 0.12f + s.hornLength * 0.45f, tip - hs * 0.45f}, hs * 0.15f,
+               0.0f, 5);
     } else if (s.hornLength > 0.0f) {
         b.SetColor(s.hornColor);
         for (int side : {-1, 1}) {
             b.Limb({side * hs * 0.22f, hs * 0.32f, hs * 0.1f},
-                   {side * (hs * 0.35f + s.hornLength * 0.4f), hs * 0.35f + s.hornLength, -s.hornLength * 0.35f}, hs * 0.1f, 0.0f, 5);
+                   {side * (hs * 0.35f + s.hornLength * 0.4f), hs * 0.35f + s.hornLength, -s.hornLength * 0.35f},
+                   hs * 0.1f, 0.0f, 5);
         }
     }
     return b.Build();
@@ -150,7 +156,8 @@ MeshPtr LowerLeg(const CreatureShape& s, const LegGeometry& g, float detail) {
         b.Prism(sole, t * 0.78f, t * 0.6f, g.footHeight + t * 0.1f, 6);
     } else {
         b.SetColor(s.accentColor);
-        b.Ellipsoid(sole + Vec3(0, g.footHeight * 0.55f, t * 0.3f), Vec3(t * 0.72f, g.footHeight * 0.6f, t * 1.0f), 2, 6);
+        b.Ellipsoid(sole + Vec3(0, g.footHeight * 0.55f, t * 0.3f), Vec3(t * 0.72f, g.footHeight * 0.6f, t * 1.0f), 2,
+                    6);
     }
     return b.Build();
 }
@@ -164,7 +171,8 @@ MeshPtr StraightLeg(const CreatureShape& s, float length, float detail) {
     b.SetColor(s.accentColor);
     // Talons: three hooked toes forward, one back.
     for (float a : {-0.5f, 0.0f, 0.5f})
-        b.Limb({0, -length + t * 0.5f, 0}, {std::sin(a) * t * 1.6f, -length, std::cos(a) * t * 1.6f}, t * 0.3f, t * 0.1f, 4);
+        b.Limb({0, -length + t * 0.5f, 0}, {std::sin(a) * t * 1.6f, -length, std::cos(a) * t * 1.6f}, t * 0.3f,
+               t * 0.1f, 4);
     b.Limb({0, -length + t * 0.5f, 0}, {0, -length, -t * 1.0f}, t * 0.28f, t * 0.1f, 4);
     return b.Build();
 }
@@ -185,10 +193,12 @@ MeshPtr FeatheredWing(const CreatureShape& s, int side, float detail) {
         const Vec3 root(sd * half * (0.25f + 0.35f * f), 0.0f, L * 0.02f - f * L * 0.02f);
         const float len = half * (0.45f + 0.25f * f) * (i == feathers - 1 ? 0.9f : 1.0f);
         const float a = (0.25f + 1.1f * (1.0f - f)) * 0.5f;  // inner feathers sweep back, outer ones out
-        const Vec3 tip = root + Vec3(sd * std::sin(1.5708f - a) * len * f, -0.02f, -std::cos(1.5708f - a) * len * (1.0f - f * 0.6f) - L * 0.1f);
+        const Vec3 tip = root + Vec3(sd * std::sin(1.5708f - a) * len * f, -0.02f,
+                                     -std::cos(1.5708f - a) * len * (1.0f - f * 0.6f) - L * 0.1f);
         b.SetColor(glm::mix(MeshBuilder::Shade(s.bodyColor, 0.85f), s.accentColor, f * 0.8f));
-        b.Ellipsoid((root + tip) * 0.5f, Vec3(std::max(std::abs(tip.x - root.x) * 0.5f, L * 0.06f), 0.018f,
-                                             std::max(std::abs(tip.z - root.z) * 0.5f, L * 0.07f)),
+        b.Ellipsoid((root + tip) * 0.5f,
+                    Vec3(std::max(std::abs(tip.x - root.x) * 0.5f, L * 0.06f), 0.018f,
+                         std::max(std::abs(tip.z - root.z) * 0.5f, L * 0.07f)),
                     2, 5);
     }
     return b.Build();
@@ -227,7 +237,8 @@ public:
     }
     // A frame at u whose -Z runs along the curve.
     Mat4 Frame(float u) const {
-        return glm::translate(Mat4(1.0f), At(u)) * glm::mat4_cast(glm::angleAxis(Elevation(u) * math::kDeg2Rad, Vec3(1, 0, 0)));
+        return glm::translate(Mat4(1.0f), At(u)) *
+               glm::mat4_cast(glm::angleAxis(Elevation(u) * math::kDeg2Rad, Vec3(1, 0, 0)));
     }
 
 private:
@@ -323,24 +334,33 @@ MeshPtr TailMesh(const CreatureShape& s, float detail) {
     const int rings = detail < 1.0f ? 6 : 10, sides = detail < 1.0f ? 6 : 8;
     if (s.flatTail) {
         // Round and thick at the root, widening into a broad flat rudder for swimming.
-        SweepTail(b, curve, rings, sides, s.tailLength, [&](float u) {
-            const float blade = Smooth01(u / 0.45f), end = 1.0f - 0.55f * Smooth01((u - 0.6f) / 0.4f);
-            return Vec2(tt * math::LerpUnclamped(1.1f, 1.6f, blade) * end, tt * math::LerpUnclamped(1.05f, 0.45f, blade) * end);
-        }, s.bodyColor, s.bodyColor, 1.0f);
+        SweepTail(
+            b, curve, rings, sides, s.tailLength,
+            [&](float u) {
+                const float blade = Smooth01(u / 0.45f), end = 1.0f - 0.55f * Smooth01((u - 0.6f) / 0.4f);
+                return Vec2(tt * math::LerpUnclamped(1.1f, 1.6f, blade) * end,
+                            tt * math::LerpUnclamped(1.05f, 0.45f, blade) * end);
+            },
+            s.bodyColor, s.bodyColor, 1.0f);
     } else if (s.bushyTail > 0.0f) {
         // A brush of fur, slim at the root, fullest a little past the middle, narrowing to a
         // pale tip.
         const float r = tt * (1.0f + 1.4f * s.bushyTail);
-        SweepTail(b, curve, rings, sides, s.tailLength, [&](float u) {
-            const float bump = std::pow(std::max(std::sin(math::kPi * std::pow(u, 1.36f)), 0.0f), 0.9f);  // 1 at u = 0.6
-            return Vec2(tt * (1.0f - 0.7f * u) + (r - 0.8f * tt) * bump);
-        }, s.bodyColor, s.bellyColor, 0.8f);
+        SweepTail(
+            b, curve, rings, sides, s.tailLength,
+            [&](float u) {
+                const float bump =
+                    std::pow(std::max(std::sin(math::kPi * std::pow(u, 1.36f)), 0.0f), 0.9f);  // 1 at u = 0.6
+                return Vec2(tt * (1.0f - 0.7f * u) + (r - 0.8f * tt) * bump);
+            },
+            s.bodyColor, s.bellyColor, 0.8f);
         // The coat's pattern runs in bands round a brush this full: it keeps the coat's
         // colour at the root along its whole length instead (a plain brush, the tip pale).
         for (Vec2& uv : b.mesh().uvs) uv = Vec2(0.0f);
     } else {
-        SweepTail(b, curve, rings, sides, s.tailLength, [&](float u) { return Vec2(tt * (1.0f - 0.6f * u)); }, s.bodyColor,
-                  s.bodyColor, 1.0f);
+        SweepTail(
+            b, curve, rings, sides, s.tailLength, [&](float u) { return Vec2(tt * (1.0f - 0.6f * u)); }, s.bodyColor,
+            s.bodyColor, 1.0f);
     }
     return b.Build();
 }
@@ -355,9 +375,12 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
     const int legs = std::clamp(s.legCount / 2 * 2, 0, 8);
 
     float hip = H * 0.5f;
-    if (s.plan == BodyPlan::Crawler) hip = s.legLength * 0.35f + H * 0.2f;
-    else if (s.plan == BodyPlan::Swimmer) hip = H * 0.5f;
-    else if (legs > 0) hip = s.legLength + H * (s.plan == BodyPlan::Flier ? 0.3f : 0.2f);
+    if (s.plan == BodyPlan::Crawler)
+        hip = s.legLength * 0.35f + H * 0.2f;
+    else if (s.plan == BodyPlan::Swimmer)
+        hip = H * 0.5f;
+    else if (legs > 0)
+        hip = s.legLength + H * (s.plan == BodyPlan::Flier ? 0.3f : 0.2f);
     m.standHeight = hip;
 
     // Body.
@@ -381,8 +404,8 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
         if (s.hump > 0.0f) body.Ellipsoid({0, H * 0.4f, L * 0.22f}, Vec3(W * 0.4f, s.hump + H * 0.12f, L * 0.2f), 3, 8);
         if (s.ruff > 0.0f) {
             body.SetColor(glm::mix(s.bodyColor, s.bellyColor, 0.45f));
-            body.Ellipsoid({0, H * 0.2f, L * 0.42f}, Vec3(W * 0.5f + s.ruff * 0.6f, H * 0.45f + s.ruff * 0.5f, s.ruff + L * 0.06f),
-                           3, 8);
+            body.Ellipsoid({0, H * 0.2f, L * 0.42f},
+                           Vec3(W * 0.5f + s.ruff * 0.6f, H * 0.45f + s.ruff * 0.5f, s.ruff + L * 0.06f), 3, 8);
         }
     }
     const int bodyIdx = c.Add("Body", PartRole::Body, -1, {0, hip, 0}, body.Build());
@@ -403,7 +426,7 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
     }
     const int head = c.Add("Head", PartRole::Head, headParent, headRest, HeadMesh(s, detail));
     if (s.jawSize > 0.0f) {
-        const Vec3 jawRest = s.plan == BodyPlan::Crawler  ? Vec3(0, -hs * 0.15f, hs * 0.4f)
+        const Vec3 jawRest = s.plan == BodyPlan::Crawler   ? Vec3(0, -hs * 0.15f, hs * 0.4f)
                              : s.plan == BodyPlan::Swimmer ? Vec3(0, -H * 0.15f, hs * 0.5f)
                                                            : Vec3(0, -hs * 0.22f, hs * 0.3f);
         c.Add("Jaw", PartRole::Jaw, head, jawRest, JawMesh(s, detail));
@@ -414,8 +437,8 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
             a.SetDetail(detail);
             a.SetColor(s.accentColor);
             a.Limb({0, 0, 0}, Vec3(side * 0.35f, 0.45f, 0.82f) * s.antennaLength, s.legThickness * 0.4f, 0.0f, 4);
-            c.Add(std::string("Antenna") + SideName(side), PartRole::Antenna, head, {side * hs * 0.25f, hs * 0.3f, hs * 0.3f},
-                  a.Build(), side);
+            c.Add(std::string("Antenna") + SideName(side), PartRole::Antenna, head,
+                  {side * hs * 0.25f, hs * 0.3f, hs * 0.3f}, a.Build(), side);
         }
     }
 
@@ -442,8 +465,10 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
                 // The hip's height decides the leg's length, so every foot stands on the ground.
                 const LegGeometry g = JointedLegGeometry(s, hip + rest.y, p == 0);
                 const std::string id = std::to_string(p) + SideName(side);
-                const int upper = c.Add("Leg" + id, PartRole::Leg, bodyIdx, rest, UpperLeg(s, g, p == 0, detail), side, p, phase);
-                const int lower = c.Add("LowerLeg" + id, PartRole::LowerLeg, upper, g.joint, LowerLeg(s, g, detail), side, p, phase);
+                const int upper =
+                    c.Add("Leg" + id, PartRole::Leg, bodyIdx, rest, UpperLeg(s, g, p == 0, detail), side, p, phase);
+                const int lower =
+                    c.Add("LowerLeg" + id, PartRole::LowerLeg, upper, g.joint, LowerLeg(s, g, detail), side, p, phase);
                 m.parts[static_cast<std::size_t>(lower)].sole = g.sole - g.joint;
                 if (m.legHeight <= 0.0f) {
                     m.legHeight = -g.sole.y;
@@ -458,8 +483,8 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
     // Wings and fins.
     if (s.wingSpan > 0.0f) {
         for (int side : {-1, 1}) {
-            c.Add(std::string("Wing") + SideName(side), PartRole::Wing, bodyIdx, {side * W * 0.42f, H * 0.18f, L * 0.05f},
-                  FeatheredWing(s, side, detail), side);
+            c.Add(std::string("Wing") + SideName(side), PartRole::Wing, bodyIdx,
+                  {side * W * 0.42f, H * 0.18f, L * 0.05f}, FeatheredWing(s, side, detail), side);
         }
     }
     if (s.plan == BodyPlan::Swimmer && s.finSize > 0.0f) {
@@ -468,14 +493,14 @@ CreatureModel CreatureBuilder::Build(const CreatureShape& s, float detail) {
             f.SetDetail(detail);
             f.SetColor(s.accentColor);
             f.Box({side * s.finSize * 0.45f, 0, -s.finSize * 0.15f}, Vec3(s.finSize * 0.45f, 0.02f, s.finSize * 0.25f));
-            c.Add(std::string("Fin") + SideName(side), PartRole::Fin, bodyIdx, {side * W * 0.42f, -H * 0.15f, L * 0.18f},
-                  f.Build(), side);
+            c.Add(std::string("Fin") + SideName(side), PartRole::Fin, bodyIdx,
+                  {side * W * 0.42f, -H * 0.15f, L * 0.18f}, f.Build(), side);
         }
     }
 
     // Tail (or the sting).
     if (s.tailLength > 0.0f || s.stingerLength > 0.0f) {
-        const Vec3 rest = s.plan == BodyPlan::Crawler ? Vec3(0, H * 0.3f, -L * 1.3f)
+        const Vec3 rest = s.plan == BodyPlan::Crawler   ? Vec3(0, H * 0.3f, -L * 1.3f)
                           : s.plan == BodyPlan::Swimmer ? Vec3(0, 0, -L * 0.47f)
                                                         : Vec3(0, H * 0.15f, -L * 0.46f);
         const int tail = c.Add("Tail", PartRole::Tail, bodyIdx, rest, TailMesh(s, detail));

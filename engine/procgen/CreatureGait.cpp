@@ -111,11 +111,13 @@ void CreatureGait::Step(const CreatureModel& m, const PoseInput& in, Pose& p) {
     // The body rides over the feet: a light double bob in the walk, a firmer one in the
     // trot, and in the gallop one big rise and a rocking pitch per stride.
     const float walk = g.Walk(), trot = g.trot * (1.0f - g.gallop), gallop = g.gallop;
-    const float bob = (walk * -std::cos(2.0f * a) * 0.012f + trot * -std::cos(2.0f * a) * 0.03f + gallop * std::sin(a) * 0.035f) * h;
+    const float bob =
+        (walk * -std::cos(2.0f * a) * 0.012f + trot * -std::cos(2.0f * a) * 0.03f + gallop * std::sin(a) * 0.035f) * h;
     const float pitch = gallop * std::sin(a + 0.5f * math::kPi) * 4.0f;
     PartPose& body = p.parts[0];
     body.position.y += bob * moving - g.crouch * h;
-    body.rotation = body.rotation * Rx(pitch * moving) * glm::angleAxis(std::sin(a) * 2.0f * walk * moving * math::kDeg2Rad, Vec3(0, 0, 1));
+    body.rotation = body.rotation * Rx(pitch * moving) *
+                    glm::angleAxis(std::sin(a) * 2.0f * walk * moving * math::kDeg2Rad, Vec3(0, 0, 1));
     if (const int head = m.Find(PartRole::Head); head >= 0)
         p.parts[static_cast<std::size_t>(head)].rotation *= Rx((-pitch * 0.6f + std::sin(2.0f * a) * 2.0f) * moving);
     if (const int tail = m.Find(PartRole::Tail); tail >= 0) {
@@ -123,7 +125,8 @@ void CreatureGait::Step(const CreatureModel& m, const PoseInput& in, Pose& p) {
         // hanging tail streams out behind, nearer level.
         const float streams = gallop * moving * 0.5f * std::max(m.shape.tailDroop, 0.0f);
         p.parts[static_cast<std::size_t>(tail)].rotation *=
-            glm::angleAxis((std::sin(a) * 12.0f * moving + std::sin(in.time * 1.7f) * 5.0f) * math::kDeg2Rad, Vec3(0, 1, 0)) *
+            glm::angleAxis((std::sin(a) * 12.0f * moving + std::sin(in.time * 1.7f) * 5.0f) * math::kDeg2Rad,
+                           Vec3(0, 1, 0)) *
             Rx(streams + std::cos(2.0f * a) * 4.0f * moving + std::sin(in.time * 1.1f) * 2.0f);
     }
 
@@ -209,7 +212,8 @@ void CreatureGait::Reach(const CreatureModel& m, Pose& p) {
         const float hipTurn = DownAngle(u0.y, u0.z) - upperAngle;  // radians about +X
         const Vec3 knee(0.0f, -a * std::cos(upperAngle), a * std::sin(upperAngle));
         const Vec3 footFromKnee = Vec3(0.0f, t.y, t.z) * (d / std::max(std::hypot(t.y, t.z), 1e-6f)) - knee;
-        const float kneeTurn = DownAngle(l0.y, l0.z) + (upperAngle - DownAngle(u0.y, u0.z)) - DownAngle(footFromKnee.y, footFromKnee.z);
+        const float kneeTurn =
+            DownAngle(l0.y, l0.z) + (upperAngle - DownAngle(u0.y, u0.z)) - DownAngle(footFromKnee.y, footFromKnee.z);
         const Quat hip = Rx(hipTurn * math::kRad2Deg), kneeQ = Rx(kneeTurn * math::kRad2Deg);
         up.rotation = goal.plant >= 1.0f ? hip : glm::slerp(up.rotation, hip, goal.plant);
         low.rotation = goal.plant >= 1.0f ? kneeQ : glm::slerp(low.rotation, kneeQ, goal.plant);

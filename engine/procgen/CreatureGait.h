@@ -46,10 +46,10 @@ public:
     // What StandOnGround has done since the start, for the headless report: how far planted
     // feet were off the ground before it set them on it, in leg heights.
     struct GroundCounters {
-        long long feet = 0;         // planted feet set on the ground
-        double gapSum = 0.0;        // sum of |gap|
+        long long feet = 0;   // planted feet set on the ground
+        double gapSum = 0.0;  // sum of |gap|
         float gapMax = 0.0f;
-        long long bodySank = 0;     // poses in which the body came down to let a foot reach
+        long long bodySank = 0;  // poses in which the body came down to let a foot reach
     };
     static GroundCounters& Counters();
     // Turns each planted leg (by its goal's plant weight) so its sole meets its goal.

@@ -19,14 +19,14 @@ enum class PartRole { Body, Neck, Head, Jaw, Leg, Tail, Wing, Fin, Antenna, Lowe
 struct CreaturePart {
     std::string name;
     PartRole role = PartRole::Body;
-    int parent = -1;        // index into parts; the body (index 0) is the root
+    int parent = -1;          // index into parts; the body (index 0) is the root
     Vec3 restPosition{0.0f};  // relative to the parent's pivot, in the parent's frame
     MeshPtr mesh;
-    int side = 0;           // -1 left, +1 right, 0 middle
-    int pair = 0;           // legs: front pair 0, then backwards; fins and wings 0
-    float phase = 0.0f;     // legs: gait phase in [0, 1)
-    Vec3 sole{0.0f};        // lower legs: the point under the paw or hoof, in this part's frame
-    Vec3 tip{0.0f};         // tails: the end of the tail's centre line, in this part's frame
+    int side = 0;        // -1 left, +1 right, 0 middle
+    int pair = 0;        // legs: front pair 0, then backwards; fins and wings 0
+    float phase = 0.0f;  // legs: gait phase in [0, 1)
+    Vec3 sole{0.0f};     // lower legs: the point under the paw or hoof, in this part's frame
+    Vec3 tip{0.0f};      // tails: the end of the tail's centre line, in this part's frame
 };
 
 struct CreatureModel {

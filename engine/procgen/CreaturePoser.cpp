@@ -57,7 +57,8 @@ Pose CreaturePoser::Rest(const CreatureModel& m) {
         if (lower < 0) continue;
         // At rest nothing is turned: the sole is the sum of the offsets down the chain.
         Vec3 sole = m.parts[static_cast<std::size_t>(lower)].sole;
-        for (int k = lower; k >= 0; k = m.parts[static_cast<std::size_t>(k)].parent) sole += m.parts[static_cast<std::size_t>(k)].restPosition;
+        for (int k = lower; k >= 0; k = m.parts[static_cast<std::size_t>(k)].parent)
+            sole += m.parts[static_cast<std::size_t>(k)].restPosition;
         p.legs.push_back({static_cast<int>(i), lower, sole, 1.0f});
     }
     return p;
@@ -113,8 +114,10 @@ void CreaturePoser::Locomotion(const CreatureModel& m, const PoseInput& in, Pose
     }
 
     if (CreatureGait::Jointed(m)) {
-        if (in.grounded) CreatureGait::Step(m, in, p);
-        else for (LegGoal& g : p.legs) g.plant = 0.0f;  // in the air the legs hang
+        if (in.grounded)
+            CreatureGait::Step(m, in, p);
+        else
+            for (LegGoal& g : p.legs) g.plant = 0.0f;  // in the air the legs hang
         return;
     }
 
@@ -125,7 +128,9 @@ void CreaturePoser::Locomotion(const CreatureModel& m, const PoseInput& in, Pose
     ForEach(m, PartRole::Leg, [&](int i, const CreaturePart& leg) {
         const float a = (cycle + leg.phase) * kTau;
         if (s.plan == BodyPlan::Crawler) {
-            Turn(p, i, Ry(std::sin(a) * 22.0f * amount) * Rz(static_cast<float>(leg.side) * std::max(0.0f, std::cos(a)) * 12.0f * amount));
+            Turn(p, i,
+                 Ry(std::sin(a) * 22.0f * amount) *
+                     Rz(static_cast<float>(leg.side) * std::max(0.0f, std::cos(a)) * 12.0f * amount));
         } else {
             Turn(p, i, Rx(-std::sin(a) * 32.0f * amount));
         }

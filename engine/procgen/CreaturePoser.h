@@ -25,16 +25,16 @@
 namespace wk {
 
 struct PoseInput {
-    std::string state;           // the animator's current state name
-    float normalizedTime = 0.0f; // progress through that state, 0..1
-    float speed = 0.0f;          // metres per second over the ground
-    float time = 0.0f;           // seconds; drives the cycles (flapping, breathing, swimming)
-    float gaitCycle = -1.0f;     // stride cycles walked so far (CreatureRig counts them at the
-                                 // speed's stride frequency); below 0: time x that frequency
+    std::string state;            // the animator's current state name
+    float normalizedTime = 0.0f;  // progress through that state, 0..1
+    float speed = 0.0f;           // metres per second over the ground
+    float time = 0.0f;            // seconds; drives the cycles (flapping, breathing, swimming)
+    float gaitCycle = -1.0f;      // stride cycles walked so far (CreatureRig counts them at the
+                                  // speed's stride frequency); below 0: time x that frequency
     bool grounded = true;
     bool swimming = false;
     bool flying = false;
-    int variant = 0;             // picks between variants of a pose (e.g. which side a snap goes)
+    int variant = 0;  // picks between variants of a pose (e.g. which side a snap goes)
     // Optional: how far the ground under a point of the model's space lies above the model's
     // own plane (y = 0) there, along the model's up, in the model's units; false where it is
     // not known. Planted feet then stand on that ground instead of on the plane.

@@ -64,7 +64,8 @@ void Jump(const CreatureModel& m, const PoseInput& in, Pose& p) {
             Turn(p, i, Rx(front ? -air * 40.0f : air * 35.0f));
         });
     }
-    Turn(p, m.Find(PartRole::Tail), Rx(air * 0.4f * std::max(m.shape.tailDroop, 0.0f) + push * 12.0f));  // streams out behind
+    Turn(p, m.Find(PartRole::Tail),
+         Rx(air * 0.4f * std::max(m.shape.tailDroop, 0.0f) + push * 12.0f));  // streams out behind
 }
 
 void Hit(const CreatureModel& m, const PoseInput& in, Pose& p) {
@@ -119,11 +120,14 @@ void Death(const CreatureModel& m, const PoseInput& in, Pose& p) {
         const bool front = FrontLeg(m, g);
         FreeLeg(p, g, roll, front ? -12.0f : 18.0f, front ? 28.0f : -22.0f);
     }
-    if (p.legs.empty()) ForEach(m, PartRole::Leg, [&](int i, const CreaturePart&) { p.parts[static_cast<std::size_t>(i)].rotation = Rx(0.0f); });
+    if (p.legs.empty())
+        ForEach(m, PartRole::Leg,
+                [&](int i, const CreaturePart&) { p.parts[static_cast<std::size_t>(i)].rotation = Rx(0.0f); });
     Turn(p, HeadLifter(m), Rx(roll * 20.0f));
     ForEach(m, PartRole::Wing, [&](int i, const CreaturePart& w) {  // folded along the back, as on the ground
         const float side = static_cast<float>(w.side);
-        p.parts[static_cast<std::size_t>(i)].rotation = glm::slerp(p.parts[static_cast<std::size_t>(i)].rotation, Ry(side * 80.0f) * Rz(side * 10.0f), roll);
+        p.parts[static_cast<std::size_t>(i)].rotation =
+            glm::slerp(p.parts[static_cast<std::size_t>(i)].rotation, Ry(side * 80.0f) * Rz(side * 10.0f), roll);
     });
     Turn(p, m.Find(PartRole::Tail), Rx(-15.0f * roll));
     OpenJaw(m, p, roll * 15.0f);
@@ -189,8 +193,10 @@ void Flight(const CreatureModel& m, const PoseInput& in, Pose& p) {
     Shift(p, 0, {0, std::sin(beat) * 0.04f * (1.0f - glide), 0});
     const float give = std::sin(beat - 0.8f) * (1.0f - glide) * 6.0f;
     for (LegGoal& g : p.legs) {
-        if (FrontLeg(m, g)) FreeLeg(p, g, 1.0f, kFlightForeLeg[0] + give, kFlightForeLeg[1]);
-        else FreeLeg(p, g, 1.0f, kFlightHindLeg[0] - give, kFlightHindLeg[1]);
+        if (FrontLeg(m, g))
+            FreeLeg(p, g, 1.0f, kFlightForeLeg[0] + give, kFlightForeLeg[1]);
+        else
+            FreeLeg(p, g, 1.0f, kFlightHindLeg[0] - give, kFlightHindLeg[1]);
     }
     if (p.legs.empty()) ForEach(m, PartRole::Leg, [&](int i, const CreaturePart&) { Turn(p, i, Rx(55.0f)); });
 }
@@ -214,8 +220,10 @@ void KeepTailOffGround(const CreatureModel& m, Pose& p) {
         float lo = deg - 5.0f, hi = deg;
         for (int k = 0; k < 4; ++k) {
             const float mid = 0.5f * (lo + hi);
-            if (height(mid) >= clear) hi = mid;
-            else lo = mid;
+            if (height(mid) >= clear)
+                hi = mid;
+            else
+                lo = mid;
         }
         Turn(p, tail, Rx(hi));
         return;

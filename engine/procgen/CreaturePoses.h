@@ -16,7 +16,8 @@ inline Quat Ry(float deg) { return glm::angleAxis(deg * math::kDeg2Rad, Vec3(0, 
 inline Quat Rz(float deg) { return glm::angleAxis(deg * math::kDeg2Rad, Vec3(0, 0, 1)); }
 
 inline void Turn(Pose& p, int part, const Quat& q) {
-    if (part >= 0) p.parts[static_cast<std::size_t>(part)].rotation = p.parts[static_cast<std::size_t>(part)].rotation * q;
+    if (part >= 0)
+        p.parts[static_cast<std::size_t>(part)].rotation = p.parts[static_cast<std::size_t>(part)].rotation * q;
 }
 inline void Shift(Pose& p, int part, const Vec3& d) {
     if (part >= 0) p.parts[static_cast<std::size_t>(part)].position += d;
@@ -26,7 +27,9 @@ inline float Smooth(float a, float b, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 // Rises to 1 by `in`, holds, falls back to 0 over the last `out` of the state.
-inline float Envelope(float t, float in, float out) { return Smooth(0.0f, in, t) * (1.0f - Smooth(1.0f - out, 1.0f, t)); }
+inline float Envelope(float t, float in, float out) {
+    return Smooth(0.0f, in, t) * (1.0f - Smooth(1.0f - out, 1.0f, t));
+}
 
 // The part that lowers or raises the head: the neck when there is one, else the head.
 inline int HeadLifter(const CreatureModel& m) {
@@ -47,7 +50,9 @@ inline void FreeLeg(Pose& p, LegGoal& goal, float weight, float upperDeg, float 
     p.parts[static_cast<std::size_t>(goal.upper)].rotation = Rx(upperDeg);
     p.parts[static_cast<std::size_t>(goal.lower)].rotation = Rx(lowerDeg);
 }
-inline bool FrontLeg(const CreatureModel& m, const LegGoal& goal) { return m.parts[static_cast<std::size_t>(goal.upper)].pair == 0; }
+inline bool FrontLeg(const CreatureModel& m, const LegGoal& goal) {
+    return m.parts[static_cast<std::size_t>(goal.upper)].pair == 0;
+}
 
 void Idle(const CreatureModel& m, const PoseInput& in, Pose& p);
 void Bite(const CreatureModel& m, const PoseInput& in, Pose& p);

@@ -46,9 +46,11 @@ CreatureRig* CreatureRig::Attach(GameObject& owner, CreatureModel model, const M
     const CreatureModel full = CreatureBuilder::Build(model.shape);
     bool same = full.parts.size() == model.parts.size();
     for (std::size_t i = 0; same && i < full.parts.size(); ++i)
-        same = full.parts[i].name == model.parts[i].name && full.parts[i].mesh->positions == model.parts[i].mesh->positions;
+        same = full.parts[i].name == model.parts[i].name &&
+               full.parts[i].mesh->positions == model.parts[i].mesh->positions;
     if (same) {
-        for (CreaturePart& p : CreatureBuilder::Build(model.shape, kCoarseDetail).parts) rig->coarse_.push_back(std::move(p.mesh));
+        for (CreaturePart& p : CreatureBuilder::Build(model.shape, kCoarseDetail).parts)
+            rig->coarse_.push_back(std::move(p.mesh));
     }
     rig->model_ = std::move(model);
     return rig;
@@ -94,7 +96,8 @@ void CreatureRig::LateUpdate() {
         if (cam && farDistance > 0.0f) {
             const float size = std::max(transform().lossyScale().x, 0.1f);
             // Lower quality levels see things farther off, as the renderer's other levels do.
-            const float d = glm::length(cam->transform().position() - here) / size * GraphicsQuality::lodDistanceScale();
+            const float d =
+                glm::length(cam->transform().position() - here) / size * GraphicsQuality::lodDistanceScale();
             coarse = d > farDistance * (coarseShown_ ? 0.9f : 1.0f);  // a margin, so it does not flicker at the edge
         }
         if (coarse != coarseShown_) ShowCoarse(coarse);

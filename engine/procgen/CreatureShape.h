@@ -29,11 +29,11 @@ struct CreatureShape {
     float bodyHeight = 0.6f;
     float bodyWidth = 0.5f;
     float neckLength = 0.35f;
-    float neckAngle = 40.0f;     // degrees above the forward direction
+    float neckAngle = 40.0f;  // degrees above the forward direction
     float headSize = 0.32f;
-    float snoutLength = 0.5f;    // relative to the head size
-    float jawSize = 0.5f;        // relative to the head size; 0 for none
-    int legCount = 4;            // 0, 2, 4, 6 or 8
+    float snoutLength = 0.5f;  // relative to the head size
+    float jawSize = 0.5f;      // relative to the head size; 0 for none
+    int legCount = 4;          // 0, 2, 4, 6 or 8
     float legLength = 0.7f;
     float legThickness = 0.1f;
     float tailLength = 0.6f;
@@ -43,13 +43,13 @@ struct CreatureShape {
     float wingSpan = 0.0f;       // fliers: tip to tip
     float stingerLength = 0.0f;  // a raised tail with a sting
     float antennaLength = 0.0f;
-    float finSize = 0.0f;        // swimmers: side fins and tail fin
-    bool hooves = false;         // hooves instead of paws
-    float hump = 0.0f;           // height of a hump over the shoulders (bears)
-    float ruff = 0.0f;           // size of a mane of fur round the neck (wolves)
-    bool noseHorn = false;       // the horn (hornLength) stands on the snout, as a rhino's
-    float bushyTail = 0.0f;      // 0 a thin tail; 1 a thick brush of fur
-    bool flatTail = false;       // a broad, flat swimmer's tail (otters)
+    float finSize = 0.0f;    // swimmers: side fins and tail fin
+    bool hooves = false;     // hooves instead of paws
+    float hump = 0.0f;       // height of a hump over the shoulders (bears)
+    float ruff = 0.0f;       // size of a mane of fur round the neck (wolves)
+    bool noseHorn = false;   // the horn (hornLength) stands on the snout, as a rhino's
+    float bushyTail = 0.0f;  // 0 a thin tail; 1 a thick brush of fur
+    bool flatTail = false;   // a broad, flat swimmer's tail (otters)
     // How a walker's tail rests: degrees below level where it leaves the body (negative
     // carries it raised), and how far it bends upward along its length toward the tip.
     float tailDroop = -20.0f;

@@ -83,7 +83,8 @@ MeshPtr TreeMesh(TreeKind kind, std::uint32_t seed, float height, float detail, 
         case TreeKind::Birch: {
             b.SetColor({0.90f, 0.89f, 0.84f, 1});
             b.Prism({0, 0, 0}, h * 0.035f, h * 0.025f, h * 0.75f, 5);
-            const Vec4 leaves = palette.foliage.a > 0.0f ? MeshBuilder::Shade(palette.foliage, 1.2f) : Vec4{0.55f, 0.72f, 0.25f, 1};
+            const Vec4 leaves =
+                palette.foliage.a > 0.0f ? MeshBuilder::Shade(palette.foliage, 1.2f) : Vec4{0.55f, 0.72f, 0.25f, 1};
             b.SetColor(leaves);
             b.Ellipsoid({0, h * 0.72f, 0}, Vec3(h * 0.2f, h * 0.32f, h * 0.2f), 4, 6);
             break;
@@ -98,7 +99,8 @@ MeshPtr TreeMesh(TreeKind kind, std::uint32_t seed, float height, float detail, 
                 const float a = Between(r, 0.0f, 6.28f) + 2.1f * static_cast<float>(i);
                 const float y = h * (0.4f + 0.15f * static_cast<float>(i));
                 const Vec3 from = top * (y / top.y);
-                const Vec3 to = from + Vec3(std::cos(a) * h * 0.28f, h * Between(r, 0.12f, 0.28f), std::sin(a) * h * 0.28f);
+                const Vec3 to =
+                    from + Vec3(std::cos(a) * h * 0.28f, h * Between(r, 0.12f, 0.28f), std::sin(a) * h * 0.28f);
                 b.SetColor(MeshBuilder::Shade(bark, Between(r, 0.9f, 1.1f)));
                 b.Limb(from, to, h * 0.025f, h * 0.008f, 4);
             }
@@ -142,15 +144,17 @@ MeshPtr PropMeshes::Rock(std::uint32_t seed, float size) {
     // re-derive the face normals.
     std::map<std::tuple<int, int, int>, float> dents;
     for (Vec3& p : m->positions) {
-        const auto key = std::make_tuple(static_cast<int>(std::lround(p.x * 1000)), static_cast<int>(std::lround(p.y * 1000)),
-                                         static_cast<int>(std::lround(p.z * 1000)));
+        const auto key =
+            std::make_tuple(static_cast<int>(std::lround(p.x * 1000)), static_cast<int>(std::lround(p.y * 1000)),
+                            static_cast<int>(std::lround(p.z * 1000)));
         auto it = dents.find(key);
         if (it == dents.end()) it = dents.emplace(key, Between(r, 0.82f, 1.08f)).first;
         const Vec3 c(0, radii.y * 0.6f, 0);
         p = c + (p - c) * it->second;  // the bottom sinks a little into the ground
     }
     for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
-        const Vec3 &a = m->positions[m->indices[t]], &bb = m->positions[m->indices[t + 1]], &c = m->positions[m->indices[t + 2]];
+        const Vec3 &a = m->positions[m->indices[t]], &bb = m->positions[m->indices[t + 1]],
+                   &c = m->positions[m->indices[t + 2]];
         const Vec3 n = math::Normalized(glm::cross(bb - a, c - a));
         for (int k = 0; k < 3; ++k) m->normals[m->indices[t + k]] = n;
     }
@@ -165,7 +169,8 @@ MeshPtr PropMeshes::GrassTuft(std::uint32_t seed, float height, const Vec4& colo
     for (int i = 0; i < 5; ++i) {
         const float a = Between(r, 0.0f, 6.28f), d = Between(r, 0.0f, height * 0.3f);
         const Vec3 base(std::cos(a) * d, 0, std::sin(a) * d);
-        const Vec3 tip = base + Vec3(std::cos(a) * height * 0.3f, height * Between(r, 0.7f, 1.2f), std::sin(a) * height * 0.3f);
+        const Vec3 tip =
+            base + Vec3(std::cos(a) * height * 0.3f, height * Between(r, 0.7f, 1.2f), std::sin(a) * height * 0.3f);
         b.SetColor(MeshBuilder::Shade(color, Between(r, 0.88f, 1.12f)));
         b.Limb(base, tip, height * 0.06f, 0.0f, 3);
     }

@@ -17,11 +17,13 @@ const MeshPtr& TerrainChunk::MeshFor(float distance, int coarsest) const {
     return lods[static_cast<std::size_t>(std::clamp(std::min(level, coarsest), 0, static_cast<int>(lods.size()) - 1))];
 }
 
-void TerrainChunk::BuildObjects(Engine& engine, const HeightField& field, const TerrainStyle& style, Transform* parent) {
+void TerrainChunk::BuildObjects(Engine& engine, const HeightField& field, const TerrainStyle& style,
+                                Transform* parent) {
     auto material = std::make_shared<Material>();
     material->name = "Terrain";
     for (TerrainChunkMeshes& c : TerrainMesher::BuildAll(field, style)) {
-        GameObject* go = engine.CreateObject("Terrain " + std::to_string(c.chunkX) + "," + std::to_string(c.chunkZ), parent);
+        GameObject* go =
+            engine.CreateObject("Terrain " + std::to_string(c.chunkX) + "," + std::to_string(c.chunkZ), parent);
         go->SetTag("Terrain");
         go->AddComponent<MeshRenderer>(c.lods[0], material);
         go->AddComponent<TerrainChunk>()->lods = std::move(c.lods);

@@ -23,7 +23,8 @@ public:
     const MeshPtr& MeshFor(float distance, int coarsest = 1 << 20) const;
 
     // Makes one object per chunk (MeshRenderer + TerrainChunk) under `parent`.
-    static void BuildObjects(Engine& engine, const HeightField& field, const TerrainStyle& style, Transform* parent = nullptr);
+    static void BuildObjects(Engine& engine, const HeightField& field, const TerrainStyle& style,
+                             Transform* parent = nullptr);
 };
 
 }  // namespace wk

@@ -16,14 +16,14 @@
 namespace wk {
 
 struct TerrainStyle {
-    int chunkCells = 32;        // cells per chunk side at full detail
-    int lodCount = 4;           // level l takes every 2^l-th sample
+    int chunkCells = 32;  // cells per chunk side at full detail
+    int lodCount = 4;     // level l takes every 2^l-th sample
     float waterLevel = 0.0f;
-    float sandBand = 1.2f;      // sand up to this far above the water
-    float snowHeight = 28.0f;   // snow above this
-    float rockSlope = 0.72f;    // faces whose normal.y is below this are rock
+    float sandBand = 1.2f;     // sand up to this far above the water
+    float snowHeight = 28.0f;  // snow above this
+    float rockSlope = 0.72f;   // faces whose normal.y is below this are rock
     float skirtDepth = 1.5f;
-    std::uint32_t seed = 7;     // facet colour jitter
+    std::uint32_t seed = 7;  // facet colour jitter
     Vec4 sand{0.86f, 0.79f, 0.56f, 1.0f};
     Vec4 grass{0.38f, 0.62f, 0.27f, 1.0f};
     Vec4 grassHigh{0.30f, 0.50f, 0.24f, 1.0f};
@@ -35,8 +35,8 @@ struct TerrainStyle {
 struct TerrainChunkMeshes {
     int chunkX = 0;
     int chunkZ = 0;
-    Bounds bounds;                 // world bounds of the full-detail chunk
-    std::vector<MeshPtr> lods;     // lods[0] full detail
+    Bounds bounds;              // world bounds of the full-detail chunk
+    std::vector<MeshPtr> lods;  // lods[0] full detail
 };
 
 class TerrainMesher {

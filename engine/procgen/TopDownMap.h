@@ -19,15 +19,16 @@ class Camera;
 struct TopDownMapStyle {
     TerrainStyle ground;
     WaterColors water;
-    Vec4 outside{0.08f, 0.10f, 0.14f, 1.0f};  // beyond the height field's edge
+    Vec4 outside{0.08f, 0.10f, 0.14f, 1.0f};                      // beyond the height field's edge
     Vec3 lightFrom = math::Normalized(Vec3{-0.6f, 0.9f, 0.45f});  // towards the light
-    float relief = 0.55f;  // how strongly slopes are shaded (0: flat colours)
+    float relief = 0.55f;                                         // how strongly slopes are shaded (0: flat colours)
 };
 
 class TopDownMap {
 public:
     // A width × height picture of what `camera` (looking down) sees of the field.
-    static Bitmap Draw(const HeightField& field, const TopDownMapStyle& style, const Camera& camera, int width, int height);
+    static Bitmap Draw(const HeightField& field, const TopDownMapStyle& style, const Camera& camera, int width,
+                       int height);
     // The colour of one ground point seen from above.
     static Vec4 ColorAt(const HeightField& field, const TopDownMapStyle& style, float x, float z);
 };

@@ -46,12 +46,14 @@ const char* QualityName(int level) {
 
 void PrintBench(const FrameBench& b, const GlRenderer::Stats& world, int width, int height) {
     const int level = GraphicsQuality::levelOverride;
-    std::cout << "bench " << width << "x" << height << ", " << QualityName(level) << " quality, " << b.frames() << " frames each\n";
+    std::cout << "bench " << width << "x" << height << ", " << QualityName(level) << " quality, " << b.frames()
+              << " frames each\n";
     if (b.measure() != FrameBench::Measure::EmptyOnly) {
         const FrameTimes w = b.world();
-        std::cout << "frames " << b.frames() << ": median " << w.medianMs << " ms, p95 " << w.p95Ms << " ms; world frame "
-                  << world.drawCalls << " draws, " << world.triangles << " triangles, " << world.drawn << " drawn, "
-                  << world.culled << " culled, " << world.batched << " batched, " << world.instanced << " instanced\n";
+        std::cout << "frames " << b.frames() << ": median " << w.medianMs << " ms, p95 " << w.p95Ms
+                  << " ms; world frame " << world.drawCalls << " draws, " << world.triangles << " triangles, "
+                  << world.drawn << " drawn, " << world.culled << " culled, " << world.batched << " batched, "
+                  << world.instanced << " instanced\n";
     }
     if (b.measure() != FrameBench::Measure::WorldOnly) {
         const FrameTimes e = b.empty();
@@ -65,8 +67,9 @@ void PrintBench(const FrameBench& b, const GlRenderer::Stats& world, int width, 
         // Which side bounds the frame: the game's thread (updates, draw submission) or the
         // driver's (a software rasterizer filling pixels).
         const FrameCpu wc = b.worldCpu(), ec = b.emptyCpu();
-        std::cout << "cpu per frame: world " << wc.gameMs << " ms game thread, " << wc.driverMs << " ms driver threads; empty "
-                  << ec.gameMs << " ms game thread, " << ec.driverMs << " ms driver threads\n";
+        std::cout << "cpu per frame: world " << wc.gameMs << " ms game thread, " << wc.driverMs
+                  << " ms driver threads; empty " << ec.gameMs << " ms game thread, " << ec.driverMs
+                  << " ms driver threads\n";
         std::cout.unsetf(std::ios::fixed);
         std::cout.precision(6);
     }
@@ -135,7 +138,8 @@ bool App::quitRequested() { return gQuit; }
 
 void App::SaveScreenshot(Window& window) {
     namespace fs = std::filesystem;
-    const fs::path folder = (DataFolder::Current().empty() ? fs::current_path() : DataFolder::Current()) / "screenshots";
+    const fs::path folder =
+        (DataFolder::Current().empty() ? fs::current_path() : DataFolder::Current()) / "screenshots";
     std::error_code ec;
     fs::create_directories(folder, ec);
     const std::time_t now = std::time(nullptr);
@@ -144,7 +148,8 @@ void App::SaveScreenshot(Window& window) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     fs::path file = folder / (std::string("wildkin-") + stamp + ".png");
-    for (int n = 2; fs::exists(file, ec); ++n) file = folder / (std::string("wildkin-") + stamp + "-" + std::to_string(n) + ".png");
+    for (int n = 2; fs::exists(file, ec); ++n)
+        file = folder / (std::string("wildkin-") + stamp + "-" + std::to_string(n) + ".png");
     std::vector<std::uint8_t> rgb;
     if (window.ReadPixels(rgb) && PngWriter::WriteRgb(file.string(), window.width(), window.height(), rgb))
         std::cout << "wildkin: screenshot saved to " << file.string() << std::endl;
@@ -212,7 +217,8 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
     double gameSeconds = 0.0;
     std::optional<FrameBench> bench;
     if (options_.benchFrames > 0)
-        bench.emplace(options_.benchFrames, options_.benchEmpty ? FrameBench::Measure::EmptyOnly : FrameBench::Measure::Both);
+        bench.emplace(options_.benchFrames,
+                      options_.benchEmpty ? FrameBench::Measure::EmptyOnly : FrameBench::Measure::Both);
     bool benchCounting = false;
     int benchWaited = 0;
     GlRenderer::Stats worldStats;
@@ -241,12 +247,14 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
         if (auto* ui = engine.GetSystem<UISystem>())
             ui->padNavigator().Stick(window.gamepadStick(), static_cast<float>(std::min(realDt, 0.1)));
         // Screenshots and benchmarks step by fixed frames, so a run shows (and times) the same scene.
-        const float dt = screenshot || options_.benchFrames > 0 ? fixedStep : static_cast<float>(std::clamp(realDt, 0.0, 0.1));
+        const float dt =
+            screenshot || options_.benchFrames > 0 ? fixedStep : static_cast<float>(std::clamp(realDt, 0.0, 0.1));
         engine.Step(dt);
         gameSeconds += dt;
         if (screenshot && gameSeconds + 1e-6 >= options_.seconds) {
             std::vector<std::uint8_t> rgb;
-            const bool ok = window.ReadPixels(rgb) && PngWriter::WriteRgb(options_.screenshot, window.width(), window.height(), rgb);
+            const bool ok = window.ReadPixels(rgb) &&
+                            PngWriter::WriteRgb(options_.screenshot, window.width(), window.height(), rgb);
             return ok ? 0 : 1;
         }
         if (window.TakeScreenshotRequest()) SaveScreenshot(window);
@@ -256,7 +264,8 @@ int App::Run(Engine& engine, const std::function<void(Engine&)>& buildScene) {
         overlay->AddFrameTime(static_cast<float>(frameMs));
         if (bench) {
             if (!benchCounting && (!options_.benchReady || options_.benchReady() || ++benchWaited > kBenchMaxWait)) {
-                if (benchWaited > kBenchMaxWait) std::cout << "wildkin: the scene to measure did not come up; measuring what is shown\n";
+                if (benchWaited > kBenchMaxWait)
+                    std::cout << "wildkin: the scene to measure did not come up; measuring what is shown\n";
                 benchCounting = true;
             } else if (benchCounting) {
                 if (!renderer->emptyFrames) worldStats = renderer->stats();

@@ -34,10 +34,10 @@ class Engine;
 class Window;
 
 struct AppOptions {
-    std::string screenshot;    // empty: no screenshot
+    std::string screenshot;  // empty: no screenshot
     float seconds = 3.0f;
     bool fps = false;
-    int quality = -1;          // -1: keep the game's
+    int quality = -1;  // -1: keep the game's
     int benchFrames = 0;
     bool benchEmpty = false;
     // Counting starts once this says the scene to measure is on screen (unset: at once).

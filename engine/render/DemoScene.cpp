@@ -80,7 +80,8 @@ HeightField MakeField(std::uint64_t seed) {
     for (int z = 0; z < f.Resolution(); ++z) {
         for (int x = 0; x < f.Resolution(); ++x) {
             const float wx = f.XOf(x), wz = f.ZOf(z);
-            float h = 4.0f + 3.0f * std::sin(wx * 0.045f + p1) * std::cos(wz * 0.05f + p2) + 1.5f * std::sin(wx * 0.13f + wz * 0.09f);
+            float h = 4.0f + 3.0f * std::sin(wx * 0.045f + p1) * std::cos(wz * 0.05f + p2) +
+                      1.5f * std::sin(wx * 0.13f + wz * 0.09f);
             // A lake to the right of the view, mountains at the back.
             const float lake = std::hypot(wx - 32.0f, wz - 30.0f);
             h -= 7.0f * std::exp(-lake * lake / 500.0f);
@@ -98,7 +99,8 @@ MaterialPtr MakeMaterial(const std::string& name, const Vec4& color = Vec4(1.0f)
     return m;
 }
 
-GameObject* Prop(Engine& e, const MeshPtr& mesh, const MaterialPtr& mat, const Vec3& at, float yaw, float scale = 1.0f) {
+GameObject* Prop(Engine& e, const MeshPtr& mesh, const MaterialPtr& mat, const Vec3& at, float yaw,
+                 float scale = 1.0f) {
     GameObject* go = e.CreateObject(mesh->name);
     go->transform().SetPosition(at);
     go->transform().SetEulerAngles({0, yaw, 0});
@@ -299,8 +301,8 @@ void DemoScene::Build(Engine& e, std::uint64_t seed) {
     for (int i = 0, placed = 0; i < 2000 && placed < 260; ++i) {
         const float x = Between(rng, -120, 120), z = Between(rng, -60, 120);
         if (!onLand(x, z, 1.5f) || (std::abs(x) < 16 && z > -10 && z < 30)) continue;
-        Prop(e, trees[rng.Below(static_cast<std::uint32_t>(trees.size()))], plain, {x, field.Sample(x, z) - 0.1f, z}, Between(rng, 0, 360),
-             Between(rng, 0.8f, 1.25f));
+        Prop(e, trees[rng.Below(static_cast<std::uint32_t>(trees.size()))], plain, {x, field.Sample(x, z) - 0.1f, z},
+             Between(rng, 0, 360), Between(rng, 0.8f, 1.25f));
         ++placed;
     }
     for (int i = 0, placed = 0; i < 2000 && placed < 300; ++i) {
@@ -334,9 +336,12 @@ void DemoScene::Build(Engine& e, std::uint64_t seed) {
     fireLight->range = 9.0f;
     fireLight->intensity = 1.4f;
     Prop(e, PropMeshes::Chest(), plain, at(-2, 4), 20);
-    Prop(e, PropMeshes::Gem(), MakeMaterial("Gem"), at(1, 3), 0)->GetComponent<MeshRenderer>()->material()->emission = {0.05f, 0.2f, 0.25f};
+    Prop(e, PropMeshes::Gem(), MakeMaterial("Gem"), at(1, 3), 0)->GetComponent<MeshRenderer>()->material()->emission = {
+        0.05f, 0.2f, 0.25f};
     Prop(e, PropMeshes::Book(), plain, at(3, 2), 30);
-    for (int i = 0; i < 5; ++i) Prop(e, PropMeshes::Mushroom(static_cast<std::uint32_t>(i)), plain, at(-9.0f + i * 0.7f, 5.0f + (i % 2)), i * 40.0f);
+    for (int i = 0; i < 5; ++i)
+        Prop(e, PropMeshes::Mushroom(static_cast<std::uint32_t>(i)), plain, at(-9.0f + i * 0.7f, 5.0f + (i % 2)),
+             i * 40.0f);
 
     // Animals: every body plan, spread over the view.
     const std::vector<Kind> kinds = Kinds();

@@ -19,9 +19,8 @@ FontLocator::Found Match(FcPattern* pattern, bool requireFamily, const char* fam
     int index = 0;
     const bool hasFile = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    const bool familyOk = !requireFamily ||
-                          (FcPatternGetString(match, FC_FAMILY, 0, &got) == FcResultMatch &&
-                           FcStrCmpIgnoreCase(got, reinterpret_cast<const FcChar8*>(family)) == 0);
+    const bool familyOk = !requireFamily || (FcPatternGetString(match, FC_FAMILY, 0, &got) == FcResultMatch &&
+                                             FcStrCmpIgnoreCase(got, reinterpret_cast<const FcChar8*>(family)) == 0);
     // A fallback match must really cover Chinese, not just be the default font.
     bool zh = true;
     if (FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch)

@@ -8,15 +8,9 @@ namespace wk {
 
 const std::vector<PadAction>& GamepadMap::Actions() {
     static const std::vector<PadAction> table = {
-        {PadButton::A, "Jump"},
-        {PadButton::X, "Attack"},
-        {PadButton::RightShoulder, "DoubleRun"},
-        {PadButton::Y, "Eat"},
-        {PadButton::LeftShoulder, "Drink"},
-        {PadButton::DpadUp, "Howl"},
-        {PadButton::Back, "Map"},
-        {PadButton::Start, "Menu"},
-        {PadButton::B, kBack},
+        {PadButton::A, "Jump"},   {PadButton::X, "Attack"},           {PadButton::RightShoulder, "DoubleRun"},
+        {PadButton::Y, "Eat"},    {PadButton::LeftShoulder, "Drink"}, {PadButton::DpadUp, "Howl"},
+        {PadButton::Back, "Map"}, {PadButton::Start, "Menu"},         {PadButton::B, kBack},
     };
     return table;
 }

@@ -29,7 +29,8 @@ Vec4 PatternOf(const MeshRenderer& r) {
     Vec4 out(0.0f);
     if (body && body->bodyTexture.patternId >= 0) out.x = static_cast<float>(body->bodyTexture.patternId + 1);
     if (over) {
-        const TextureSlot& t = over->tattoo.patternId >= 0 ? over->tattoo : (over != body ? over->bodyTexture : over->tattoo);
+        const TextureSlot& t =
+            over->tattoo.patternId >= 0 ? over->tattoo : (over != body ? over->bodyTexture : over->tattoo);
         if (t.patternId >= 0) {
             out.y = static_cast<float>(t.patternId + 1);
             out.z = std::clamp(t.scale * 32.0f, 1.0f, 255.0f);
@@ -91,8 +92,10 @@ void GlRenderer::Impl::Gather(const Camera& cam) {
         const float lodDistance = distance * GraphicsQuality::lodDistanceScale();
         const auto* chunk = go.GetComponent<TerrainChunk>();
         if (chunk && !chunk->lods.empty())
-            m = &chunk->MeshFor(distance * GraphicsQuality::terrainLodDistanceScale(), GraphicsQuality::terrainCoarsestLevel(distance - glm::length(b.extents)));
-        else if (const MeshPtr* far = lodDistance > PropMeshes::farLevelDistance ? PropMeshes::FarLevel(m->get()) : nullptr)
+            m = &chunk->MeshFor(distance * GraphicsQuality::terrainLodDistanceScale(),
+                                GraphicsQuality::terrainCoarsestLevel(distance - glm::length(b.extents)));
+        else if (const MeshPtr* far =
+                     lodDistance > PropMeshes::farLevelDistance ? PropMeshes::FarLevel(m->get()) : nullptr)
             m = far;
         const Material* mat = mr->materials.empty() || !mr->materials[0] ? &defaultMaterial : mr->materials[0].get();
         const bool terrain = chunk != nullptr;
@@ -106,8 +109,10 @@ void GlRenderer::Impl::Gather(const Camera& cam) {
             }
         }
         const bool inShadowBox = shadowPassOn && lightFrustum.Intersects(b);
-        const bool inLight = shadowRefresh && mr->castShadows && mat->castShadows && !mat->transparent && lightDrawFrustum.Intersects(b);
-        items.push_back({m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight, inShadowBox, terrain});
+        const bool inLight =
+            shadowRefresh && mr->castShadows && mat->castShadows && !mat->transparent && lightDrawFrustum.Intersects(b);
+        items.push_back(
+            {m->get(), m, mat, mr, go.transform().localToWorldMatrix(), distance, inLight, inShadowBox, terrain});
         keptMeshes.push_back(*m);
         if (mat != &defaultMaterial) keptMaterials.push_back(mr->materials[0]);
         if (mat->shading == ShadingMode::Water) AddWaterArea(b);
@@ -116,8 +121,8 @@ void GlRenderer::Impl::Gather(const Camera& cam) {
 }
 
 bool GlRenderer::Impl::Batchable(const Mesh& m, const Material& mat) {
-    return m.positions.size() <= kBatchVertexLimit && mat.shading == ShadingMode::Lit && !mat.transparent && mat.castShadows &&
-           mat.emission == Vec3(0.0f) && mat.receiveShadows;
+    return m.positions.size() <= kBatchVertexLimit && mat.shading == ShadingMode::Lit && !mat.transparent &&
+           mat.castShadows && mat.emission == Vec3(0.0f) && mat.receiveShadows;
 }
 
 // The batch takes what is drawn once (creature parts, one-off props). Without shadows it
@@ -143,10 +148,13 @@ void GlRenderer::Impl::AddShadowCaster(const MeshRenderer& mr, const Bounds& b, 
     const Material* mat = mr.materials.empty() || !mr.materials[0] ? &defaultMaterial : mr.materials[0].get();
     if (!mat->castShadows || mat->transparent || mat->shading == ShadingMode::Water) return;
     const float size = glm::length(b.extents);
-    if (size < distance * GraphicsQuality::detailCullRatio() || distance - size > GraphicsQuality::shadowDistance()) return;
+    if (size < distance * GraphicsQuality::detailCullRatio() || distance - size > GraphicsQuality::shadowDistance())
+        return;
     if (!lightDrawFrustum.Intersects(b)) return;
     const MeshPtr* m = &mr.mesh;
-    if (const MeshPtr* far = distance * GraphicsQuality::lodDistanceScale() > PropMeshes::farLevelDistance ? PropMeshes::FarLevel(m->get()) : nullptr)
+    if (const MeshPtr* far = distance * GraphicsQuality::lodDistanceScale() > PropMeshes::farLevelDistance
+                                 ? PropMeshes::FarLevel(m->get())
+                                 : nullptr)
         m = far;
     Item it{m->get(), m, mat, &mr, mr.gameObject().transform().localToWorldMatrix(), distance, true, false, false};
     it.shadowOnly = true;
@@ -160,7 +168,8 @@ void GlRenderer::Impl::AddShadowCaster(const MeshRenderer& mr, const Bounds& b, 
 // underwater tint).
 bool GlRenderer::Impl::Wet(const Bounds& b) const {
     for (const WaterArea& w : waterAreas)
-        if (b.min().y < w.level && b.max().x > w.min.x && b.min().x < w.max.x && b.max().z > w.min.y && b.min().z < w.max.y)
+        if (b.min().y < w.level && b.max().x > w.min.x && b.min().x < w.max.x && b.max().z > w.min.y &&
+            b.min().z < w.max.y)
             return true;
     return false;
 }
@@ -178,7 +187,8 @@ void GlRenderer::Impl::Build() {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.material != b.material) return a.material < b.material;
         if (a.shadowOnly != b.shadowOnly) return a.shadowOnly < b.shadowOnly;
-        if (a.renderer->castShadows != b.renderer->castShadows) return a.renderer->castShadows < b.renderer->castShadows;
+        if (a.renderer->castShadows != b.renderer->castShadows)
+            return a.renderer->castShadows < b.renderer->castShadows;
         return a.inLight > b.inLight;
     });
     // Patterned parts first, then the plain ones (and those too far off for a pattern to
@@ -202,11 +212,12 @@ void GlRenderer::Impl::Build() {
     batch.insert(batch.end(), shadowBatch.begin(), shadowBatch.end());
     for (const Item& it : items) {
         if (Batched(it)) continue;
-        if (skip.instanced && !it.terrain && !it.material->transparent && it.material->shading == ShadingMode::Lit) continue;
+        if (skip.instanced && !it.terrain && !it.material->transparent && it.material->shading == ShadingMode::Lit)
+            continue;
         const Vec4 pat = PatternOf(*it.renderer);
         const bool casts = it.renderer->castShadows && it.material->castShadows;
-        if (groups.empty() || groups.back().mesh != it.mesh || groups.back().material != it.material || groups.back().casts != casts ||
-            groups.back().shadowOnly != it.shadowOnly) {
+        if (groups.empty() || groups.back().mesh != it.mesh || groups.back().material != it.material ||
+            groups.back().casts != casts || groups.back().shadowOnly != it.shadowOnly) {
             groups.push_back({it.mesh, it.ptr, it.material, instances.size(), 0,
                               it.material->transparent || it.material->shading == ShadingMode::Water});
             groups.back().casts = casts;
@@ -223,7 +234,8 @@ void GlRenderer::Impl::Build() {
         g.wet = g.wet || (!g.transparent && Wet(it.renderer->bounds()));
     }
     // Near things first, so that what they hide is rejected by the depth test unshaded.
-    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
     for (const Group& g : groups)
         if (g.count > 1) stats.instanced += static_cast<int>(g.count);
 }
@@ -234,9 +246,10 @@ const GlRenderer::Impl::BatchPiece& GlRenderer::Impl::PieceFor(const Item& it, c
     piece.lastFrame = frameNumber;
     const std::uint64_t tv = it.renderer->transform().version();
     const Vec4 tint = it.material->color;
-    const bool sameMesh = !piece.mesh.owner_before(*it.ptr) && !it.ptr->owner_before(piece.mesh) && !piece.mesh.expired();
-    if (sameMesh && piece.transformVersion == tv && piece.meshVersion == m.version && piece.tint == tint && piece.pattern == pat &&
-        piece.smooth == smoothShading && !piece.facing.empty())
+    const bool sameMesh =
+        !piece.mesh.owner_before(*it.ptr) && !it.ptr->owner_before(piece.mesh) && !piece.mesh.expired();
+    if (sameMesh && piece.transformVersion == tv && piece.meshVersion == m.version && piece.tint == tint &&
+        piece.pattern == pat && piece.smooth == smoothShading && !piece.facing.empty())
         return piece;
     piece.mesh = *it.ptr;
     piece.transformVersion = tv;
@@ -251,14 +264,15 @@ const GlRenderer::Impl::BatchPiece& GlRenderer::Impl::PieceFor(const Item& it, c
     // facing (a flat, zero-scale mesh keeps the plain matrix rather than dividing by 0).
     const glm::mat3 m3(it.model);
     const glm::mat3 nm = std::abs(glm::determinant(m3)) > 1e-12f ? glm::transpose(glm::inverse(m3)) : m3;
-    const std::uint8_t p[4] = {static_cast<std::uint8_t>(pat.x), static_cast<std::uint8_t>(pat.y), static_cast<std::uint8_t>(pat.z),
-                               static_cast<std::uint8_t>(pat.w)};
+    const std::uint8_t p[4] = {static_cast<std::uint8_t>(pat.x), static_cast<std::uint8_t>(pat.y),
+                               static_cast<std::uint8_t>(pat.z), static_cast<std::uint8_t>(pat.w)};
     const std::size_t n = m.indices.size() / 3 * 3;
     piece.vertices.reserve(n);
     piece.facing.reserve(n / 3);
     for (std::size_t t = 0; t < n; t += 3) {
         Vec3 w[3];
-        for (int k = 0; k < 3; ++k) w[k] = Vec3(it.model * Vec4(m.positions[m.indices[t + static_cast<std::size_t>(k)]], 1.0f));
+        for (int k = 0; k < 3; ++k)
+            w[k] = Vec3(it.model * Vec4(m.positions[m.indices[t + static_cast<std::size_t>(k)]], 1.0f));
         piece.facing.push_back(glm::cross(w[1] - w[0], w[2] - w[0]));
         for (int k = 0; k < 3; ++k) {
             const std::uint32_t idx = m.indices[t + static_cast<std::size_t>(k)];
@@ -266,8 +280,11 @@ const GlRenderer::Impl::BatchPiece& GlRenderer::Impl::PieceFor(const Item& it, c
             const Vec3 wn = idx < normals.size() ? nm * normals[idx] : math::kUp;
             const Vec4 c = (idx < m.colors.size() ? m.colors[idx] : Vec4(1.0f)) * tint;
             const Vec2 uv = idx < m.uvs.size() ? m.uvs[idx] : Vec2(0.0f);
-            piece.vertices.push_back({{wp.x, wp.y, wp.z}, {wn.x, wn.y, wn.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
-                                      {uv.x, uv.y}, {p[0], p[1], p[2], p[3]}});
+            piece.vertices.push_back({{wp.x, wp.y, wp.z},
+                                      {wn.x, wn.y, wn.z},
+                                      {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
+                                      {uv.x, uv.y},
+                                      {p[0], p[1], p[2], p[3]}});
         }
     }
     return piece;
@@ -282,7 +299,9 @@ void GlRenderer::Impl::AppendBatch(const Item& it, const Vec4& pat) {
         const Vec3& out = piece.facing[t];
         const GpuVertex* v = &piece.vertices[t * 3];
         if (it.inLight && glm::dot(out, sunFacing) > 0.0f) {
-            for (int k = 0; k < 3; ++k) shadowBatch.push_back({{v[k].p[0], v[k].p[1], v[k].p[2]}, {0, 0, 0}, {0, 0, 0, 0}, {0, 0}, {0, 0, 0, 0}});
+            for (int k = 0; k < 3; ++k)
+                shadowBatch.push_back(
+                    {{v[k].p[0], v[k].p[1], v[k].p[2]}, {0, 0, 0}, {0, 0, 0, 0}, {0, 0}, {0, 0, 0, 0}});
         }
         if (it.shadowOnly) continue;
         const Vec3 p0(v[0].p[0], v[0].p[1], v[0].p[2]);
@@ -310,8 +329,8 @@ void GlRenderer::Impl::UploadFrameBuffers() {
         std::vector<std::uint32_t> sequence(batchIndexCount);
         for (std::size_t i = 0; i < sequence.size(); ++i) sequence[i] = static_cast<std::uint32_t>(i);
         glBindVertexArray(batchVao);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sequence.size() * sizeof(std::uint32_t)), sequence.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sequence.size() * sizeof(std::uint32_t)),
+                     sequence.data(), GL_STATIC_DRAW);
         glBindVertexArray(0);
     }
 }

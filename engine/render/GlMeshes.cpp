@@ -21,7 +21,8 @@ void SetVertexLayout(bool withPattern) {
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
     if (withPattern) {
         glEnableVertexAttribArray(9);
-        glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, pattern)));
+        glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(GpuVertex, pattern)));
     }
 }
 
@@ -38,7 +39,8 @@ void SetInstanceLayout(std::size_t first) {
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, tint)));
     glVertexAttribDivisor(8, 1);
     glEnableVertexAttribArray(9);
-    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, pattern)));
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(Instance, pattern)));
     glVertexAttribDivisor(9, 1);
 }
 
@@ -67,7 +69,11 @@ GlRenderer::Impl::GpuMesh& GlRenderer::Impl::Upload(const MeshPtr& m) {
         const Vec3 n = i < normals.size() ? normals[i] : math::kUp;
         const Vec4 c = i < m->colors.size() ? m->colors[i] : Vec4(1.0f);
         const Vec2 uv = i < m->uvs.size() ? m->uvs[i] : Vec2(p.z, p.y);
-        v[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, {uv.x, uv.y}, {0, 0, 0, 0}};
+        v[i] = {{p.x, p.y, p.z},
+                {n.x, n.y, n.z},
+                {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
+                {uv.x, uv.y},
+                {0, 0, 0, 0}};
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);

@@ -23,7 +23,7 @@ using gldraw::ToByte;
 // and the point lights that reach the view.
 void GlRenderer::Impl::SetScene(const Camera& cam, const Mat4& viewProj, const Mat4& shadowMatrix, const Vec3& camPos,
                                 const Vec3& sunDir, const Vec3& sunColor, int shadowMode) {
-    const float fogMode = !RenderSettings::fog ? 0.0f
+    const float fogMode = !RenderSettings::fog                              ? 0.0f
                           : RenderSettings::fogMode == FogMode::Linear      ? 1.0f
                           : RenderSettings::fogMode == FogMode::Exponential ? 2.0f
                                                                             : 3.0f;
@@ -36,7 +36,8 @@ void GlRenderer::Impl::SetScene(const Camera& cam, const Mat4& viewProj, const M
             view.IntersectsSphere(l->transform().position(), std::max(l->range, 0.01f)))
             points.push_back(l);
     std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) {
-        return math::SqrMagnitude(a->transform().position() - camPos) < math::SqrMagnitude(b->transform().position() - camPos);
+        return math::SqrMagnitude(a->transform().position() - camPos) <
+               math::SqrMagnitude(b->transform().position() - camPos);
     });
     scene.pointCount = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
     for (int i = 0; i < scene.pointCount; ++i) {
@@ -49,7 +50,8 @@ void GlRenderer::Impl::SetScene(const Camera& cam, const Mat4& viewProj, const M
     scene.camPos = camPos;
     scene.sunDir = sunDir;
     scene.sunColor = sunColor;
-    scene.fog = Vec4(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity, fogMode);
+    scene.fog =
+        Vec4(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity, fogMode);
     scene.shadowMode = shadowMode;
 }
 
@@ -69,7 +71,7 @@ void GlRenderer::Impl::DrawGroups(bool transparentPass, bool shadowPass) {
             GlProgram& p = g.material->shading == ShadingMode::Unlit   ? unlit
                            : g.material->shading == ShadingMode::Water ? water[shadow > 0 ? 1 : 0]
                            : g.material->shading == ShadingMode::Lava  ? lava
-                                                                       : lit[shadow][g.patterned ? 1 : 0][g.wet ? 1 : 0];
+                                                                      : lit[shadow][g.patterned ? 1 : 0][g.wet ? 1 : 0];
             UseSurfaceProgram(p, g.material->emission);
         }
         glBindVertexArray(gm.vao);
@@ -160,7 +162,8 @@ void GlRenderer::Impl::DrawBatch(bool shadowPass) {
         draw(first, count);
     } else {
         for (int patterned = 1; patterned >= 0; --patterned) {
-            const std::size_t from = patterned ? 0 : batchPlainFirst, n = patterned ? batchPlainFirst : batchShadowFirst - batchPlainFirst;
+            const std::size_t from = patterned ? 0 : batchPlainFirst,
+                              n = patterned ? batchPlainFirst : batchShadowFirst - batchPlainFirst;
             if (n == 0) continue;
             UseSurfaceProgram(lit[shadowModeNow][patterned][batchWet[patterned] ? 1 : 0], Vec3(0.0f));
             draw(from, n);
@@ -238,7 +241,8 @@ Mat4 GlRenderer::Impl::FitLight(const Camera& cam, const Vec3& sunDir, float dis
     Vec3 lc = Vec3(view * Vec4(center, 1.0f));
     lc.x = std::floor(lc.x / texel) * texel;
     lc.y = std::floor(lc.y / texel) * texel;
-    const Mat4 proj = glm::ortho(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius, -lc.z - back, -lc.z + radius);
+    const Mat4 proj =
+        glm::ortho(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius, -lc.z - back, -lc.z + radius);
     return proj * view;
 }
 
@@ -254,11 +258,16 @@ void GlRenderer::Impl::DrawParticles(Camera& cam, const Mat4& viewProj) {
             const float h = p.size * 0.5f;
             if (!frustum.IntersectsSphere(c, h)) continue;
             const std::uint8_t col[4] = {ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b), ToByte(p.color.a)};
-            const Vec3 corners[4] = {c - right * h - up * h, c + right * h - up * h, c + right * h + up * h, c - right * h + up * h};
+            const Vec3 corners[4] = {c - right * h - up * h, c + right * h - up * h, c + right * h + up * h,
+                                     c - right * h + up * h};
             const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (int k : {0, 1, 2, 0, 2, 3}) {
                 const Vec3& q = corners[k];
-                particleVerts.push_back({{q.x, q.y, q.z}, {0, 0, 1}, {col[0], col[1], col[2], col[3]}, {uvs[k][0], uvs[k][1]}, {0, 0, 0, 0}});
+                particleVerts.push_back({{q.x, q.y, q.z},
+                                         {0, 0, 1},
+                                         {col[0], col[1], col[2], col[3]},
+                                         {uvs[k][0], uvs[k][1]},
+                                         {0, 0, 0, 0}});
             }
         }
     }

@@ -20,7 +20,8 @@ public:
 
     bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource);
     // For sources without a #version line: adds it and `defines` ("#define X\n"...) in front.
-    bool BuildVariant(const std::string& name, const std::string& defines, const char* vertexBody, const char* fragmentBody);
+    bool BuildVariant(const std::string& name, const std::string& defines, const char* vertexBody,
+                      const char* fragmentBody);
     bool valid() const { return id_ != 0; }
     void Use() const { glUseProgram(id_); }
     GLint Location(const char* uniform);

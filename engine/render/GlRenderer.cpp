@@ -47,14 +47,16 @@ bool GlRenderer::Impl::Init() {
                 if (shadow == 2) defines += "#define SOFT_SHADOWS\n";
                 if (patterns) defines += "#define PATTERNS\n", name += "+patterns";
                 if (wet) defines += "#define UNDERWATER\n", name += "+underwater";
-                litOk = litOk && lit[shadow][patterns][wet].BuildVariant(name, defines, litVertex.c_str(), shaders::kLitFragment);
+                litOk = litOk && lit[shadow][patterns][wet].BuildVariant(name, defines, litVertex.c_str(),
+                                                                         shaders::kLitFragment);
             }
         }
     }
     if (!litOk || !unlit.BuildVariant("unlit", "#define UNLIT\n", meshVertex.c_str(), shaders::kMeshFragment) ||
         !lava.BuildVariant("lava", "#define LAVA\n", meshVertex.c_str(), shaders::kMeshFragment) ||
         !water[0].BuildVariant("water", "#define WATER\n", meshVertex.c_str(), shaders::kMeshFragment) ||
-        !water[1].BuildVariant("water+shadows", "#define WATER\n#define SHADOWS\n", meshVertex.c_str(), shaders::kMeshFragment) ||
+        !water[1].BuildVariant("water+shadows", "#define WATER\n#define SHADOWS\n", meshVertex.c_str(),
+                               shaders::kMeshFragment) ||
         !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
         !sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
         !particles.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment) ||
@@ -82,7 +84,8 @@ bool GlRenderer::Impl::Init() {
 }
 
 const Light* GlRenderer::Impl::Sun() const {
-    if (const Light* s = RenderSettings::sun.get(); s && s->isActiveAndEnabled() && s->type == LightType::Directional) return s;
+    if (const Light* s = RenderSettings::sun.get(); s && s->isActiveAndEnabled() && s->type == LightType::Directional)
+        return s;
     for (const Light* l : Light::allLights())
         if (l->type == LightType::Directional) return l;
     return nullptr;
@@ -149,7 +152,8 @@ GlRenderer::Impl::CameraFrame GlRenderer::Impl::PrepareCamera(Camera& cam) {
 void GlRenderer::Impl::DrawCamera(const CameraFrame& f) {
     Camera& cam = *f.cam;
     const int vx = static_cast<int>(cam.rect().x * targetW), vy = static_cast<int>(cam.rect().y * targetH);
-    const int vw = std::max(1, static_cast<int>(cam.rect().z * targetW)), vh = std::max(1, static_cast<int>(cam.rect().w * targetH));
+    const int vw = std::max(1, static_cast<int>(cam.rect().z * targetW)),
+              vh = std::max(1, static_cast<int>(cam.rect().w * targetH));
     const Mat4& viewProj = f.viewProj;
     const Vec3& camPos = f.camPos;
     const Vec3& sunDir = f.sunDir;
@@ -221,7 +225,8 @@ std::vector<Camera*> GlRenderer::DrawingCameras() {
     std::vector<Camera*> cams;
     for (Camera* c : Camera::allCameras())
         if (c->drawsImage()) cams.push_back(c);
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     return cams;
 }
 
@@ -334,7 +339,8 @@ void GlRenderer::DrawWorld() {
     }
     if (const Camera* main = Camera::main()) WorldImage::Drawn(*main);
     const std::vector<Camera*> cams = DrawingCameras();
-    if (d.ahead && cams.size() == 1 && cams[0] == d.ahead->cam && d.aheadWidth == d.width && d.aheadHeight == d.height) {
+    if (d.ahead && cams.size() == 1 && cams[0] == d.ahead->cam && d.aheadWidth == d.width &&
+        d.aheadHeight == d.height) {
         d.stats = d.aheadStats;  // counted as it was worked out
         d.DrawCamera(*d.ahead);
     } else {

@@ -75,8 +75,8 @@ private:
     // picture is held.
     bool ShowHeldWorld();
 
-    bool drawLate_ = true;     // draw the world at Render (a new scene's first frame)
-    bool worldDrawn_ = false;  // this frame's world is drawn already
+    bool drawLate_ = true;       // draw the world at Render (a new scene's first frame)
+    bool worldDrawn_ = false;    // this frame's world is drawn already
     bool showAtRender_ = false;  // the picture drawn this frame is shown at Render
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -48,7 +48,9 @@ struct Instance {
 
 constexpr int kMaxPointLights = 4;
 
-inline std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+inline std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // Points attributes 0-3 (and 9, the pattern, when asked) at GpuVertex in the bound array buffer.
 void SetVertexLayout(bool withPattern);
@@ -76,9 +78,9 @@ struct GlRenderer::Impl {
         const MeshRenderer* renderer;
         Mat4 model;
         float distance;
-        bool inLight;  // a caster whose bounds meet the shadow map's box
-        bool inShadowBox;  // its bounds meet the box the shadow map covers
-        bool terrain;      // a terrain chunk
+        bool inLight;             // a caster whose bounds meet the shadow map's box
+        bool inShadowBox;         // its bounds meet the box the shadow map covers
+        bool terrain;             // a terrain chunk
         bool shadowOnly = false;  // out of view, but its shadow may fall into it
     };
     struct Group {
@@ -91,8 +93,8 @@ struct GlRenderer::Impl {
         bool patterned = false;
         float nearest = 1e30f;
         bool casts = true;
-        bool inShadowBox = false;  // some instance can receive a shadow from the map
-        bool wet = false;          // some instance reaches below a water surface in view
+        bool inShadowBox = false;     // some instance can receive a shadow from the map
+        bool wet = false;             // some instance reaches below a water surface in view
         std::size_t shadowCount = 0;  // the first shadowCount instances are drawn into the shadow map
         bool shadowOnly = false;      // casters out of view: drawn into the shadow map alone
     };
@@ -122,7 +124,7 @@ struct GlRenderer::Impl {
     std::unordered_map<const GlProgram*, GroupUniforms> groupUniforms;
     int width = 1280, height = 720;
     GlProgram unlit, lava, depth, sky, particles, fxaa;
-    GlProgram water[2];     // [receives the sun's shadow]
+    GlProgram water[2];      // [receives the sun's shadow]
     GlProgram lit[3][2][2];  // [shadow mode: none, hard, soft][patterns][underwater tint]
     int shadowModeNow = 0;
     GlProgram* current = nullptr;
@@ -161,7 +163,7 @@ struct GlRenderer::Impl {
     // the sun-facing triangles of the casters in the light's box, for the shadow map.
     std::vector<GpuVertex> shadowBatch;
     std::size_t batchShadowFirst = 0;
-    std::size_t batchPlainFirst = 0;  // the batch's triangles from here to batchShadowFirst have no pattern
+    std::size_t batchPlainFirst = 0;    // the batch's triangles from here to batchShadowFirst have no pattern
     bool batchWet[2] = {false, false};  // [patterned] some part of that half reaches below a water surface
     // A batched renderer's mesh in world space, kept while the renderer, its mesh, tint and
     // pattern stay as they were: most of the batch is props that never move, so a frame
@@ -188,10 +190,10 @@ struct GlRenderer::Impl {
     // The map read this frame was drawn the frame before, with the sun's matrix and box it
     // was drawn with: a caster's shadow lags one frame, which nobody sees. shadowCamera is the
     // camera it was drawn for (none: no map yet, so the frame draws one first and reads it).
-    bool shadowRefresh = false;  // this frame draws a map
+    bool shadowRefresh = false;               // this frame draws a map
     Mat4 shadowVP{1.0f}, shadowDrawVP{1.0f};  // the read map's matrix; the one drawn this frame
     const Camera* shadowCamera = nullptr;
-    Frustum lightFrustum, lightDrawFrustum;   // the boxes of the same two
+    Frustum lightFrustum, lightDrawFrustum;  // the boxes of the same two
     std::vector<GpuVertex> particleVerts;
     // The water surfaces in view this frame, merged by height: what lies under them is
     // tinted by the lit shader.
@@ -239,7 +241,8 @@ struct GlRenderer::Impl {
     void AddWaterArea(const Bounds& b);
     void Gather(const Camera& cam);
     static bool Batchable(const Mesh& m, const Material& mat);
-    bool Batched(const Item& it) const;  // drawn through the CPU batch rather than instanced (after useCount is counted)
+    bool Batched(
+        const Item& it) const;  // drawn through the CPU batch rather than instanced (after useCount is counted)
     bool Wet(const Bounds& b) const;
     void AddShadowCaster(const MeshRenderer& mr, const Bounds& b, float distance);
     std::size_t shadowOnlyItems = 0;  // of this frame's items, those drawn into the shadow map alone
@@ -257,8 +260,8 @@ struct GlRenderer::Impl {
     static bool MakeShadowMap(int size, GLuint& tex, GLuint& fbo);
 
     // GlPasses.cpp
-    void SetScene(const Camera& cam, const Mat4& viewProj, const Mat4& shadowMatrix, const Vec3& camPos, const Vec3& sunDir,
-                  const Vec3& sunColor, int shadowMode);
+    void SetScene(const Camera& cam, const Mat4& viewProj, const Mat4& shadowMatrix, const Vec3& camPos,
+                  const Vec3& sunDir, const Vec3& sunColor, int shadowMode);
     void DrawGroups(bool transparentPass, bool shadowPass);
     void UseSurfaceProgram(GlProgram& p, const Vec3& emission);
     void SetSceneUniforms(GlProgram& P) const;

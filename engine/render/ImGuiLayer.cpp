@@ -50,7 +50,8 @@ void Pie(ImDrawList* dl, const UiDrawCommand& c) {
     // Convex slices of at most a quarter turn each.
     const int slices = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (math::kPi * 0.5f))));
     for (int i = 0; i < slices; ++i) {
-        const float a0 = start + sweep * static_cast<float>(i) / slices, a1 = start + sweep * static_cast<float>(i + 1) / slices;
+        const float a0 = start + sweep * static_cast<float>(i) / slices,
+                    a1 = start + sweep * static_cast<float>(i + 1) / slices;
         dl->PathLineTo(V(center));
         dl->PathArcTo(V(center), r, std::min(a0, a1), std::max(a0, a1), 12);
         dl->PathFillConvex(Col(c.color));
@@ -200,7 +201,8 @@ struct ImGuiLayer::Impl {
             bigFont = AddBigFont();
         }
         if (!font) {
-            Log::Warning("ImGuiLayer: no font with Chinese glyphs found through fontconfig; install fonts-wqy-microhei");
+            Log::Warning(
+                "ImGuiLayer: no font with Chinese glyphs found through fontconfig; install fonts-wqy-microhei");
             font = io.Fonts->AddFontDefault();
         } else {
             chinese = true;
@@ -212,13 +214,15 @@ struct ImGuiLayer::Impl {
         ImFont* f = (size >= kBigTextFrom && bigFont) ? bigFont : font;
         const float wrap = c.wrap ? c.rect.width : 0.0f;
         const ImVec2 extent = f->CalcTextSizeA(size, FLT_MAX, wrap, c.text.c_str());
-        const ImVec2 pos(c.rect.x + (c.rect.width - extent.x) * c.align.x, c.rect.y + (c.rect.height - extent.y) * c.align.y);
+        const ImVec2 pos(c.rect.x + (c.rect.width - extent.x) * c.align.x,
+                         c.rect.y + (c.rect.height - extent.y) * c.align.y);
         const ImVec4 clip(c.clip.x, c.clip.y, c.clip.xMax(), c.clip.yMax());
         // Bold: the strokes drawn twice, a little apart.
         const float boldShift = c.bold ? std::max(1.0f, size * 0.035f) : 0.0f;
         auto draw = [&](ImVec2 at, ImU32 colour) {
             dl->AddText(f, size, at, colour, c.text.c_str(), nullptr, wrap, &clip);
-            if (boldShift > 0.0f) dl->AddText(f, size, ImVec2(at.x + boldShift, at.y), colour, c.text.c_str(), nullptr, wrap, &clip);
+            if (boldShift > 0.0f)
+                dl->AddText(f, size, ImVec2(at.x + boldShift, at.y), colour, c.text.c_str(), nullptr, wrap, &clip);
         };
         if (c.outline && c.outlineWidth > 0.0f) {
             const float w = c.outlineWidth;
@@ -236,8 +240,10 @@ struct ImGuiLayer::Impl {
             switch (c.kind) {
                 case UiDrawCommand::Kind::Rect: {
                     UIRect r = c.rect;
-                    if (!c.text.empty() && c.fontSize > 0.0f) r.x += font->CalcTextSizeA(c.fontSize, FLT_MAX, 0.0f, c.text.c_str()).x;  // caret
-                    dl->AddRectFilled(V(r.min()), V(r.max()), Col(c.color), std::min(c.rounding, std::min(r.width, r.height) * 0.5f));
+                    if (!c.text.empty() && c.fontSize > 0.0f)
+                        r.x += font->CalcTextSizeA(c.fontSize, FLT_MAX, 0.0f, c.text.c_str()).x;  // caret
+                    dl->AddRectFilled(V(r.min()), V(r.max()), Col(c.color),
+                                      std::min(c.rounding, std::min(r.width, r.height) * 0.5f));
                     break;
                 }
                 case UiDrawCommand::Kind::Circle:
@@ -268,8 +274,10 @@ struct ImGuiLayer::Impl {
             if (sp.z <= 0.0f) continue;
             const float x = sp.x - bar->size.x * 0.5f, y = static_cast<float>(height) - sp.y - bar->size.y * 0.5f;
             if (x > width || y > height || x + bar->size.x < 0 || y + bar->size.y < 0) continue;
-            dl->AddRectFilled({x - 1, y - 1}, {x + bar->size.x + 1, y + bar->size.y + 1}, Col(bar->backgroundColor), 2.0f);
-            if (bar->value() > 0.0f) dl->AddRectFilled({x, y}, {x + bar->size.x * bar->value(), y + bar->size.y}, Col(bar->color), 2.0f);
+            dl->AddRectFilled({x - 1, y - 1}, {x + bar->size.x + 1, y + bar->size.y + 1}, Col(bar->backgroundColor),
+                              2.0f);
+            if (bar->value() > 0.0f)
+                dl->AddRectFilled({x, y}, {x + bar->size.x * bar->value(), y + bar->size.y}, Col(bar->color), 2.0f);
         }
     }
 

@@ -7,8 +7,8 @@ namespace wk {
 
 const std::vector<KeyAction>& KeyMap::Actions() {
     static const std::vector<KeyAction> table = {
-        {Key::Space, "Jump"}, {Key::J, "Attack"},  {Key::Shift, "DoubleRun"}, {Key::E, "Eat"},
-        {Key::F, "Drink"},    {Key::Q, "Howl"},    {Key::M, "Map"},           {Key::Escape, "Back"},
+        {Key::Space, "Jump"}, {Key::J, "Attack"}, {Key::Shift, "DoubleRun"}, {Key::E, "Eat"},
+        {Key::F, "Drink"},    {Key::Q, "Howl"},   {Key::M, "Map"},           {Key::Escape, "Back"},
     };
     return table;
 }
@@ -34,8 +34,10 @@ Vec2 KeyMap::MoveAxes(const std::function<bool(Key)>& held) {
         if (!held(a.key)) continue;
         const int axis = a.direction.x != 0.0f ? 0 : 1;
         const float s = a.direction[axis];
-        if (s > 0) seen[axis].x = 1.0f;
-        else seen[axis].y = 1.0f;
+        if (s > 0)
+            seen[axis].x = 1.0f;
+        else
+            seen[axis].y = 1.0f;
     }
     v.x = seen[0].x - seen[0].y;
     v.y = seen[1].x - seen[1].y;
@@ -46,8 +48,10 @@ Vec2 KeyMap::MoveAxes(const std::function<bool(Key)>& held) {
 bool KeyMap::Dispatch(Key key, bool down) {
     const std::string_view action = ActionFor(key);
     if (action.empty()) return false;
-    if (down) ActionBindings::Press(action);
-    else ActionBindings::Release(action);
+    if (down)
+        ActionBindings::Press(action);
+    else
+        ActionBindings::Release(action);
     return true;
 }
 

@@ -12,12 +12,14 @@ namespace wk {
 
 bool PngWriter::WriteRgb(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
     if (width <= 0 || height <= 0 || rgb.size() < static_cast<std::size_t>(width) * height * 3) {
-        Log::Error(Str() << "PngWriter: " << width << "x" << height << " image with " << rgb.size() << " bytes is not RGB");
+        Log::Error(Str() << "PngWriter: " << width << "x" << height << " image with " << rgb.size()
+                         << " bytes is not RGB");
         return false;
     }
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!file) {
-        Log::Error(Str() << "PngWriter: cannot open " << path << " for writing; check the folder exists and is writable");
+        Log::Error(Str() << "PngWriter: cannot open " << path
+                         << " for writing; check the folder exists and is writable");
         return false;
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

@@ -13,10 +13,11 @@ struct Named {
 };
 
 constexpr Named kPasses[] = {
-    {"shadows", &RenderSkip::shadows},     {"sky", &RenderSkip::sky},       {"terrain", &RenderSkip::terrain},
-    {"water", &RenderSkip::water},         {"lava", &RenderSkip::lava},     {"batch", &RenderSkip::batch},
-    {"instanced", &RenderSkip::instanced}, {"particles", &RenderSkip::particles}, {"edges", &RenderSkip::edges},
-    {"upscale", &RenderSkip::upscale},
+    {"shadows", &RenderSkip::shadows},     {"sky", &RenderSkip::sky},
+    {"terrain", &RenderSkip::terrain},     {"water", &RenderSkip::water},
+    {"lava", &RenderSkip::lava},           {"batch", &RenderSkip::batch},
+    {"instanced", &RenderSkip::instanced}, {"particles", &RenderSkip::particles},
+    {"edges", &RenderSkip::edges},         {"upscale", &RenderSkip::upscale},
 };
 
 std::string_view Trim(std::string_view s) {

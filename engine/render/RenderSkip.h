@@ -18,8 +18,8 @@ struct RenderSkip {
     bool batch = false;      // the CPU-merged batch (creature parts, small one-off meshes)
     bool instanced = false;  // the opaque instanced draws other than terrain (trees, rocks, grass)
     bool particles = false;
-    bool edges = false;      // the edge-smoothing pass
-    bool upscale = false;    // the copy of the scene to the window (the window then shows nothing)
+    bool edges = false;    // the edge-smoothing pass
+    bool upscale = false;  // the copy of the scene to the window (the window then shows nothing)
 
     // A comma-separated list of the names above ("all" skips every pass but the
     // copy to the window). Unknown names are logged and ignored.

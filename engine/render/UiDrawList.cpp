@@ -53,7 +53,9 @@ Vec4 StateTint(const Widget& w) {
     return Vec4(1.0f);
 }
 
-UIRect Inset(const UIRect& r, float d) { return {r.x + d, r.y + d, std::max(0.0f, r.width - 2 * d), std::max(0.0f, r.height - 2 * d)}; }
+UIRect Inset(const UIRect& r, float d) {
+    return {r.x + d, r.y + d, std::max(0.0f, r.width - 2 * d), std::max(0.0f, r.height - 2 * d)};
+}
 
 void DrawImage(Emitter& e, Image& img, float scale) {
     const Vec4 color = img.color * StateTint(img);
@@ -76,7 +78,8 @@ void DrawImage(Emitter& e, Image& img, float scale) {
 }
 
 void DrawSlider(Emitter& e, const Slider& s, const UIRect& r) {
-    const bool horizontal = s.direction == Slider::Direction::LeftToRight || s.direction == Slider::Direction::RightToLeft;
+    const bool horizontal =
+        s.direction == Slider::Direction::LeftToRight || s.direction == Slider::Direction::RightToLeft;
     const float t = s.normalizedValue();
     const Vec4 tint = s.currentColor();
     UIRect track = horizontal ? UIRect{r.x, r.y + r.height * 0.35f, r.width, r.height * 0.3f}
@@ -86,7 +89,10 @@ void DrawSlider(Emitter& e, const Slider& s, const UIRect& r) {
     UIRect fill = track;
     Vec2 handle;
     switch (s.direction) {
-        case Slider::Direction::LeftToRight: fill.width = track.width * t; handle = {track.x + fill.width, r.center().y}; break;
+        case Slider::Direction::LeftToRight:
+            fill.width = track.width * t;
+            handle = {track.x + fill.width, r.center().y};
+            break;
         case Slider::Direction::RightToLeft:
             fill.width = track.width * t;
             fill.x = track.xMax() - fill.width;
@@ -97,7 +103,10 @@ void DrawSlider(Emitter& e, const Slider& s, const UIRect& r) {
             fill.y = track.yMax() - fill.height;
             handle = {r.center().x, fill.y};
             break;
-        case Slider::Direction::TopToBottom: fill.height = track.height * t; handle = {r.center().x, track.y + fill.height}; break;
+        case Slider::Direction::TopToBottom:
+            fill.height = track.height * t;
+            handle = {r.center().x, track.y + fill.height};
+            break;
     }
     if (fill.width > 0.0f && fill.height > 0.0f) e.Add(UiDrawCommand::Kind::Rect, fill, s.fillColor * tint, round);
     e.Circle(handle, (horizontal ? r.height : r.width) * 0.5f, s.handleColor * tint);
@@ -149,16 +158,20 @@ std::vector<UiDrawCommand> UiDrawList::Build(UISystem& ui) {
             const UIRect box{r.x, r.y + (r.height - side) * 0.5f, side, side};
             const Vec4 tint = toggle->currentColor();
             e.Add(UiDrawCommand::Kind::Rect, box, Vec4(0.95f, 0.95f, 0.95f, 1.0f) * tint, side * 0.2f);
-            if (toggle->isOn()) e.Add(UiDrawCommand::Kind::Rect, Inset(box, side * 0.22f), Vec4(0.2f, 0.65f, 0.3f, 1.0f) * tint, side * 0.12f);
+            if (toggle->isOn())
+                e.Add(UiDrawCommand::Kind::Rect, Inset(box, side * 0.22f), Vec4(0.2f, 0.65f, 0.3f, 1.0f) * tint,
+                      side * 0.12f);
         } else if (auto* field = dynamic_cast<InputField*>(w)) {
-            if (!w->GetComponent<Image>()) e.Add(UiDrawCommand::Kind::Rect, r, Vec4(1.0f) * field->currentColor(), 6.0f * scale);
+            if (!w->GetComponent<Image>())
+                e.Add(UiDrawCommand::Kind::Rect, r, Vec4(1.0f) * field->currentColor(), 6.0f * scale);
             const bool empty = field->text().empty();
             const UIRect inner = Inset(r, 8.0f * scale);
             e.Label(inner, empty ? field->placeholder : field->text(), field->fontSize * scale,
                     empty ? field->placeholderColor : field->textColor, {0.0f, 0.5f}, false);
             if (field->isFocused()) {
-                UiDrawCommand& caret = e.Add(UiDrawCommand::Kind::Rect, {inner.x, inner.y + inner.height * 0.15f, 2.0f, inner.height * 0.7f},
-                                             field->textColor);
+                UiDrawCommand& caret =
+                    e.Add(UiDrawCommand::Kind::Rect,
+                          {inner.x, inner.y + inner.height * 0.15f, 2.0f, inner.height * 0.7f}, field->textColor);
                 caret.text = empty ? std::string() : field->text();  // the ImGui pass puts the caret after this text
                 caret.fontSize = field->fontSize * scale;
             }
@@ -167,7 +180,9 @@ std::vector<UiDrawCommand> UiDrawList::Build(UISystem& ui) {
             e.Circle(stick->center(), radius, Vec4(1.0f, 1.0f, 1.0f, 0.25f));
             e.Circle(stick->knobPosition(), radius * 0.45f, Vec4(1.0f, 1.0f, 1.0f, stick->isHeld() ? 0.85f : 0.6f));
         } else if (auto* button = dynamic_cast<Button*>(w)) {
-            if (!w->GetComponent<Image>()) e.Add(UiDrawCommand::Kind::Rect, r, Vec4(0.25f, 0.5f, 0.85f, 1.0f) * button->currentColor(), 10.0f * scale);
+            if (!w->GetComponent<Image>())
+                e.Add(UiDrawCommand::Kind::Rect, r, Vec4(0.25f, 0.5f, 0.85f, 1.0f) * button->currentColor(),
+                      10.0f * scale);
         }
         if (focus == w) focusEntry = &entry;
     }

@@ -29,22 +29,22 @@ struct UiDrawCommand {
     // tinted by color and turned by `angle` about the rect's centre.
     enum class Kind { Rect, Circle, Pie, Text, Frame, Picture };
     Kind kind = Kind::Rect;
-    UIRect rect;             // circles and pies: the square around them
+    UIRect rect;  // circles and pies: the square around them
     UIRect clip;
     Vec4 color{1.0f};
-    float rounding = 0.0f;   // pixels
-    float amount = 1.0f;     // pies: the filled fraction, clockwise from 12 o'clock
+    float rounding = 0.0f;  // pixels
+    float amount = 1.0f;    // pies: the filled fraction, clockwise from 12 o'clock
     bool clockwise = true;
     std::string text;
-    float fontSize = 0.0f;   // pixels
-    Vec2 align{0.5f};        // 0 left/top, 0.5 centre, 1 right/bottom
+    float fontSize = 0.0f;  // pixels
+    Vec2 align{0.5f};       // 0 left/top, 0.5 centre, 1 right/bottom
     bool wrap = false;
     bool bold = false;
     bool outline = false;
     Vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     float outlineWidth = 1.0f;  // pixels
     std::shared_ptr<const Bitmap> picture;
-    float angle = 0.0f;      // pictures: degrees, anticlockwise on screen
+    float angle = 0.0f;  // pictures: degrees, anticlockwise on screen
     const Widget* widget = nullptr;
 };
 

@@ -145,7 +145,8 @@ bool Window::Open(const WindowOptions& o) {
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     impl_->windowedW = o.width;
     impl_->windowedH = o.height;
-    impl_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    impl_->window =
+        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!impl_->window) {
         std::fprintf(stderr, "wildkin: no display found; run with --headless, or under xvfb-run\n");
         Log::Debug(Str() << "SDL_CreateWindow: " << SDL_GetError());
@@ -164,7 +165,8 @@ bool Window::Open(const WindowOptions& o) {
     // GLEW 2.1 on a core context without GLX extensions may report "unknown error" although
     // every entry point loaded; what matters is that the 3.3 functions are there.
     if (err != GLEW_OK && !glGenVertexArrays) {
-        Log::Error(Str() << "wildkin: GLEW could not load OpenGL: " << reinterpret_cast<const char*>(glewGetErrorString(err)));
+        Log::Error(Str() << "wildkin: GLEW could not load OpenGL: "
+                         << reinterpret_cast<const char*>(glewGetErrorString(err)));
         Close();
         return false;
     }
@@ -294,7 +296,8 @@ bool Window::PumpEvents() {
             }
             case SDL_TEXTINPUT: Input::FeedText(e.text.text); break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::FeedMouseMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    Input::FeedMouseMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -313,7 +316,9 @@ bool Window::PumpEvents() {
                 }
                 break;
             }
-            case SDL_MOUSEWHEEL: Input::FeedMouseWheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
+            case SDL_MOUSEWHEEL:
+                Input::FeedMouseWheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
@@ -344,7 +349,8 @@ bool Window::ReadPixels(std::vector<std::uint8_t>& rgb) const {
     rgb.resize(raw.size());
     const std::size_t row = static_cast<std::size_t>(w) * 3;
     for (int y = 0; y < h; ++y)  // GL rows run bottom-up
-        std::copy_n(raw.data() + static_cast<std::size_t>(h - 1 - y) * row, row, rgb.data() + static_cast<std::size_t>(y) * row);
+        std::copy_n(raw.data() + static_cast<std::size_t>(h - 1 - y) * row, row,
+                    rgb.data() + static_cast<std::size_t>(y) * row);
     return true;
 }
 

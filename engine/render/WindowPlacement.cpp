@@ -29,8 +29,8 @@ WindowPlacement WindowPlacement::Load(const std::filesystem::path& file) {
             read.fullscreen = value != 0;
         }
     }
-    const bool sizeOk = read.width >= kMinSize && read.width <= kMaxSize && read.height >= kMinSize &&
-                        read.height <= kMaxSize;
+    const bool sizeOk =
+        read.width >= kMinSize && read.width <= kMaxSize && read.height >= kMinSize && read.height <= kMaxSize;
     if (!in.eof() || (seen & 3) != 3 || !sizeOk) {
         Log::Warning(Str() << file.string() << ": not a window size (width, height, fullscreen); the window opens at "
                            << p.width << "x" << p.height);

@@ -49,8 +49,8 @@ public:
     void Destroy(Object* object, float delay = 0.0f);
     void DontDestroyOnLoad(GameObject* object);
 
-    GameObject* Find(std::string_view name) const;           // active objects only
-    GameObject* FindWithTag(std::string_view tag) const;     // active objects only
+    GameObject* Find(std::string_view name) const;        // active objects only
+    GameObject* FindWithTag(std::string_view tag) const;  // active objects only
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {

@@ -12,7 +12,7 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
 
-    virtual void BeginFrame() {}              // input: before anything else
+    virtual void BeginFrame() {}               // input: before anything else
     virtual void FixedStep(float /*dt*/) {}    // after the behaviours' FixedUpdate
     virtual void AfterUpdate(float /*dt*/) {}  // after Update: animation, tweens, audio
     virtual void AfterLateUpdate() {}          // visibility, anything that wants final poses

@@ -46,9 +46,8 @@ void InvokeScheduler::Run(double now) {
     for (auto& e : entries_)
         if (!e->cancelled && e->due <= now + 1e-9) due.push_back(e.get());
     if (due.empty()) return;
-    std::sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) {
-        return a->due != b->due ? a->due < b->due : a->order < b->order;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Entry* a, const Entry* b) { return a->due != b->due ? a->due < b->due : a->order < b->order; });
     running_ = true;
     for (Entry* e : due) {
         // A repeating call that fell behind (a long frame) catches up, within reason.

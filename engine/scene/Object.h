@@ -38,7 +38,7 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                                                      // NOLINT
     Ref(T* p) : ptr_(p), token_(p ? p->LifeToken() : std::weak_ptr<void>{}) {}  // NOLINT
 
     T* get() const { return (ptr_ && !token_.expired() && ptr_->IsAlive()) ? ptr_ : nullptr; }

@@ -43,8 +43,7 @@ float Easing::Evaluate(Ease ease, float t) {
             const float u = 1.0f - t;
             return 1.0f - u * u * u;
         }
-        case Ease::InOutCubic:
-            return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) * 0.5f;
+        case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) * 0.5f;
         case Ease::OutBack: {
             constexpr float c1 = 1.70158f, c3 = c1 + 1.0f;
             const float u = t - 1.0f;

@@ -50,7 +50,8 @@ Tween Tween::Float(float from, float to, float duration, std::function<void(floa
         Log::Warning("Tween::Float needs a setter; nothing to tween");
         return {};
     }
-    return Make(duration, nullptr, [=, set = std::move(setter)](float e) { set(Mix(from, to, e)); }, nullptr);
+    return Make(
+        duration, nullptr, [=, set = std::move(setter)](float e) { set(Mix(from, to, e)); }, nullptr);
 }
 
 Tween Tween::Vector(const Vec3& from, const Vec3& to, float duration, std::function<void(const Vec3&)> setter) {
@@ -58,7 +59,8 @@ Tween Tween::Vector(const Vec3& from, const Vec3& to, float duration, std::funct
         Log::Warning("Tween::Vector needs a setter; nothing to tween");
         return {};
     }
-    return Make(duration, nullptr, [=, set = std::move(setter)](float e) { set(Mix(from, to, e)); }, nullptr);
+    return Make(
+        duration, nullptr, [=, set = std::move(setter)](float e) { set(Mix(from, to, e)); }, nullptr);
 }
 
 Tween Tween::Color(const Vec4& from, const Vec4& to, float duration, std::function<void(const Vec4&)> setter) {
@@ -66,7 +68,8 @@ Tween Tween::Color(const Vec4& from, const Vec4& to, float duration, std::functi
         Log::Warning("Tween::Color needs a setter; nothing to tween");
         return {};
     }
-    return Make(duration, nullptr, [=, set = std::move(setter)](float e) { set(Mix(from, to, e)); }, nullptr);
+    return Make(
+        duration, nullptr, [=, set = std::move(setter)](float e) { set(Mix(from, to, e)); }, nullptr);
 }
 
 Tween Tween::Alpha(float from, float to, float duration, std::function<void(float)> setAlpha) {
@@ -75,8 +78,7 @@ Tween Tween::Alpha(float from, float to, float duration, std::function<void(floa
         return {};
     }
     return Make(
-        duration, nullptr, [=, set = std::move(setAlpha)](float e) { set(math::Clamp01(Mix(from, to, e))); },
-        nullptr);
+        duration, nullptr, [=, set = std::move(setAlpha)](float e) { set(math::Clamp01(Mix(from, to, e))); }, nullptr);
 }
 
 Tween Tween::Alpha(std::function<Vec4()> getColor, std::function<void(const Vec4&)> setColor, float to,
@@ -188,8 +190,8 @@ Tween Tween::ShakeScale(Transform& t, const Vec3& strength, float duration, int 
             const float x = e * static_cast<float>(n);
             const int i = std::min(static_cast<int>(x), n - 1);
             const float f = x - static_cast<float>(i);
-            const Vec3 off = sh->keys[static_cast<std::size_t>(i)] * (1.0f - f) +
-                             sh->keys[static_cast<std::size_t>(i) + 1] * f;
+            const Vec3 off =
+                sh->keys[static_cast<std::size_t>(i)] * (1.0f - f) + sh->keys[static_cast<std::size_t>(i) + 1] * f;
             tr->SetLocalScale(sh->from + off);
         },
         OwnerOf(t));

@@ -52,12 +52,11 @@ public:
                        float duration);
     static Tween Scale(Transform& t, const Vec3& to, float duration);
     static Tween Scale(Transform& t, float to, float duration) { return Scale(t, Vec3{to}, duration); }
-    static Tween Move(Transform& t, const Vec3& to, float duration);       // world position
-    static Tween LocalMove(Transform& t, const Vec3& to, float duration);  // local position
+    static Tween Move(Transform& t, const Vec3& to, float duration);               // world position
+    static Tween LocalMove(Transform& t, const Vec3& to, float duration);          // local position
     static Tween LocalRotate(Transform& t, const Vec3& eulerDeg, float duration);  // shortest way
     // Scale pops by `punch` and swings back, ending exactly at the scale it had.
-    static Tween PunchScale(Transform& t, const Vec3& punch, float duration, int vibrato = 10,
-                            float elasticity = 1.0f);
+    static Tween PunchScale(Transform& t, const Vec3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
     // Scale jitters randomly (game's seeded random) by up to `strength`, fading out, and
     // ends exactly at the scale it had.
     static Tween ShakeScale(Transform& t, const Vec3& strength, float duration, int vibrato = 10);

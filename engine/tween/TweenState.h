@@ -23,17 +23,15 @@ struct TweenState {
     std::weak_ptr<void> targetLife;
     std::string id;
 
-    std::function<void()> onStart;       // captures start values (transform tweens)
-    std::function<void(float)> apply;    // eased progress of the current loop
+    std::function<void()> onStart;     // captures start values (transform tweens)
+    std::function<void(float)> apply;  // eased progress of the current loop
     std::function<void()> onComplete;
 
     double elapsed = 0.0;
     bool started = false;
     bool done = false;  // completed or killed; dropped at the end of the tick
 
-    bool TargetAlive() const {
-        return !target || (!targetLife.expired() && target->IsAlive());
-    }
+    bool TargetAlive() const { return !target || (!targetLife.expired() && target->IsAlive()); }
 };
 
 }  // namespace wk::detail

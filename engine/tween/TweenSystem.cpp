@@ -83,8 +83,7 @@ void TweenSystem::AfterUpdate(float dt) {
 void TweenSystem::OnSceneUnloaded() {
     // Untargeted tweens would outlive whatever their setters reach into.
     Kill([](const detail::TweenState& t) { return !t.target || !t.TargetAlive(); }, false);
-    if (!ticking_)
-        std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenState>& t) { return t->done; });
+    if (!ticking_) std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenState>& t) { return t->done; });
 }
 
 int TweenSystem::Kill(const std::function<bool(const detail::TweenState&)>& match, bool complete) {

@@ -16,13 +16,15 @@ Bitmap::Bitmap(int w, int h, const Vec4& fill) : width(w > 0 ? w : 0), height(h 
 
 Vec4 Bitmap::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Vec4{0.0f};
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
     return Vec4{rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]} / 255.0f;
 }
 
 void Bitmap::Set(int x, int y, const Vec4& c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
     rgba[i] = Byte(c.r);
     rgba[i + 1] = Byte(c.g);
     rgba[i + 2] = Byte(c.b);

@@ -18,7 +18,7 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4
-    std::uint64_t version = 1;      // bump after changing pixels
+    std::uint64_t version = 1;       // bump after changing pixels
 
     bool empty() const { return width <= 0 || height <= 0; }
     // Pixels outside the picture read as transparent and are not written.

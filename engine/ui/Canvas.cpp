@@ -31,7 +31,8 @@ void Canvas::OnDisable() { std::erase(Registry(), this); }
 void Canvas::SetReferenceResolution(const Vec2& r) {
     if (r.x <= 0.0f || r.y <= 0.0f) {
         Log::Warning(Str() << "Canvas '" << gameObject().name() << "': reference resolution must be positive, got "
-                           << r.x << "x" << r.y << "; keeping " << referenceResolution_.x << "x" << referenceResolution_.y);
+                           << r.x << "x" << r.y << "; keeping " << referenceResolution_.x << "x"
+                           << referenceResolution_.y);
         return;
     }
     referenceResolution_ = r;
@@ -39,7 +40,8 @@ void Canvas::SetReferenceResolution(const Vec2& r) {
 
 void Canvas::SetConstantScaleFactor(float s) {
     if (!(s > 0.0f)) {
-        Log::Warning(Str() << "Canvas '" << gameObject().name() << "': scale factor must be positive; keeping " << constantScale_);
+        Log::Warning(Str() << "Canvas '" << gameObject().name() << "': scale factor must be positive; keeping "
+                           << constantScale_);
         return;
     }
     constantScale_ = s;

@@ -23,8 +23,8 @@ public:
     Event<Vec2> onMove;
     Event<> onEnd;
 
-    float radius = 0.0f;    // knob travel in canvas units; 0 = half the base's smaller side
-    float deadZone = 0.0f;  // fraction of the radius, 0..1
+    float radius = 0.0f;       // knob travel in canvas units; 0 = half the base's smaller side
+    float deadZone = 0.0f;     // fraction of the radius, 0..1
     bool followPress = false;  // the centre jumps to where the finger went down
 
     bool isHeld() const { return source_ != Source::None; }

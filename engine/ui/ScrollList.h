@@ -25,8 +25,8 @@ public:
 
     bool vertical = true;  // false: scrolls horizontally
     bool layoutItems = true;
-    float spacing = 0.0f;   // between items, canvas units
-    float padding = 0.0f;   // before the first and after the last item
+    float spacing = 0.0f;             // between items, canvas units
+    float padding = 0.0f;             // before the first and after the last item
     float scrollSensitivity = 40.0f;  // canvas units per wheel step
 
     // The content object; made on first use as a child named "Content".

@@ -36,10 +36,10 @@ void Slider::SetFromPointer(const Vec2& p) {
     const UIRect r = rect();
     float t = 0.0f;
     switch (direction) {
-    case Direction::LeftToRight: t = r.width > 0.0f ? (p.x - r.x) / r.width : 0.0f; break;
-    case Direction::RightToLeft: t = r.width > 0.0f ? (r.xMax() - p.x) / r.width : 0.0f; break;
-    case Direction::BottomToTop: t = r.height > 0.0f ? (r.yMax() - p.y) / r.height : 0.0f; break;
-    case Direction::TopToBottom: t = r.height > 0.0f ? (p.y - r.y) / r.height : 0.0f; break;
+        case Direction::LeftToRight: t = r.width > 0.0f ? (p.x - r.x) / r.width : 0.0f; break;
+        case Direction::RightToLeft: t = r.width > 0.0f ? (r.xMax() - p.x) / r.width : 0.0f; break;
+        case Direction::BottomToTop: t = r.height > 0.0f ? (r.yMax() - p.y) / r.height : 0.0f; break;
+        case Direction::TopToBottom: t = r.height > 0.0f ? (p.y - r.y) / r.height : 0.0f; break;
     }
     SetNormalizedValue(math::Clamp01(t));
 }

@@ -67,8 +67,7 @@ Selectable* UISystem::FindHandler(GameObject& hit) {
 
 Selectable* UISystem::FindScrollParent(GameObject& from, const Selectable* except) {
     for (Transform* t = &from.transform(); t; t = t->parent())
-        if (auto* list = t->gameObject().GetComponent<ScrollList>();
-            list && list != except && list->IsInteractable())
+        if (auto* list = t->gameObject().GetComponent<ScrollList>(); list && list != except && list->IsInteractable())
             return list;
     return nullptr;
 }
@@ -176,11 +175,11 @@ void UISystem::BeginFrame() {
     in->Latch();
     for (const PointerInput& e : in->pointerEvents()) {
         switch (e.kind) {
-        case PointerInput::Kind::Down: PointerDown(e.pointerId, e.position); break;
-        case PointerInput::Kind::Move: PointerMove(e.pointerId, e.position); break;
-        case PointerInput::Kind::Up: PointerUp(e.pointerId, e.position); break;
-        case PointerInput::Kind::Cancel: PointerCancel(e.pointerId); break;
-        case PointerInput::Kind::Scroll: Scroll(e.position, e.scroll); break;
+            case PointerInput::Kind::Down: PointerDown(e.pointerId, e.position); break;
+            case PointerInput::Kind::Move: PointerMove(e.pointerId, e.position); break;
+            case PointerInput::Kind::Up: PointerUp(e.pointerId, e.position); break;
+            case PointerInput::Kind::Cancel: PointerCancel(e.pointerId); break;
+            case PointerInput::Kind::Scroll: Scroll(e.position, e.scroll); break;
         }
     }
     if (InputField* f = focused_.get()) {

@@ -25,16 +25,16 @@ public:
     static std::shared_ptr<const AnimatorController> Controller();
 
     Ref<Animator> animator;
-    Ref<GameObject> body;       // bobbed, swayed and leaned
-    Ref<GameObject> leftWing;   // flapped about its vertical axis at the shoulder (may be empty)
+    Ref<GameObject> body;      // bobbed, swayed and leaned
+    Ref<GameObject> leftWing;  // flapped about its vertical axis at the shoulder (may be empty)
     Ref<GameObject> rightWing;
     Ref<ParticleSystem> petals;  // emits only while blowing
     float bobHeight = 0.15f;     // metres
     float bobRate = 1.6f;        // cycles per second
     float swayDegrees = 4.0f;
     float flapDegrees = 35.0f;
-    float flapRate = 7.0f;       // beats per second
-    float blowLean = 18.0f;      // degrees forward at the height of the blow
+    float flapRate = 7.0f;   // beats per second
+    float blowLean = 18.0f;  // degrees forward at the height of the blow
 
 protected:
     void Start() override;

@@ -87,13 +87,15 @@ void Nymph::Start() {
     if (Animator* animator = myAnimator_.get()) {
         auto* model = animator->GetComponent<NymphModel>();
         if (!model) model = animator->gameObject().AddComponent<NymphModel>();
-        modelConnection_ = model->onBlowPetalsCompleteAction.Subscribe([this](NymphModel* m) { OnBlowPetalsComplete(m); });
+        modelConnection_ =
+            model->onBlowPetalsCompleteAction.Subscribe([this](NymphModel* m) { OnBlowPetalsComplete(m); });
     }
     if (Renderer* first = GetComponentInChildren<Renderer>(true)) {
         auto* relay = first->GetComponent<NymphRenderer>();
         if (!relay) relay = first->gameObject().AddComponent<NymphRenderer>();
         myRenderer_ = relay;
-        rendererConnection_ = relay->onBecameInvisibleAction.Subscribe([this](NymphRenderer* r) { OnRendererBecomeInvisible(r); });
+        rendererConnection_ =
+            relay->onBecameInvisibleAction.Subscribe([this](NymphRenderer* r) { OnRendererBecomeInvisible(r); });
     }
     if (markerColor.a > 0.0f) {
         auto* marker = gameObject().AddComponent<MiniMapMarker>();

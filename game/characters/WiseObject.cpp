@@ -20,14 +20,16 @@ void WiseObject::RegisterPlayerContacts() {
 void WiseObject::PresentTip() {
     if (hasPresentedTip) return;
     if (messages.empty()) {
-        Log::Warning("WiseObject: '" + gameObject().name() + "' has no tips to tell; give it some in its world's table");
+        Log::Warning("WiseObject: '" + gameObject().name() +
+                     "' has no tips to tell; give it some in its world's table");
         return;
     }
     hasPresentedTip = true;
     HideMiniMapItem();
     GuidanceCensus::S().helpersMet.emplace_back("wiseObject");
     const int index = Controller::GetWiseIndex(static_cast<int>(messages.size()));
-    if (SessionPort* gc = SessionPort::Current()) gc->ShowTipText(messages[static_cast<std::size_t>(index)], kTipSeconds);
+    if (SessionPort* gc = SessionPort::Current())
+        gc->ShowTipText(messages[static_cast<std::size_t>(index)], kTipSeconds);
     Invoke("GotInvisible", disappearTimeInSeconds, [this] { GotInvisible(); });
     Invoke("Reset", reappearTimeInSeconds, [this] { Reset(); });
 }

@@ -33,7 +33,7 @@ public:
     std::vector<std::string> messages;  // the tips, shown in turn (texts, not keys)
     float disappearTimeInSeconds = 5.0f;
     float reappearTimeInSeconds = 120.0f;
-    std::string graphicPrefab;  // the map's sprite name (empty: a dot)
+    std::string graphicPrefab;            // the map's sprite name (empty: a dot)
     Vec4 icon{0.55f, 0.85f, 1.0f, 1.0f};  // the marker's colour
     bool hasPresentedTip = false;
 

@@ -93,7 +93,8 @@ void BossLadderData::Read(const DataTable& root, const CreatureRoster& species) 
     for (const std::string& p : spawnPoints)
         if (!IsLandmark(p)) spawns.Error("points", "\"" + p + "\" is not a landmark (ridge, lava, cave, lake, river)");
     for (const std::string& p : waterPoints)
-        if (p != "lake" && p != "river") spawns.Error("water_points", "\"" + p + "\" is not a water point (lake, river)");
+        if (p != "lake" && p != "river")
+            spawns.Error("water_points", "\"" + p + "\" is not a water point (lake, river)");
     const std::size_t needed = std::max({normal.size(), clans.size(), super.size()});
     if (spawnPoints.size() < needed)
         spawns.Error("points", "a level has " + std::to_string(needed) + " entries but only " +

@@ -54,7 +54,7 @@ struct BossLadderData {
     std::vector<ClanFamilyEntry> family;
     std::vector<std::string> spawnPoints;  // landmark names, in entry order
     std::vector<std::string> waterPoints;
-    CreatureRoster giants;                 // "Bosses/<name>" templates
+    CreatureRoster giants;                  // "Bosses/<name>" templates
     std::map<std::string, BossLook> looks;  // by giant name; only bosses have one
 
     static constexpr const char* kLandmarks[] = {"ridge", "lava", "cave", "lake", "river"};

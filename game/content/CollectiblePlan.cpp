@@ -77,7 +77,8 @@ CollectiblePlan CollectiblePlan::Read(const DataTable& root, const CreatureRoste
             e.Error("guards", "a chest shown from the start has no guards to beat");
             ok = false;
         }
-        if (ok && (item.kind == Kind::kGem || (item.kind == Kind::kChest && !item.showAtStart)) && item.guards.empty()) {
+        if (ok && (item.kind == Kind::kGem || (item.kind == Kind::kChest && !item.showAtStart)) &&
+            item.guards.empty()) {
             e.Error("guards", "this item appears when its guards are dead; without guards it never would");
             ok = false;
         }

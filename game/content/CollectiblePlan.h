@@ -16,9 +16,9 @@ class DataTable;
 struct CollectibleEntry {
     enum class Kind { kChest, kGem, kBook, kOther };
     Kind kind = Kind::kChest;
-    int type = 0;            // the item's enumeration value (ChestType, GemType, ...)
-    std::string site;        // one of kSites
-    Vec2 offset{0.0f};       // metres east (x) and north (z) of the site
+    int type = 0;       // the item's enumeration value (ChestType, GemType, ...)
+    std::string site;   // one of kSites
+    Vec2 offset{0.0f};  // metres east (x) and north (z) of the site
     bool showAtStart = false;
     std::vector<std::string> guards;  // creature template names
 };

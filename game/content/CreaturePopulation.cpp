@@ -10,8 +10,8 @@ namespace wk {
 namespace {
 
 bool KnownLandmark(const std::string& name) {
-    static const char* const kNames[] = {"Lake", "Shelter", "Lava", "Centre", "Spawn1", "Spawn2", "Spawn3", "Spawn4",
-                                         "Spawn5"};
+    static const char* const kNames[] = {"Lake",   "Shelter", "Lava",   "Centre", "Spawn1",
+                                         "Spawn2", "Spawn3",  "Spawn4", "Spawn5"};
     for (const char* n : kNames)
         if (name == n) return true;
     return false;
@@ -78,8 +78,10 @@ void CreaturePopulation::Read(const DataTable& root, const CreatureRoster& roste
             CheckSpecies(g, "bigSpecies", group.bigSpecies, roster);
             if (group.smallCount < 0) g.Error("smallCount", "must not be negative");
             if (group.spread < 0.0f) g.Error("spread", "must not be negative");
-            if (g.Has("smallTriggerRadius") && group.smallTriggerRadius <= 0.0f) g.Error("smallTriggerRadius", "must be above 0");
-            if (g.Has("bigTriggerRadius") && group.bigTriggerRadius <= 0.0f) g.Error("bigTriggerRadius", "must be above 0");
+            if (g.Has("smallTriggerRadius") && group.smallTriggerRadius <= 0.0f)
+                g.Error("smallTriggerRadius", "must be above 0");
+            if (g.Has("bigTriggerRadius") && group.bigTriggerRadius <= 0.0f)
+                g.Error("bigTriggerRadius", "must be above 0");
             p.groups.push_back(group);
         }
         skins_[*skin] = std::move(p);

@@ -50,9 +50,11 @@ CreatureTemplate CreatureRoster::ReadOne(const DataTable& t, std::string name) {
     c.mass = Positive(t, "mass");
     // Without a size of its own the box wraps the scaled body, legs included.
     const CreatureShape& sh = c.shape;
-    const float standing = sh.plan == BodyPlan::Crawler ? sh.legLength * 0.5f + sh.bodyHeight : sh.legLength + sh.bodyHeight;
+    const float standing =
+        sh.plan == BodyPlan::Crawler ? sh.legLength * 0.5f + sh.bodyHeight : sh.legLength + sh.bodyHeight;
     const Vec3 wrapped = Vec3(std::max(sh.bodyWidth * 1.3f, 0.3f), std::max(standing, 0.3f),
-                              std::max(sh.bodyLength + sh.headSize, 0.4f)) * c.modelScale;
+                              std::max(sh.bodyLength + sh.headSize, 0.4f)) *
+                         c.modelScale;
     c.colliderSize = t.GetVec3("colliderSize", wrapped);
     if (c.colliderSize.x <= 0.0f || c.colliderSize.y <= 0.0f || c.colliderSize.z <= 0.0f)
         t.Error("colliderSize", "every side must be above 0");
@@ -120,8 +122,10 @@ CreatureTemplate CreatureRoster::ReadOne(const DataTable& t, std::string name) {
     if (!c.deathSound.empty() && !pitched && c.deathSound != "Thud" && c.deathSound != "Splash")
         sound.Error("death", "unknown sound \"" + c.deathSound + "\" (Roar, Howl, Thud, Chime or Splash)");
     // A thud and a splash have no pitch of their own.
-    if (pitched) c.deathPitch = Positive(sound, "deathPitch");
-    else if (sound.Has("deathPitch")) sound.Error("deathPitch", "a " + c.deathSound + " has no pitch");
+    if (pitched)
+        c.deathPitch = Positive(sound, "deathPitch");
+    else if (sound.Has("deathPitch"))
+        sound.Error("deathPitch", "a " + c.deathSound + " has no pitch");
     if (t.Require("markerColor")) c.markerColor = data::Colour(t, "markerColor", c.markerColor);
     return c;
 }

@@ -19,8 +19,7 @@ struct Source {
 const std::vector<Source>& Sources() {
     static const std::vector<Source> kSources = {
         {"creatures/species.toml", [](DataFile& f, GameData& d) { d.creatures.Read(f.Root()); }},
-        {"creatures/pools.toml",
-         [](DataFile& f, GameData& d) { d.populations.Read(f.Root(), d.creatures); }},
+        {"creatures/pools.toml", [](DataFile& f, GameData& d) { d.populations.Read(f.Root(), d.creatures); }},
         {ArenaLevels::kFile, [](DataFile& f, GameData& d) { d.arena = ArenaLevels::Read(f.Root(), &d.creatures); }},
         {CollectiblePlan::kFile,
          [](DataFile& f, GameData& d) { d.collectibles = CollectiblePlan::Read(f.Root(), &d.creatures); }},

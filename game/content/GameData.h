@@ -34,21 +34,21 @@
 namespace wk {
 
 struct GameData {
-    CreatureRoster creatures;        // creatures/species.toml
-    CreaturePopulation populations;  // creatures/pools.toml
-    ArenaLevels arena;               // arena/waves.toml
-    CollectiblePlan collectibles;    // world/collectibles.toml
-    CraftingRecipes crafting;        // crafting/recipes.toml
+    CreatureRoster creatures;               // creatures/species.toml
+    CreaturePopulation populations;         // creatures/pools.toml
+    ArenaLevels arena;                      // arena/waves.toml
+    CollectiblePlan collectibles;           // world/collectibles.toml
+    CraftingRecipes crafting;               // crafting/recipes.toml
     SpeciesCatalog::Species playerSpecies;  // player/species.toml
-    BossLadderData bosses;           // bosses/ladder.toml
+    BossLadderData bosses;                  // bosses/ladder.toml
     StringTable strings;                    // strings/zh.toml
     std::vector<SpellShopEntry> spellShop;  // spells/shop.toml
-    SurpriseTable surprises;         // world/surprises.toml
-    FamilyTuning family;             // family/family.toml
-    WorldLook::PerSkin worldLooks{}; // world/looks.toml
-    TaskPlan tasks;                  // world/tasks.toml
-    HelperPlans helpers;             // world/helpers.toml
-    TutorialHints tutorial;          // tutorial/hints.toml
+    SurpriseTable surprises;                // world/surprises.toml
+    FamilyTuning family;                    // family/family.toml
+    WorldLook::PerSkin worldLooks{};        // world/looks.toml
+    TaskPlan tasks;                         // world/tasks.toml
+    HelperPlans helpers;                    // world/helpers.toml
+    TutorialHints tutorial;                 // tutorial/hints.toml
 
     // The loaded content. Loads it from DataPaths on first use (logging any error), so
     // tests and tools that skip the start-up check still see the shipped data.

@@ -19,10 +19,10 @@ class StringTable;
 
 struct NymphPlacement {
     PickUpType gives = PickUpType::kPoints;
-    int type = 0;    // PotionType or KeyType by `gives`; unused for points
-    int points = 0;  // for a points nymph
-    Vec2 at{0.0f};   // metres east (x) and north (z) of the world's centre
-    float facing = 0.0f;  // degrees round from north
+    int type = 0;                     // PotionType or KeyType by `gives`; unused for points
+    int points = 0;                   // for a points nymph
+    Vec2 at{0.0f};                    // metres east (x) and north (z) of the world's centre
+    float facing = 0.0f;              // degrees round from north
     std::vector<std::string> guards;  // creature roster species standing around her
 };
 

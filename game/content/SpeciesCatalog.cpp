@@ -22,8 +22,10 @@ SpeciesInfo ReadOne(const DataTable& t, ReskinGameType skin) {
     s.extraLightIntensity = t.RequireFloat("extraLightIntensity");
     if (s.extraLightIntensity < 0.0f) t.Error("extraLightIntensity", "must not be negative");
     const int seed = t.RequireInt("musicSeed");
-    if (seed < 0) t.Error("musicSeed", "must not be negative");
-    else s.musicSeed = static_cast<unsigned>(seed);
+    if (seed < 0)
+        t.Error("musicSeed", "must not be negative");
+    else
+        s.musicSeed = static_cast<unsigned>(seed);
     s.musicTempo = t.RequireFloat("musicTempo");
     if (t.Has("musicTempo") && (s.musicTempo < 30.0f || s.musicTempo > 300.0f))
         t.Error("musicTempo", "must be 30..300 beats per minute");
@@ -61,7 +63,9 @@ const SpeciesInfo& SpeciesCatalog::Get(ReskinGameType skin) {
     return i < All().size() ? All()[i] : All().front();
 }
 
-std::optional<ReskinGameType> SpeciesCatalog::SkinNamed(std::string_view name) { return TryParse<ReskinGameType>(name); }
+std::optional<ReskinGameType> SpeciesCatalog::SkinNamed(std::string_view name) {
+    return TryParse<ReskinGameType>(name);
+}
 
 std::string SpeciesCatalog::TemplatePath(ReskinGameType skin) { return std::string(NameOf(skin)) + "/Player"; }
 

@@ -29,7 +29,7 @@ struct SpeciesInfo : PlayerTuning {
 
     // Body.
     CreatureShape shape;
-    float modelScale = 1.0f;     // the generated model is built at 1 and scaled by this
+    float modelScale = 1.0f;  // the generated model is built at 1 and scaled by this
     int bodyPattern = pattern::kPlain;
     float colliderRadius = 0.6f;
     float colliderHeight = 1.6f;  // capsule along the body, centred over the feet

@@ -16,7 +16,9 @@ std::vector<SpellShopEntry> SpellShopTable::Read(DataFile& file) {
         const std::optional<MagicType> type = TryParse<MagicType>(key);
         DataTable t = root.GetTable(key);
         if (!type) {
-            root.Error(key, "not a spell (kFireball, kLightening, kIceBall, kInvincibility, kHealth, kPlasma, kPoison, kSuper)");
+            root.Error(
+                key,
+                "not a spell (kFireball, kLightening, kIceBall, kInvincibility, kHealth, kPlasma, kPoison, kSuper)");
             continue;
         }
         SpellShopEntry e;

@@ -34,7 +34,8 @@ bool ReadMarker(const DataTable& e, const StringTable* strings, const BossLadder
     bool ok = true;
     for (const char* key : kKeys) {
         if (!e.Has(key)) {
-            e.Error(key, "is missing; every marker names all of task, mini, site, offset, reward, text, color, revealedBy");
+            e.Error(key,
+                    "is missing; every marker names all of task, mini, site, offset, reward, text, color, revealedBy");
             ok = false;
         }
     }
@@ -129,10 +130,12 @@ TaskPlan TaskPlan::Read(const DataTable& root, const StringTable* strings, const
                 continue;
             }
             const bool whole = m.mini == -1;
-            const bool hasMinis = std::any_of(minis.begin(), minis.end(), [&](const auto& p) { return p.first == m.task; });
+            const bool hasMinis =
+                std::any_of(minis.begin(), minis.end(), [&](const auto& p) { return p.first == m.task; });
             if (whole ? (wholeTasks.count(m.task) || hasMinis) : wholeTasks.count(m.task) > 0) {
-                e.Error("task", "task " + std::to_string(m.task) + " has a marker already; a task is one whole marker "
-                                                                    "or a set of mini tasks");
+                e.Error("task", "task " + std::to_string(m.task) +
+                                    " has a marker already; a task is one whole marker "
+                                    "or a set of mini tasks");
                 continue;
             }
             if (!whole && !minis.insert({m.task, m.mini}).second) {

@@ -23,13 +23,13 @@ class StringTable;
 
 struct TaskMarkerEntry {
     int task = 0;
-    int mini = -1;            // -1: the marker is the whole task; 1..n: one of its mini tasks
-    int maxMiniTasks = 0;     // mini tasks of the task (worked out from the file); 0 for -1
-    std::string site;         // one of TaskPlan::kSites
-    Vec2 offset{0.0f};        // metres east (x) and north (z) of the site
-    int reward = 0;           // points when this marker completes the task
-    std::string text;         // key of the strings table shown when it does
-    Vec3 color{1.0f};         // the pillar's and the map dot's colour
+    int mini = -1;                       // -1: the marker is the whole task; 1..n: one of its mini tasks
+    int maxMiniTasks = 0;                // mini tasks of the task (worked out from the file); 0 for -1
+    std::string site;                    // one of TaskPlan::kSites
+    Vec2 offset{0.0f};                   // metres east (x) and north (z) of the site
+    int reward = 0;                      // points when this marker completes the task
+    std::string text;                    // key of the strings table shown when it does
+    Vec3 color{1.0f};                    // the pillar's and the map dot's colour
     std::optional<BossType> revealedBy;  // hidden until this boss falls
 };
 
@@ -38,9 +38,8 @@ struct TaskPlan {
     // Landmarks the world works out: the first spawn clearing, the lake shore nearest it,
     // the family's den, the two family members' waiting spots, the quest items' landmarks
     // and "boss" — the spawn point of the boss that reveals the marker.
-    static constexpr const char* kSites[] = {"spawn",  "drinkShore", "den",    "lakeMember", "riverMember",
-                                             "ridge",  "riverBend",  "cave",   "island",     "lavaEdge",
-                                             "lakeShore", "boss"};
+    static constexpr const char* kSites[] = {"spawn",     "drinkShore", "den",    "lakeMember", "riverMember", "ridge",
+                                             "riverBend", "cave",       "island", "lavaEdge",   "lakeShore",   "boss"};
     // An offset longer than this leaves its landmark's ground (the world may end there).
     static constexpr float kMaxOffset = 30.0f;
     // Mini-task numbers are one digit: the store writes the task and mini numbers side by side.

@@ -11,17 +11,43 @@ namespace wk {
 const std::vector<std::string_view>& TutorialHints::CheckNames() {
     static const std::vector<std::string_view> kNames = {
         // HUD: controls, bars and the buttons that show when they can be used.
-        "Joystick", "Vitals", "AttackButton", "JumpButton", "DoubleRunButton", "EatButton", "DrinkButton",
-        "PickUpButton", "DropButton", "CallButton", "FlyButton",
+        "Joystick",
+        "Vitals",
+        "AttackButton",
+        "JumpButton",
+        "DoubleRunButton",
+        "EatButton",
+        "DrinkButton",
+        "PickUpButton",
+        "DropButton",
+        "CallButton",
+        "FlyButton",
         // The bars' warnings.
-        "HungerWarning", "ThirstWarning", "HealthWarning",
+        "HungerWarning",
+        "ThirstWarning",
+        "HealthWarning",
         // Spells, one button each.
-        "InvincibilityButton", "IceBallButton", "FireballButton", "LighteningButton", "HealthButton", "PoisonButton",
-        "PlasmaButton", "SuperButton",
+        "InvincibilityButton",
+        "IceBallButton",
+        "FireballButton",
+        "LighteningButton",
+        "HealthButton",
+        "PoisonButton",
+        "PlasmaButton",
+        "SuperButton",
         // Menu pages.
-        "page_upgrades", "page_points", "page_crafting", "page_map", "BattleItems", "CharacterEditor",
+        "page_upgrades",
+        "page_points",
+        "page_crafting",
+        "page_map",
+        "BattleItems",
+        "CharacterEditor",
         // Sight cues in the world.
-        "FirstCreature", "FirstFamilyMember", "FirstBoss", "FirstChest", "FirstArenaWave",
+        "FirstCreature",
+        "FirstFamilyMember",
+        "FirstBoss",
+        "FirstChest",
+        "FirstArenaWave",
     };
     return kNames;
 }

@@ -27,9 +27,11 @@ ArenaLevels ArenaLevels::Read(const DataTable& root, const CreatureRoster* roste
     const std::vector<DataTable> tables = root.GetTables("level");
     for (const DataTable& level : tables) {
         WaveGroup group;
-        for (const auto& [key, scale] : {std::pair{"health", &group.healthScale}, std::pair{"damage", &group.damageScale}}) {
+        for (const auto& [key, scale] :
+             {std::pair{"health", &group.healthScale}, std::pair{"damage", &group.damageScale}}) {
             *scale = level.RequireFloat(key);
-            if (level.Has(key) && (*scale < 0.1f || *scale > kMaxScale)) level.Error(key, "a scale from 0.1 to 10 is needed");
+            if (level.Has(key) && (*scale < 0.1f || *scale > kMaxScale))
+                level.Error(key, "a scale from 0.1 to 10 is needed");
         }
         for (const DataTable& wave : level.GetTables("wave")) {
             WaveData data;

@@ -50,12 +50,14 @@ WorldLook WorldLook::Read(const DataTable& t) {
     w.fog = Colour(t, "fog");
     w.fogStart = NotNegative(t, "fog_start");
     w.fogEnd = NotNegative(t, "fog_end");
-    if (t.Has("fog_end") && t.Has("fog_start") && w.fogEnd <= w.fogStart) t.Error("fog_end", "must be beyond fog_start");
+    if (t.Has("fog_end") && t.Has("fog_start") && w.fogEnd <= w.fogStart)
+        t.Error("fog_end", "must be beyond fog_start");
     w.ambient = Colour(t, "ambient");
     w.sun = Colour(t, "sun");
     w.sunIntensity = NotNegative(t, "sun_intensity");
     w.sunElevation = t.RequireFloat("sun_elevation");
-    if (t.Has("sun_elevation") && (w.sunElevation < 5.0f || w.sunElevation > 90.0f)) t.Error("sun_elevation", "must be from 5 to 90 degrees");
+    if (t.Has("sun_elevation") && (w.sunElevation < 5.0f || w.sunElevation > 90.0f))
+        t.Error("sun_elevation", "must be from 5 to 90 degrees");
     w.sunAzimuth = t.RequireFloat("sun_azimuth");
 
     w.sand = Colour(t, "sand");
@@ -102,7 +104,8 @@ WorldLook WorldLook::Read(const DataTable& t) {
             w.weather = k;
             known = true;
         }
-    if (!known && !weather.empty()) t.Error("weather", "\"" + weather + "\" is not one of none, embers, snow, fireflies, pollen");
+    if (!known && !weather.empty())
+        t.Error("weather", "\"" + weather + "\" is not one of none, embers, snow, fireflies, pollen");
     w.lavaGlow = NotNegative(t, "lava_glow");
     return w;
 }

@@ -157,9 +157,9 @@ template <>
 struct EnumTraits<Constants::PlayerState> {
     using E = Constants::PlayerState;
     static constexpr std::array entries = {
-        WK_ENUM_ENTRY(E, kPlayerIdle),         WK_ENUM_ENTRY(E, kPlayerWalking),     WK_ENUM_ENTRY(E, kPlayerRunning),
-        WK_ENUM_ENTRY(E, kPlayerJumpingUp),    WK_ENUM_ENTRY(E, kPlayerJumpingDown), WK_ENUM_ENTRY(E, kPlayerJumping),
-        WK_ENUM_ENTRY(E, kPlayerAttacking),    WK_ENUM_ENTRY(E, kPlayerTakingDamage), WK_ENUM_ENTRY(E, kPlayerDead),
+        WK_ENUM_ENTRY(E, kPlayerIdle),      WK_ENUM_ENTRY(E, kPlayerWalking),      WK_ENUM_ENTRY(E, kPlayerRunning),
+        WK_ENUM_ENTRY(E, kPlayerJumpingUp), WK_ENUM_ENTRY(E, kPlayerJumpingDown),  WK_ENUM_ENTRY(E, kPlayerJumping),
+        WK_ENUM_ENTRY(E, kPlayerAttacking), WK_ENUM_ENTRY(E, kPlayerTakingDamage), WK_ENUM_ENTRY(E, kPlayerDead),
         WK_ENUM_ENTRY(E, kBreathFire),
     };
 };
@@ -178,9 +178,9 @@ template <>
 struct EnumTraits<Constants::EnemyBossType> {
     using E = Constants::EnemyBossType;
     static constexpr std::array entries = {
-        WK_ENUM_ENTRY(E, kBossNone),     WK_ENUM_ENTRY(E, kBossSpider),      WK_ENUM_ENTRY(E, kBossPlantMonster),
-        WK_ENUM_ENTRY(E, kBossBee),      WK_ENUM_ENTRY(E, kBossDragonFly),   WK_ENUM_ENTRY(E, kBossRhinoBeetle),
-        WK_ENUM_ENTRY(E, kBossScorpion), WK_ENUM_ENTRY(E, kBossAnt),         WK_ENUM_ENTRY(E, kEnemyButterFly),
+        WK_ENUM_ENTRY(E, kBossNone),     WK_ENUM_ENTRY(E, kBossSpider),    WK_ENUM_ENTRY(E, kBossPlantMonster),
+        WK_ENUM_ENTRY(E, kBossBee),      WK_ENUM_ENTRY(E, kBossDragonFly), WK_ENUM_ENTRY(E, kBossRhinoBeetle),
+        WK_ENUM_ENTRY(E, kBossScorpion), WK_ENUM_ENTRY(E, kBossAnt),       WK_ENUM_ENTRY(E, kEnemyButterFly),
         WK_ENUM_ENTRY(E, kBossEagle),
     };
 };
@@ -223,9 +223,9 @@ template <>
 struct EnumTraits<Constants::ExtraType> {
     using E = Constants::ExtraType;
     static constexpr std::array entries = {
-        WK_ENUM_ENTRY(E, kExtraNone),           WK_ENUM_ENTRY(E, kExtraMate),
-        WK_ENUM_ENTRY(E, kExtraSpecialLion),    WK_ENUM_ENTRY(E, kExtraBabyPteranodon),
-        WK_ENUM_ENTRY(E, kExtraBabyFireAnt),    WK_ENUM_ENTRY(E, kExtraCount),
+        WK_ENUM_ENTRY(E, kExtraNone),        WK_ENUM_ENTRY(E, kExtraMate),
+        WK_ENUM_ENTRY(E, kExtraSpecialLion), WK_ENUM_ENTRY(E, kExtraBabyPteranodon),
+        WK_ENUM_ENTRY(E, kExtraBabyFireAnt), WK_ENUM_ENTRY(E, kExtraCount),
     };
 };
 

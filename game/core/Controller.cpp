@@ -75,7 +75,8 @@ constexpr int kEnemyClanCount = 4;
 constexpr int kDayTimeSlots = 4;
 
 int Saturate(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Float to int, rounding down, without the undefined behaviour of an out-of-range cast.
@@ -118,7 +119,8 @@ int Step(int value, int startingValue, int increaseValue) {
 int ReadPrice(std::string_view key) {
     const int price = ZrPlayerPrefs::GetInt(key);
     if (price >= 0) return price;
-    Log::Warning(Str() << "Stored upgrade price " << price << " is impossible; using " << Controller::upgradesStartingPrice);
+    Log::Warning(Str() << "Stored upgrade price " << price << " is impossible; using "
+                       << Controller::upgradesStartingPrice);
     return Controller::upgradesStartingPrice;
 }
 
@@ -223,7 +225,8 @@ void Controller::UpdateCurrency(int units) { AddCurrency(PointsMultiplayerContro
 
 void Controller::AddCurrency(int64_t amount) {
     const int64_t balance = static_cast<int64_t>(GetCurrency()) + amount;
-    ZrPlayerPrefs::SetInt(kCurrencyKey, static_cast<int>(std::clamp<int64_t>(balance, 0, std::numeric_limits<int>::max())));
+    ZrPlayerPrefs::SetInt(kCurrencyKey,
+                          static_cast<int>(std::clamp<int64_t>(balance, 0, std::numeric_limits<int>::max())));
     if (amount >= 1) {
         ZrPlayerPrefs::SetInt(kTotalCurrencyKey, Saturate(static_cast<int64_t>(GetTotalCurrency()) + amount));
     }
@@ -535,21 +538,57 @@ std::set<std::string>& ContentKeys() {
 const std::vector<Controller::StoredKey>& Controller::StoredKeys() {
     static const std::vector<StoredKey> keys = {
         // Attributes, points, level and settings.
-        {kStrengthKey}, {kSpeedKey}, {kStaminaKey}, {kAttackKey}, {kStrengthPriceKey}, {kStaminaPriceKey},
-        {kAttackPriceKey}, {kCurrencyKey}, {kTotalCurrencyKey}, {kFirstRunKey, false, false}, {kQualityKey},
-        {kMusicKey, false, false}, {kSfxKey, false, false}, {kUserNameKey, false, false}, {kDayTimeKey},
-        {kWiseIndexKey}, {kRemoveAdsKey}, {kRestartCountKey}, {kRewardVideoKey},
+        {kStrengthKey},
+        {kSpeedKey},
+        {kStaminaKey},
+        {kAttackKey},
+        {kStrengthPriceKey},
+        {kStaminaPriceKey},
+        {kAttackPriceKey},
+        {kCurrencyKey},
+        {kTotalCurrencyKey},
+        {kFirstRunKey, false, false},
+        {kQualityKey},
+        {kMusicKey, false, false},
+        {kSfxKey, false, false},
+        {kUserNameKey, false, false},
+        {kDayTimeKey},
+        {kWiseIndexKey},
+        {kRemoveAdsKey},
+        {kRestartCountKey},
+        {kRewardVideoKey},
         // Unlocks, family, bosses, tasks and looks.
-        {kChestPrefix, true}, {kGemPrefix, true}, {kBookPrefix, true}, {kOtherMagicItemPrefix, true},
-        {kPotionPrefix, true}, {kKeyPrefix, true}, {kMagicPrefix, true}, {kTatooCraftPrefix, true},
-        {kSpawnPointPrefix, true}, {kFamilyFriendPrefix, true}, {kFamilyDeathPrefix, true}, {kCubBornKey},
-        {kBossPrefix, true}, {kSuperBossPrefix, true}, {kEnemyClanPrefix, true}, {kUnlockBossKey},
-        {kTaskPrefix, true}, {kMiniTaskPrefix, true}, {kTexturePrefix, true}, {kTatooPrefix, true}, {kCallSoundKey},
+        {kChestPrefix, true},
+        {kGemPrefix, true},
+        {kBookPrefix, true},
+        {kOtherMagicItemPrefix, true},
+        {kPotionPrefix, true},
+        {kKeyPrefix, true},
+        {kMagicPrefix, true},
+        {kTatooCraftPrefix, true},
+        {kSpawnPointPrefix, true},
+        {kFamilyFriendPrefix, true},
+        {kFamilyDeathPrefix, true},
+        {kCubBornKey},
+        {kBossPrefix, true},
+        {kSuperBossPrefix, true},
+        {kEnemyClanPrefix, true},
+        {kUnlockBossKey},
+        {kTaskPrefix, true},
+        {kMiniTaskPrefix, true},
+        {kTexturePrefix, true},
+        {kTatooPrefix, true},
+        {kCallSoundKey},
         // Counters and the spell stock.
-        {kMenuPressCountKey}, {kMapPressCountKey}, {kOfflineGameStartKey}, {kMagicSpellPrefix, true, false},
+        {kMenuPressCountKey},
+        {kMapPressCountKey},
+        {kOfflineGameStartKey},
+        {kMagicSpellPrefix, true, false},
         {kMagicSpellUnlockPrefix, true, false},
         // Kept by their own components: the points multiplier and the arena's stars.
-        {"pointsMultActive", false, false}, {"pointsMultExpiry", false, false}, {"battleModeKey", true, false},
+        {"pointsMultActive", false, false},
+        {"pointsMultExpiry", false, false},
+        {"battleModeKey", true, false},
     };
     return keys;
 }

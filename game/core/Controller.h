@@ -119,9 +119,9 @@ public:
     static void PurchaseRemoveAds();
     static int GetRestartCount();
     static void UpdateRestartCount();
-    static void SetIds(std::string_view mainCharacterName, std::string_view gameTitleOnMenu, std::string_view iosBundleId,
-                       std::string_view googlePlayBundleId, std::string_view amazonBundleId, std::string_view iOSAppleId,
-                       std::string_view sharingMessage);
+    static void SetIds(std::string_view mainCharacterName, std::string_view gameTitleOnMenu,
+                       std::string_view iosBundleId, std::string_view googlePlayBundleId,
+                       std::string_view amazonBundleId, std::string_view iOSAppleId, std::string_view sharingMessage);
 
     // ---- Collectibles and crafting ----
     static void UnlockChest(ChestType type);

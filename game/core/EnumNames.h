@@ -23,7 +23,9 @@ template <typename E>
 struct EnumTraits;
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::entries; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumTraits<E>::entries;
+};
 
 // The value's name; empty for a number the enumeration does not define.
 template <NamedEnum E>
@@ -68,4 +70,5 @@ constexpr auto AllValues() {
 }  // namespace wk
 
 // One table entry whose text is the value's own identifier, so names cannot drift.
-#define WK_ENUM_ENTRY(Enum, value) ::wk::EnumEntry<Enum>{Enum::value, #value}
+#define WK_ENUM_ENTRY(Enum, value) \
+    ::wk::EnumEntry<Enum> { Enum::value, #value }

@@ -142,9 +142,9 @@ template <>
 struct EnumTraits<MagicType> {
     using E = MagicType;
     static constexpr std::array entries = {
-        WK_ENUM_ENTRY(E, kFireball), WK_ENUM_ENTRY(E, kLightening),    WK_ENUM_ENTRY(E, kIceBall),
-        WK_ENUM_ENTRY(E, kInvincibility), WK_ENUM_ENTRY(E, kHealth),   WK_ENUM_ENTRY(E, kPlasma),
-        WK_ENUM_ENTRY(E, kPoison),   WK_ENUM_ENTRY(E, kSuper),
+        WK_ENUM_ENTRY(E, kFireball),      WK_ENUM_ENTRY(E, kLightening), WK_ENUM_ENTRY(E, kIceBall),
+        WK_ENUM_ENTRY(E, kInvincibility), WK_ENUM_ENTRY(E, kHealth),     WK_ENUM_ENTRY(E, kPlasma),
+        WK_ENUM_ENTRY(E, kPoison),        WK_ENUM_ENTRY(E, kSuper),
     };
 };
 
@@ -152,8 +152,8 @@ template <>
 struct EnumTraits<SurpriseItemType> {
     using E = SurpriseItemType;
     static constexpr std::array entries = {
-        WK_ENUM_ENTRY(E, kFillHunger),    WK_ENUM_ENTRY(E, kDepleteHunger),      WK_ENUM_ENTRY(E, kFreePoints),
-        WK_ENUM_ENTRY(E, kEnemyGiant),    WK_ENUM_ENTRY(E, kMagicFireball),      WK_ENUM_ENTRY(E, kMagicIceball),
+        WK_ENUM_ENTRY(E, kFillHunger),         WK_ENUM_ENTRY(E, kDepleteHunger),    WK_ENUM_ENTRY(E, kFreePoints),
+        WK_ENUM_ENTRY(E, kEnemyGiant),         WK_ENUM_ENTRY(E, kMagicFireball),    WK_ENUM_ENTRY(E, kMagicIceball),
         WK_ENUM_ENTRY(E, kMagicInvincibility), WK_ENUM_ENTRY(E, kMagicThunderbolt),
     };
 };
@@ -172,8 +172,8 @@ struct EnumTraits<BossType> {
 template <>
 struct EnumTraits<BookType> {
     using E = BookType;
-    static constexpr std::array entries = {WK_ENUM_ENTRY(E, kOrange), WK_ENUM_ENTRY(E, kBlack),
-                                           WK_ENUM_ENTRY(E, kBlue), WK_ENUM_ENTRY(E, kGreen)};
+    static constexpr std::array entries = {WK_ENUM_ENTRY(E, kOrange), WK_ENUM_ENTRY(E, kBlack), WK_ENUM_ENTRY(E, kBlue),
+                                           WK_ENUM_ENTRY(E, kGreen)};
 };
 
 template <>
@@ -254,9 +254,15 @@ template <>
 struct EnumTraits<CharacterState> {
     using E = CharacterState;
     static constexpr std::array entries = {
-        WK_ENUM_ENTRY(E, kIdle),    WK_ENUM_ENTRY(E, kMove),          WK_ENUM_ENTRY(E, kPerformMagic),
-        WK_ENUM_ENTRY(E, kFight),   WK_ENUM_ENTRY(E, kWaitingForFight), WK_ENUM_ENTRY(E, kFlying),
-        WK_ENUM_ENTRY(E, kDropping), WK_ENUM_ENTRY(E, kExploding),    WK_ENUM_ENTRY(E, kJumping),
+        WK_ENUM_ENTRY(E, kIdle),
+        WK_ENUM_ENTRY(E, kMove),
+        WK_ENUM_ENTRY(E, kPerformMagic),
+        WK_ENUM_ENTRY(E, kFight),
+        WK_ENUM_ENTRY(E, kWaitingForFight),
+        WK_ENUM_ENTRY(E, kFlying),
+        WK_ENUM_ENTRY(E, kDropping),
+        WK_ENUM_ENTRY(E, kExploding),
+        WK_ENUM_ENTRY(E, kJumping),
         WK_ENUM_ENTRY(E, kWaitingForJump),
     };
 };
@@ -265,8 +271,8 @@ template <>
 struct EnumTraits<AnimType> {
     using E = AnimType;
     static constexpr std::array entries = {
-        WK_ENUM_ENTRY(E, kThrow),      WK_ENUM_ENTRY(E, kFight),       WK_ENUM_ENTRY(E, kIdle),
-        WK_ENUM_ENTRY(E, kFly),        WK_ENUM_ENTRY(E, kToBePicked),  WK_ENUM_ENTRY(E, kFairyAdvice),
+        WK_ENUM_ENTRY(E, kThrow),       WK_ENUM_ENTRY(E, kFight),      WK_ENUM_ENTRY(E, kIdle),
+        WK_ENUM_ENTRY(E, kFly),         WK_ENUM_ENTRY(E, kToBePicked), WK_ENUM_ENTRY(E, kFairyAdvice),
         WK_ENUM_ENTRY(E, kToBeDropped), WK_ENUM_ENTRY(E, kJump),       WK_ENUM_ENTRY(E, kExplode),
     };
 };

@@ -11,7 +11,9 @@ std::string MagicSpellStock::UnlockKey(MagicType type) { return std::string(kMag
 
 int MagicSpellStock::GetMagicSpellCount(MagicType type) { return Controller::GetMagicSpellCount(type); }
 
-void MagicSpellStock::UpdateMagicSpellCount(MagicType type, int count) { Controller::UpdateMagicSpellCount(type, count); }
+void MagicSpellStock::UpdateMagicSpellCount(MagicType type, int count) {
+    Controller::UpdateMagicSpellCount(type, count);
+}
 
 void MagicSpellStock::Unlock(MagicType type) { Controller::UnlockMagicSpell(type); }
 

@@ -22,7 +22,8 @@ void MiniMapItemPlacer::CreateMiniMapItem() {
 }
 
 void MiniMapItemPlacer::DestroyMiniMapItem() {
-    if (MiniMapMarker* marker = mapItem.get()) Object::Destroy(marker);  // off both maps at once: a destroyed marker reads as gone
+    if (MiniMapMarker* marker = mapItem.get())
+        Object::Destroy(marker);  // off both maps at once: a destroyed marker reads as gone
     mapItem.reset();
 }
 

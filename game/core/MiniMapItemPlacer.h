@@ -28,11 +28,11 @@ public:
     // The one marker graphic the maps draw today: a round dot in the marker's colour.
     static constexpr const char* kDotTemplate = "MapDot";
 
-    std::string miniMapGraphicPrefab;  // marker template; empty: no marker
-    std::string miniMapIcon;           // icon sprite name; empty: no marker
-    float mapItemSize = 10.0f;         // canvas units across on the corner map
+    std::string miniMapGraphicPrefab;           // marker template; empty: no marker
+    std::string miniMapIcon;                    // icon sprite name; empty: no marker
+    float mapItemSize = 10.0f;                  // canvas units across on the corner map
     Vec4 miniMapColor{0.9f, 0.2f, 0.2f, 1.0f};  // the dot's colour (the maps draw sprites as dots)
-    Ref<MiniMapMarker> mapItem;        // the marker made, or none
+    Ref<MiniMapMarker> mapItem;                 // the marker made, or none
 
     // Adds the marker with the map's standard settings; nothing without a template or an
     // icon, and nothing new when one is already there.

@@ -19,9 +19,9 @@ public:
     // The marker graphic's template (how the marker is drawn on the corner map), set by
     // MiniMapItemPlacer; markers placed by hand leave it empty.
     std::string graphicTemplate;
-    Vec3 offset{0.0f};    // from the object's position to where the marker points
+    Vec3 offset{0.0f};  // from the object's position to where the marker points
     Vec4 color{0.9f, 0.2f, 0.2f, 1.0f};
-    float size = 10.0f;   // pixels across
+    float size = 10.0f;         // pixels across
     bool showAtBorder = false;  // pinned to the rim when out of range, else hidden
     bool interactive = false;
     float borderOffset = 0.01f;

@@ -18,8 +18,7 @@ constexpr double kLongestPeriodSeconds = 100.0 * 365 * 24 * 3600;
 }  // namespace
 
 std::string PointsMultiplayerController::FormatLocalTime(WallTime moment) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::floor<std::chrono::seconds>(moment));
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(moment));
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return {};
     char text[64];

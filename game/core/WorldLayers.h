@@ -21,7 +21,7 @@ public:
     static constexpr int kLava = 13;
     static constexpr int kProps = 14;
     static constexpr int kRagdoll = 15;
-    static constexpr int kTriggers = 16;   // sensing volumes, pick-up areas, cave markers
+    static constexpr int kTriggers = 16;  // sensing volumes, pick-up areas, cave markers
     static constexpr int kBoundary = 17;
     static constexpr int kRoof = 18;
     static constexpr int kOnlineEnemy = 19;

@@ -24,8 +24,8 @@
 namespace wk {
 
 std::vector<Vec3> BossAndClanController::GetPlacementDirections() {
-    return {{0.2f, 0.0f, -1.0f}, {-0.2f, 0.0f, -1.0f}, {0.4f, 0.0f, -1.0f},
-            {-0.4f, 0.0f, -1.0f}, {0.6f, 0.0f, -1.0f}, {-0.6f, 0.0f, -1.0f}};
+    return {{0.2f, 0.0f, -1.0f},  {-0.2f, 0.0f, -1.0f}, {0.4f, 0.0f, -1.0f},
+            {-0.4f, 0.0f, -1.0f}, {0.6f, 0.0f, -1.0f},  {-0.6f, 0.0f, -1.0f}};
 }
 
 float BossAndClanController::GetAddValue() { return static_cast<float>(Random::Range(5, 15) + 10); }
@@ -83,7 +83,8 @@ void BossAndClanController::PlaceEnemies(const std::vector<BossEnemyData>& data,
         }
         const int helpers = std::min(entry.maxHelpers, static_cast<int>(directions.size()) - 1);
         for (int k = 1; k <= helpers; ++k)
-            PlaceEnemy(entry.helperPrefab, anchor.TransformPoint(directions[static_cast<std::size_t>(k)] * GetAddValue()));
+            PlaceEnemy(entry.helperPrefab,
+                       anchor.TransformPoint(directions[static_cast<std::size_t>(k)] * GetAddValue()));
     }
 }
 
@@ -142,8 +143,8 @@ void BossAndClanController::PlaceFamilyMembers(Transform* playerTransform) {
         if (d.shouldBeNear && playerTransform)
             spot = playerTransform->TransformPoint(
                 Vec3{static_cast<float>(Random::Range(25, 50)), 0.0f, -static_cast<float>(Random::Range(50, 75))});
-        GameObject* member = Resources::Instantiate(familyMemberPrefab, Vec3{spot.x, 1000.0f, spot.z}, math::kIdentity,
-                                                    &transform());
+        GameObject* member =
+            Resources::Instantiate(familyMemberPrefab, Vec3{spot.x, 1000.0f, spot.z}, math::kIdentity, &transform());
         if (!member) continue;
         member->SendMessage("SetFamilyNumber", d.familyNumber);
         // The body's parts share one material: the clan's coat goes on all of them, not
@@ -167,8 +168,8 @@ const WaterEnemyData* BossAndClanController::GetRandomWaterEnemyData() const {
 }
 
 void BossAndClanController::PlaceWaterBosses() {
-    const Vec3 offsets[] = {{-20.0f, 0.0f, 0.0f},  {20.0f, 0.0f, 0.0f},  {-20.0f, 0.0f, 20.0f},
-                            {20.0f, 0.0f, 20.0f},  {-20.0f, 0.0f, -20.0f}, {20.0f, 0.0f, -20.0f}};
+    const Vec3 offsets[] = {{-20.0f, 0.0f, 0.0f}, {20.0f, 0.0f, 0.0f},    {-20.0f, 0.0f, 20.0f},
+                            {20.0f, 0.0f, 20.0f}, {-20.0f, 0.0f, -20.0f}, {20.0f, 0.0f, -20.0f}};
     for (std::size_t i = 0; i < waterPoints.size(); ++i) {
         GameObject* point = waterPoints[i].get();
         const WaterEnemyData* data = GetRandomWaterEnemyData();
@@ -176,7 +177,8 @@ void BossAndClanController::PlaceWaterBosses() {
         const int count = std::min(data->maxCount, 6);
         for (int j = 0; j < count; ++j) {
             Enemy* e = PlaceEnemy(data->enemyPrefab, point->transform().position() + offsets[j]);
-            if (e) e->gameObject().SetName(e->gameObject().name() + std::to_string(i + 1) + "_" + std::to_string(j + 1));
+            if (e)
+                e->gameObject().SetName(e->gameObject().name() + std::to_string(i + 1) + "_" + std::to_string(j + 1));
         }
     }
 }

@@ -58,8 +58,8 @@ public:
     std::vector<BossEnemyData> superBossesData;
     std::vector<MyClanData> myClanData;
     std::vector<WaterEnemyData> waterEnemiesData;
-    std::string familyMemberPrefab;         // template path; optional (skipped while absent)
-    Ref<GameObject> spawnPointsParent;      // child i anchors entry i
+    std::string familyMemberPrefab;     // template path; optional (skipped while absent)
+    Ref<GameObject> spawnPointsParent;  // child i anchors entry i
     std::vector<Ref<GameObject>> waterPoints;
     Vec3 familyMemberPosOffset{0.0f, 0.0f, 8.0f};
     // The task markers each boss reveals when it falls; handed to the boss as it is placed.

@@ -7,15 +7,15 @@
 namespace wk {
 
 struct CreatureCensus {
-    int placed = 0;          // Init found ground
-    int placementFailed = 0; // Init found no ground that suits it
-    int provoked = 0;        // a chase or flight began
-    int killed = 0;          // real kills (the reward was paid)
-    int eaten = 0;           // bodies eaten
-    int drowned = 0;         // bodies sunk away
-    int removed = 0;         // removal reports to the population
-    int lost = 0;            // fell through the world or left it
-    int unstuck = 0;         // given up by the stuck rule and returned
+    int placed = 0;           // Init found ground
+    int placementFailed = 0;  // Init found no ground that suits it
+    int provoked = 0;         // a chase or flight began
+    int killed = 0;           // real kills (the reward was paid)
+    int eaten = 0;            // bodies eaten
+    int drowned = 0;          // bodies sunk away
+    int removed = 0;          // removal reports to the population
+    int lost = 0;             // fell through the world or left it
+    int unstuck = 0;          // given up by the stuck rule and returned
     float longestStuckSeconds = 0.0f;
 
     static CreatureCensus& S();

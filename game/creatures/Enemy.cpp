@@ -139,8 +139,8 @@ void Enemy::Reset() {
     // creatures (their rays clear the grass), below it for the rest.
     if (box && lineCastEnd) {
         const Bounds b = box->bounds();
-        const float yOff = isSmall ? b.extents.y * 0.5f * static_cast<float>(smallColliderMultiplier)
-                                   : -b.extents.y * 0.5f;
+        const float yOff =
+            isSmall ? b.extents.y * 0.5f * static_cast<float>(smallColliderMultiplier) : -b.extents.y * 0.5f;
         const Vec3 p = lineCastEnd->transform().position();
         lineCastEnd->transform().SetPosition({p.x, b.center.y + yOff, p.z});
     }

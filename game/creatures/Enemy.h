@@ -66,7 +66,7 @@ public:
     using ExtraType = Constants::ExtraType;
 
     // Animator parameter and state names the creature code uses.
-    static constexpr float kMarkerSize = 10.0f;      // map marker, canvas units
+    static constexpr float kMarkerSize = 10.0f;  // map marker, canvas units
     static constexpr float kBossMarkerSize = 16.0f;
     static constexpr const char* kIdle = "Idle";
     static constexpr const char* kRun = "Run";
@@ -103,8 +103,8 @@ public:
     bool isAmbushEnemy = false;
     std::string deadEnemyLayerName = "EnemyDead";
     std::string originalEnemyLayerName = "Enemy";
-    std::string graphicPrefab;          // mini-map marker graphic (a template path; empty: a dot)
-    Vec4 icon{0.9f, 0.2f, 0.2f, 1.0f};  // mini-map marker colour
+    std::string graphicPrefab;                 // mini-map marker graphic (a template path; empty: a dot)
+    Vec4 icon{0.9f, 0.2f, 0.2f, 1.0f};         // mini-map marker colour
     std::string miniMapIcon = "map_creature";  // marker sprite (bosses: "map_red", clan bosses: "map_black")
     std::shared_ptr<const AudioClip> attackClip;
     std::shared_ptr<const AudioClip> deathClip;
@@ -239,7 +239,7 @@ private:
     float stuckWindow_ = 0.0f;
     float stuckSeconds_ = 0.0f;
     float groundCheckIn_ = 0.0f;  // seconds to the next look for ground above it
-    float steerSide_ = 0.0f;  // +1 / -1 while steering round an obstacle
+    float steerSide_ = 0.0f;      // +1 / -1 while steering round an obstacle
     float detourSeconds_ = 0.0f;
     int templateDamage_ = 0;  // the bite before Init raised it
     ScopedConnection deathCompleteConnection_;

@@ -19,7 +19,9 @@ using EnemyType = Constants::EnemyType;
 
 }  // namespace
 
-int EnemyGenerator::Roll(int min, int max) const { return randomRange ? randomRange(min, max) : Random::Range(min, max); }
+int EnemyGenerator::Roll(int min, int max) const {
+    return randomRange ? randomRange(min, max) : Random::Range(min, max);
+}
 
 EnemyGenerator* EnemyGenerator::Current() {
     SessionPort* gc = SessionPort::Current();
@@ -185,7 +187,8 @@ EnemyType EnemyGenerator::GetEnemyTypeToAdd(EnemyType oldType) {
 void EnemyGenerator::ReduceEnemies(Enemy* enemy) {
     --totalEnemies;
     if (!enemy || enemy->extra == Constants::ExtraType::kExtraNone) return;
-    auto it = std::find_if(enemyList.begin(), enemyList.end(), [enemy](const Ref<Enemy>& r) { return r.get() == enemy; });
+    auto it =
+        std::find_if(enemyList.begin(), enemyList.end(), [enemy](const Ref<Enemy>& r) { return r.get() == enemy; });
     if (it == enemyList.end()) return;
     enemyList.erase(it);
     Object::Destroy(enemy);

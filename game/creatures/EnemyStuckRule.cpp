@@ -113,8 +113,10 @@ void EnemyStuckRule::GiveUp(Enemy& e) {
 bool EnemyStuckRule::UnderGround(const Enemy& e) {
     const Vec3 at = e.transform().position();
     constexpr float kProbeFrom = 500.0f;  // above any hill
-    for (const RaycastHit& h : Physics::RaycastAll(at + Vec3(0.0f, kProbeFrom, 0.0f), Vec3(0.0f, -1.0f, 0.0f), kProbeFrom))
-        if (h.collider && h.collider->gameObject().CompareTag("Terrain") && h.point.y > at.y + kUnderGroundBy) return true;
+    for (const RaycastHit& h :
+         Physics::RaycastAll(at + Vec3(0.0f, kProbeFrom, 0.0f), Vec3(0.0f, -1.0f, 0.0f), kProbeFrom))
+        if (h.collider && h.collider->gameObject().CompareTag("Terrain") && h.point.y > at.y + kUnderGroundBy)
+            return true;
     return false;
 }
 

@@ -48,7 +48,8 @@ bool IsGround(const GameObject* o) { return o && (o->CompareTag("Terrain") || o-
 void Enemy::OnTriggerStay(Collider& other) {
     GameObject& o = other.gameObject();
     // The player's attack volume touching a chasing predator: a bite.
-    if ((state == ES::kEnemyRunning || state == ES::kEnemyAttacking) && canAttack && o.CompareTag("AttackCheckCollider")) {
+    if ((state == ES::kEnemyRunning || state == ES::kEnemyAttacking) && canAttack &&
+        o.CompareTag("AttackCheckCollider")) {
         GameObject* p = playerTransform.get();
         Transform* parent = o.transform().parent();
         if (p && parent && parent->position() == p->transform().position()) onAttack.Raise();
@@ -239,8 +240,8 @@ void Enemy::Update() {
     Transform* modelTransform = model ? &model->transform() : nullptr;
     const bool moving = state == ES::kEnemyRunning || state == ES::kEnemyChangingDirection ||
                         state == ES::kEnemyAttacking || state == ES::kEnemyRunAway;
-    const bool easeModel = (moving && isControllable && canFly) ||
-                           (state == ES::kEnemyDead && (canFly || canChangeModelPosOnDeath));
+    const bool easeModel =
+        (moving && isControllable && canFly) || (state == ES::kEnemyDead && (canFly || canChangeModelPosOnDeath));
     if (easeModel && modelTransform && modelTransform != &transform()) {
         Vec3 p = modelTransform->localPosition();
         p.y = math::Lerp(p.y, targetModelYPos, dt * 2.0f);
@@ -303,7 +304,7 @@ void Enemy::OnCollisionEnter(const Collision& collision) {
     if (!o) return;
     if (o->CompareTag("BoundaryCollider")) {
         ++CreatureCensus::S().lost;
-            Die(false);
+        Die(false);
         Remove(false);
         return;
     }

@@ -36,8 +36,8 @@ void Cub::PlaceAtBack(float zPosDiff, float yPos) {
     if (!p) return;
     const Transform& t = p->transform();
     const Vec3 point = t.position() + t.forward() * zPosDiff + t.right() * -1.0f;
-    for (const RaycastHit& hit : Physics::RaycastAll(Vec3{point.x, yPos, point.z}, -math::kUp, Physics::kInfinity,
-                                                     Physics::kAllLayers)) {
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(Vec3{point.x, yPos, point.z}, -math::kUp, Physics::kInfinity, Physics::kAllLayers)) {
         const Transform& hitT = hit.collider->transform();
         if (&hitT == &transform() || hitT.IsChildOf(transform()) || &hitT == &t || hitT.IsChildOf(t)) continue;
         transform().SetPosition(hit.point);

@@ -26,8 +26,9 @@ std::shared_ptr<AnimatorController> BuildFamilyAnimatorController() {
     c->AddState("JumpAndPlay", 1.0f, true);
     c->SetDefaultState("Idle");
     const std::pair<const char*, const char*> moves[] = {
-        {"Idle", "Idle"}, {"Run", "Run"},   {"Walk", "Walk"},   {"Attack", "Bite"},           {"Howl", "Howl"},
-        {"Sit", "Sit"},   {"Tired", "Tired"}, {"Dead", "Death"}, {"JumpAndPlay", "JumpAndPlay"},
+        {"Idle", "Idle"},   {"Run", "Run"},    {"Walk", "Walk"},
+        {"Attack", "Bite"}, {"Howl", "Howl"},  {"Sit", "Sit"},
+        {"Tired", "Tired"}, {"Dead", "Death"}, {"JumpAndPlay", "JumpAndPlay"},
     };
     for (const auto& [trigger, state] : moves) c->AddAnyStateTransition(state).If(trigger).Duration(0.15f);
     shared = c;

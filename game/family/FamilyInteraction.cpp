@@ -24,7 +24,8 @@ void FamilyInteraction::Start() {
     FamilyMember* member = Member();
     if (!myAnimator && member) myAnimator = member->modelAnimator.get();
     if (!myAnimator)
-        if (GameObject* m = member ? member->model.get() : nullptr) myAnimator = m->GetComponentInChildren<Animator>(true);
+        if (GameObject* m = member ? member->model.get() : nullptr)
+            myAnimator = m->GetComponentInChildren<Animator>(true);
     if (!myAnimator) myAnimator = GetComponentInChildren<Animator>(true);
     myRigidBody = GetComponent<Rigidbody>();
     if (!noticeVolume) noticeVolume = GetComponentInChildren<SphereCollider>(true);

@@ -143,7 +143,8 @@ void FamilyMember::Unlock() {
     isStartingSpeedReduced = true;
     speed *= kJoinSpeedFactor;
     player->familyMembers.emplace_back(this);
-    if (SessionPort* gc = SessionPort::Current()) gc->ShowAchNotification(Strings::Get("session.FamilyMemberFound"), kFoundBlinks);
+    if (SessionPort* gc = SessionPort::Current())
+        gc->ShowAchNotification(Strings::Get("session.FamilyMemberFound"), kFoundBlinks);
     FollowPlayer();
     Controller::MakeFamilyFriend(familyNumber);
     Invoke("StopWhileFollowing", 0.2f, [this] { StopWhileFollowing(); });
@@ -183,8 +184,8 @@ void FamilyMember::StopWhileFollowing() {
         rb->SetConstraints(RigidbodyConstraints::FreezeAll);
     }
     if (ZrPlayer* p = ThePlayer()) {
-        for (const RaycastHit& hit :
-             Physics::RaycastAll(transform().position() + Vec3{0.0f, 2.0f, 0.0f}, -math::kUp, Physics::kInfinity, p->terrainLayer)) {
+        for (const RaycastHit& hit : Physics::RaycastAll(transform().position() + Vec3{0.0f, 2.0f, 0.0f}, -math::kUp,
+                                                         Physics::kInfinity, p->terrainLayer)) {
             if (IsOwn(hit.collider, transform())) continue;
             GameObject* g = hit.gameObject();
             if (g && (g->CompareTag("Terrain") || g->CompareTag("Water"))) transform().SetPosition(hit.point);
@@ -219,7 +220,8 @@ bool FamilyMember::FullyFrozen() const {
 bool FamilyMember::PutOnGroundBelow(const Vec3& point, float fromHeight, bool terrainOnly) {
     ZrPlayer* p = ThePlayer();
     const LayerMask mask = (terrainOnly && p) ? p->terrainLayer : Physics::kAllLayers;
-    for (const RaycastHit& hit : Physics::RaycastAll(Vec3{point.x, fromHeight, point.z}, -math::kUp, Physics::kInfinity, mask)) {
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(Vec3{point.x, fromHeight, point.z}, -math::kUp, Physics::kInfinity, mask)) {
         if (IsOwn(hit.collider, transform())) continue;
         if (p && IsOwn(hit.collider, p->transform())) continue;
         transform().SetPosition(hit.point);
@@ -232,7 +234,8 @@ void FamilyMember::PlaceAtBack(float yPos) {
     ZrPlayer* p = ThePlayer();
     if (!p) return;
     const Transform& t = p->transform();
-    const Vec3 point = t.position() + t.forward() * BackForwardOffset(familyNumber) + t.right() * BackRightOffset(familyNumber);
+    const Vec3 point =
+        t.position() + t.forward() * BackForwardOffset(familyNumber) + t.right() * BackRightOffset(familyNumber);
     PutOnGroundBelow(point, yPos, true);
 }
 
@@ -388,14 +391,9 @@ void FamilyMember::FixedUpdate() {
                 rb->SetVelocity(Vec3{f.x * speed * fdt, v.y, f.z * speed * fdt});
             }
             break;
-        case State::kFamilyMemberRunning:
-            StepRunningToHelp(fdt);
-            break;
-        case State::kFamilyMemberAttacking:
-            StepAttacking(fdt);
-            break;
-        default:
-            break;
+        case State::kFamilyMemberRunning: StepRunningToHelp(fdt); break;
+        case State::kFamilyMemberAttacking: StepAttacking(fdt); break;
+        default: break;
     }
 }
 

@@ -55,17 +55,17 @@ public:
     FamilyMember();
 
     // ---- Template values ----
-    Ref<GameObject> model;   // carries the animator
-    int familyNumber = 1;    // 1 the mate ... 4 the cub; index into the placement tables
-    float speed = 0.0f;      // velocity per physics step = forward x speed x step time; 0: the tuning's
+    Ref<GameObject> model;  // carries the animator
+    int familyNumber = 1;   // 1 the mate ... 4 the cub; index into the placement tables
+    float speed = 0.0f;     // velocity per physics step = forward x speed x step time; 0: the tuning's
     float normalModelYPos = 0.0f;
     float flyingModelYPos = 1.5f;
     float ignoreDirectionDelay = 0.0f;
     bool isHelpful = true;
-    bool canFly = true;      // the model's height follows targetModelYPos
-    int maxHealth = 0;       // 0: the tuning's
-    std::string miniMapGraphicPrefab;   // marker sprite; empty: a dot
-    Vec4 miniMapIcon{0.0f};             // marker colour; no marker while it is clear
+    bool canFly = true;                // the model's height follows targetModelYPos
+    int maxHealth = 0;                 // 0: the tuning's
+    std::string miniMapGraphicPrefab;  // marker sprite; empty: a dot
+    Vec4 miniMapIcon{0.0f};            // marker colour; no marker while it is clear
     Ref<AudioSource> speakSource;
 
     // ---- Run-time state ----

@@ -73,8 +73,8 @@ void FamilyMember::SetHelpingPosition() {
     const float placement = generator ? generator->placementDifference : FamilyTuning::Get().placementDifference;
     const Vec3 local = Vec3{HelpSidewaysFactor(familyNumber), 0.0f, -1.0f} * placement * 0.5f;
     const Vec3 at = p->transform().TransformPoint(local);
-    for (const RaycastHit& hit : Physics::RaycastAll(Vec3{at.x, 200.0f, at.z}, -math::kUp, Physics::kInfinity,
-                                                     Physics::kAllLayers)) {
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(Vec3{at.x, 200.0f, at.z}, -math::kUp, Physics::kInfinity, Physics::kAllLayers)) {
         if (&hit.collider->transform() == &transform() || hit.collider->transform().IsChildOf(transform())) continue;
         transform().SetPosition(hit.point);
         break;
@@ -118,7 +118,8 @@ void FamilyMember::StepRunningToHelp(float fdt) {
         return;
     }
     const Transform& t = target->transform();
-    const Vec3 aim = t.position() + t.TransformDirection(Vec3{targetDirection.x, targetDirection.y, 1.0f}) * posChangeVal;
+    const Vec3 aim =
+        t.position() + t.TransformDirection(Vec3{targetDirection.x, targetDirection.y, 1.0f}) * posChangeVal;
     const float d = math::Distance(transform().position(), aim);
     if (d < kAttackReach) {
         StartAttacking();
@@ -126,7 +127,8 @@ void FamilyMember::StepRunningToHelp(float fdt) {
     }
     const Vec3 to = math::Flat(aim - transform().position());
     if (math::SqrMagnitude(to) > 1e-6f)
-        transform().SetRotation(math::Slerp(transform().rotation(), math::LookRotation(math::Normalized(to)), fdt * 5.0f));
+        transform().SetRotation(
+            math::Slerp(transform().rotation(), math::LookRotation(math::Normalized(to)), fdt * 5.0f));
     const Vec3 f = transform().forward();
     const float s = speed * fdt * (d < 10.0f ? 0.75f : 1.0f);
     const Vec3 v = rb->velocity();

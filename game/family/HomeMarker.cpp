@@ -17,8 +17,8 @@ bool HomeMarker::WouldBringHome() {
     if (!p || p->state == Constants::PlayerState::kPlayerDead) return false;
     if (Controller::IsFamilyFriend(Cub::familyNumber)) return false;  // the cub is born already
     for (const Ref<FamilyMember>& m : p->familyMembers)
-        if (FamilyMember* member = m.get(); member && member->familyNumber == kMateNumber && !member->isDead &&
-                                            !member->isGivingBirth)
+        if (FamilyMember* member = m.get();
+            member && member->familyNumber == kMateNumber && !member->isDead && !member->isGivingBirth)
             return true;
     return false;
 }

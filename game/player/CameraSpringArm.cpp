@@ -54,7 +54,8 @@ void CameraSpringArm::TurnFrame(float degrees) {
 
 void CameraSpringArm::Update() {
     // Hand the rules back their own pose unless something else moved the camera since.
-    if (applied_ && transform().localPosition() == appliedLocalPos_ && transform().localRotation() == appliedLocalRot_) {
+    if (applied_ && transform().localPosition() == appliedLocalPos_ &&
+        transform().localRotation() == appliedLocalRot_) {
         transform().SetLocalPosition(ruleLocalPos_);
         transform().SetLocalRotation(ruleLocalRot_);
     }
@@ -77,8 +78,8 @@ void CameraSpringArm::LateUpdate() {
 
     // A level frame that follows the animal's heading, never its tilt.
     Vec3 heading = math::Flat(root.forward());
-    const Quat levelRot = math::SqrMagnitude(heading) > 1e-6f ? math::LookRotation(glm::normalize(heading), math::kUp)
-                                                               : frameRot_;
+    const Quat levelRot =
+        math::SqrMagnitude(heading) > 1e-6f ? math::LookRotation(glm::normalize(heading), math::kUp) : frameRot_;
     // Eased, so a nudge of the heading nudges the view and a held turn sweeps it with a
     // little lag; capped, so a sudden snap never whips it round.
     frameRot_ = hasFrame_ ? math::RotateTowards(frameRot_, math::Slerp(frameRot_, levelRot, Ease(followRate, dt)),

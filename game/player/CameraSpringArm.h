@@ -27,13 +27,13 @@ class CameraSpringArm : public Behaviour {
 public:
     LayerMask blockingLayers = Layers::kAll;  // what the arm pulls in for (never the animal's own layer)
     LayerMask groundLayers = Layers::kAll;    // the terrain the camera stays above
-    float probeRadius = 0.3f;      // thickness of the arm's sweep
-    float groundClearance = 0.6f;  // metres the camera keeps above the terrain
-    float minArm = 1.2f;           // the arm never gets shorter than this
-    float easeOutRate = 2.5f;      // 1/s: how fast a freed arm grows back
-    float maxTurnRate = 180.0f;    // degrees per second the presented view turns at most
-    float followRate = 4.0f;       // 1/s: how fast the view swings in behind a turning animal
-    float highFlightPullBack = 0.7f;  // extra share of the arm while flying high
+    float probeRadius = 0.3f;                 // thickness of the arm's sweep
+    float groundClearance = 0.6f;             // metres the camera keeps above the terrain
+    float minArm = 1.2f;                      // the arm never gets shorter than this
+    float easeOutRate = 2.5f;                 // 1/s: how fast a freed arm grows back
+    float maxTurnRate = 180.0f;               // degrees per second the presented view turns at most
+    float followRate = 4.0f;                  // 1/s: how fast the view swings in behind a turning animal
+    float highFlightPullBack = 0.7f;          // extra share of the arm while flying high
 
     struct Counters {
         long long frames = 0;        // frames with the camera following the animal

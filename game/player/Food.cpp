@@ -32,7 +32,8 @@ void Food::Drop() {
     // Straight down onto whatever is below; the food's own colliders (just back in the
     // world) are passed through, or it would settle on its own top.
     const Vec3 from = transform().position() + Vec3(0.0f, 10.0f, 0.0f);
-    for (const RaycastHit& hit : Physics::RaycastAll(from, Vec3(0.0f, -1.0f, 0.0f), Physics::kInfinity, Physics::kAllLayers)) {
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(from, Vec3(0.0f, -1.0f, 0.0f), Physics::kInfinity, Physics::kAllLayers)) {
         const Transform& t = hit.collider->transform();
         if (&t == &transform() || t.IsChildOf(transform())) continue;
         transform().SetPosition(hit.point);

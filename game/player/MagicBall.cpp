@@ -26,8 +26,8 @@ void MagicBall::Throw(Transform* playerTransform, int damage, float force) {
     if (Collider* c = myCollider.get()) c->SetEnabled(true);
     if (Rigidbody* rb = myRigidbody.get()) {
         rb->SetIsKinematic(false);
-        const Vec3 dir = playerTransform ? playerTransform->TransformDirection(Vec3{0.0f, 0.8f, 1.0f})
-                                         : Vec3{0.0f, 0.8f, 1.0f};
+        const Vec3 dir =
+            playerTransform ? playerTransform->TransformDirection(Vec3{0.0f, 0.8f, 1.0f}) : Vec3{0.0f, 0.8f, 1.0f};
         rb->AddForce(dir * force * Time::fixedDeltaTime(), ForceMode::Impulse);
     }
     damageValue = 2 * damage;

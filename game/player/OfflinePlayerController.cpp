@@ -22,8 +22,9 @@ void OfflinePlayerController::Start() {
     if (!player) player = GetComponent<ZrPlayer>();
     ZrPlayer* p = player.get();
     if (!p || !playerActions) {
-        Log::Warning("OfflinePlayerController: needs a ZrPlayer and PlayerActions on the same object; the player "
-                     "will not act");
+        Log::Warning(
+            "OfflinePlayerController: needs a ZrPlayer and PlayerActions on the same object; the player "
+            "will not act");
         return;
     }
     deathConnection_ = p->onDeath.Subscribe([this](int killingId) { OnDeath(killingId); });
@@ -109,7 +110,8 @@ void OfflinePlayerController::OnEndFeetBurn() {
 }
 
 void OfflinePlayerController::ApplyDamageToSelf() {
-    if (ZrPlayer* p = player.get()) p->ApplyDamage(static_cast<int>(static_cast<float>(p->damageValue) * 0.25f), false, false);
+    if (ZrPlayer* p = player.get())
+        p->ApplyDamage(static_cast<int>(static_cast<float>(p->damageValue) * 0.25f), false, false);
 }
 
 }  // namespace wk

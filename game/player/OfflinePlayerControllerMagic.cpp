@@ -42,7 +42,8 @@ void OfflinePlayerController::ListenToSpells(ZrPlayer& p, PlayerActions& a) {
         if (PlayerActions* x = actions()) x->MagicFrostBall(bite());
     });
     Listen(p.onMagicLightening, [=] {
-        if (PlayerActions* x = actions()) x->MagicLightening(LighteningCastDamage(bite(), Controller::GetStaminaPoints()));
+        if (PlayerActions* x = actions())
+            x->MagicLightening(LighteningCastDamage(bite(), Controller::GetStaminaPoints()));
     });
     Listen(p.onMagicInvincible, [=] {
         if (PlayerActions* x = actions()) x->MagicInvincible(InvincibleSeconds(Controller::GetStaminaPoints()));

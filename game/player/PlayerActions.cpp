@@ -115,12 +115,14 @@ void PlayerActions::EndDrink() {
 // bring along; without one the burn is felt but not seen.
 void PlayerActions::StartFeetSmoke() {
     if (ZrPlayer* p = Player())
-        if (auto* fx = p->gameObject().GetComponentInChildren<EffectsHandler>(true)) FeetSmoke::Start(fx->smokeEffect.get());
+        if (auto* fx = p->gameObject().GetComponentInChildren<EffectsHandler>(true))
+            FeetSmoke::Start(fx->smokeEffect.get());
 }
 
 void PlayerActions::EndFeetSmoke() {
     if (ZrPlayer* p = Player())
-        if (auto* fx = p->gameObject().GetComponentInChildren<EffectsHandler>(true)) FeetSmoke::Stop(fx->smokeEffect.get());
+        if (auto* fx = p->gameObject().GetComponentInChildren<EffectsHandler>(true))
+            FeetSmoke::Stop(fx->smokeEffect.get());
 }
 
 void PlayerActions::BreathFire(GameObject* particle, int damage) {

@@ -88,7 +88,8 @@ void PlayerActions::ThrowBall(const std::string& templatePath, Event<std::vector
         ball->transform().SetParent(hand ? &hand->transform() : &p->transform(), false);
         ball->transform().SetLocalPosition(Vec3{0.0f});
         if (auto* magic = ball->GetComponent<MagicBall>()) {
-            magic->onApplyDamage.Subscribe([&hitEvent](std::vector<Collider*> hit, int value) { hitEvent.Raise(hit, value); });
+            magic->onApplyDamage.Subscribe(
+                [&hitEvent](std::vector<Collider*> hit, int value) { hitEvent.Raise(hit, value); });
             magic->Throw(&p->transform(), damage, kBallForce);
         } else {
             Log::Warning(Str() << "PlayerActions: the ball template '" << templatePath << "' has no MagicBall");
@@ -97,7 +98,9 @@ void PlayerActions::ThrowBall(const std::string& templatePath, Event<std::vector
     p->GoToIdle(0.001f, true);
 }
 
-void PlayerActions::ReleaseBall() { ThrowBall(Player() ? Player()->fireballPrefab : "", onApplyFireBallEffect, fireBallDamageValue); }
+void PlayerActions::ReleaseBall() {
+    ThrowBall(Player() ? Player()->fireballPrefab : "", onApplyFireBallEffect, fireBallDamageValue);
+}
 
 void PlayerActions::ReleaseIceBall() {
     ThrowBall(Player() ? Player()->iceballPrefab : "", onApplyFrostBallEffect, frostBallDamageValue);
@@ -168,7 +171,8 @@ void PlayerActions::LaunchProjectile(GameObject* launchEffect, const std::string
     if (!p) return;
     if (launchEffect) {
         launchEffect->SetActive(false);
-        if (GameObject* hand = p->throwHandTransform.get()) launchEffect->transform().SetParent(&hand->transform(), false);
+        if (GameObject* hand = p->throwHandTransform.get())
+            launchEffect->transform().SetParent(&hand->transform(), false);
         launchEffect->transform().SetLocalPosition(Vec3{0.0f});
         launchEffect->transform().SetLocalEulerAngles(Vec3{0.0f, 180.0f, 0.0f});
         launchEffect->SetActive(true);
@@ -179,10 +183,12 @@ void PlayerActions::LaunchProjectile(GameObject* launchEffect, const std::string
     if (!shot) return;
     auto* effect = shot->GetComponent<ShootParticleEffect>();
     if (!effect) {
-        Log::Warning(Str() << "PlayerActions: the projectile template '" << templatePath << "' has no ShootParticleEffect");
+        Log::Warning(Str() << "PlayerActions: the projectile template '" << templatePath
+                           << "' has no ShootParticleEffect");
         return;
     }
-    if (GameObject* child = effect->effectChildTransform.get()) child->transform().SetRotation(p->transform().rotation());
+    if (GameObject* child = effect->effectChildTransform.get())
+        child->transform().SetRotation(p->transform().rotation());
     if (yaw != 0.0f || &hitEvent == &onApplySuperMagicEffect) shot->transform().SetEulerAngles(Vec3{0.0f, yaw, 0.0f});
     effect->Init(&p->transform(), [self = Ref<PlayerActions>(this), &hitEvent](Collider* c) {
         // The damage is read at the moment of the hit: a later cast may have changed it.
@@ -194,7 +200,8 @@ void PlayerActions::ReleasePlasma() {
     ZrPlayer* p = Player();
     if (!p) return;
     EffectsHandler* fx = PlayerEffects(*p);
-    LaunchProjectile(fx ? fx->plasmaLaunchEffect.get() : nullptr, p->plasmaEffectPrefab, 0.0f, onApplyPlasmaMagicEffect);
+    LaunchProjectile(fx ? fx->plasmaLaunchEffect.get() : nullptr, p->plasmaEffectPrefab, 0.0f,
+                     onApplyPlasmaMagicEffect);
     p->GoToIdle(0.001f, true);
 }
 
@@ -202,7 +209,8 @@ void PlayerActions::ReleasePoison() {
     ZrPlayer* p = Player();
     if (!p) return;
     EffectsHandler* fx = PlayerEffects(*p);
-    LaunchProjectile(fx ? fx->poisonLaunchEffect.get() : nullptr, p->poisonEffectPrefab, 0.0f, onApplyPoisonMagicEffect);
+    LaunchProjectile(fx ? fx->poisonLaunchEffect.get() : nullptr, p->poisonEffectPrefab, 0.0f,
+                     onApplyPoisonMagicEffect);
     p->GoToIdle(0.001f, true);
 }
 
@@ -211,7 +219,8 @@ void PlayerActions::ReleaseSuper() {
     if (!p) return;
     EffectsHandler* fx = PlayerEffects(*p);
     for (float yaw : kSuperSpread)
-        LaunchProjectile(fx ? fx->superLaunchEffect.get() : nullptr, p->superEffectPrefab, yaw, onApplySuperMagicEffect);
+        LaunchProjectile(fx ? fx->superLaunchEffect.get() : nullptr, p->superEffectPrefab, yaw,
+                         onApplySuperMagicEffect);
     p->GoToIdle(0.001f, true);
 }
 

@@ -44,9 +44,7 @@ std::shared_ptr<AnimatorController> BuildPlayerAnimatorController() {
     // Actions, with their events where the motion ends.
     c->AddState(N::kStateJump, 0.8f, false).AddEvent(0.75f, N::kEventJumpComplete);
     c->AddState(N::kStateBite, 0.6f, false).AddEvent(0.3f, N::kEventThrow).AddEvent(0.55f, N::kEventAttackComplete);
-    c->AddState(N::kStateBiteSide, 0.6f, false)
-        .AddEvent(0.3f, N::kEventThrow)
-        .AddEvent(0.55f, N::kEventAttackComplete);
+    c->AddState(N::kStateBiteSide, 0.6f, false).AddEvent(0.3f, N::kEventThrow).AddEvent(0.55f, N::kEventAttackComplete);
     c->AddState(N::kStateHit, 0.5f, false);
     c->AddState(N::kStateEat, 1.5f, true).AddEvent(1.4f, N::kEventEatComplete);
     c->AddState(N::kStateHowl, 2.0f, false).AddEvent(1.9f, N::kEventHowlComplete);
@@ -58,9 +56,15 @@ std::shared_ptr<AnimatorController> BuildPlayerAnimatorController() {
     // Triggered actions from anywhere while alive; bites may restart themselves.
     c->AddAnyStateTransition(N::kStateDeath).If(N::kDead).Duration(0.1f);
     const std::pair<const char*, const char*> actions[] = {
-        {N::kAttack, N::kStateBite},       {N::kAttack2, N::kStateBiteSide}, {N::kJump, N::kStateJump},
-        {N::kGotHit, N::kStateHit},        {N::kEat, N::kStateEat},          {N::kHowl, N::kStateHowl},
-        {N::kBreathFire, N::kStateFireBreath}, {N::kJumpAndPlay, N::kStateJumpAndPlay}, {N::kInAir, N::kStateFly},
+        {N::kAttack, N::kStateBite},
+        {N::kAttack2, N::kStateBiteSide},
+        {N::kJump, N::kStateJump},
+        {N::kGotHit, N::kStateHit},
+        {N::kEat, N::kStateEat},
+        {N::kHowl, N::kStateHowl},
+        {N::kBreathFire, N::kStateFireBreath},
+        {N::kJumpAndPlay, N::kStateJumpAndPlay},
+        {N::kInAir, N::kStateFly},
         {N::kIdle, N::kStateIdle},
     };
     for (const auto& [trigger, stateName] : actions) {
@@ -68,8 +72,8 @@ std::shared_ptr<AnimatorController> BuildPlayerAnimatorController() {
         if (std::string_view(trigger) == N::kAttack || std::string_view(trigger) == N::kAttack2) t.ToSelf();
     }
     // Actions that play once fall back to idle; locomotion takes over from there.
-    for (const char* s : {N::kStateJump, N::kStateBite, N::kStateBiteSide, N::kStateHit, N::kStateHowl,
-                          N::kStateFireBreath})
+    for (const char* s :
+         {N::kStateJump, N::kStateBite, N::kStateBiteSide, N::kStateHit, N::kStateHowl, N::kStateFireBreath})
         c->AddTransition(s, N::kStateIdle).ExitTime(1.0f).Duration(0.15f);
 
     // Gait from the forward speed (walking below 4, running from 4), swimming on water,
@@ -82,7 +86,10 @@ std::shared_ptr<AnimatorController> BuildPlayerAnimatorController() {
     c->AddTransition(N::kStateSwim, N::kStateIdle).Less(N::kSpeedY, 0.5f).Duration(0.2f);
     c->AddTransition(N::kStateSwim, N::kStateIdle).IfNot(N::kIsInWater).Duration(0.2f);
     c->AddTransition(N::kStateIdle, N::kStateWalk)
-        .IfNot(N::kIsInWater).Greater(N::kSpeedY, 0.5f).Less(N::kSpeedY, 4.0f).Duration(0.2f);
+        .IfNot(N::kIsInWater)
+        .Greater(N::kSpeedY, 0.5f)
+        .Less(N::kSpeedY, 4.0f)
+        .Duration(0.2f);
     c->AddTransition(N::kStateIdle, N::kStateRun).IfNot(N::kIsInWater).Greater(N::kSpeedY, 3.99f).Duration(0.2f);
     c->AddTransition(N::kStateWalk, N::kStateRun).Greater(N::kSpeedY, 3.99f).Duration(0.2f);
     c->AddTransition(N::kStateRun, N::kStateWalk).Greater(N::kSpeedY, 0.5f).Less(N::kSpeedY, 4.0f).Duration(0.2f);

@@ -14,8 +14,8 @@ namespace wk::posemath {
 inline Quat Nlerp(const Quat& a, const Quat& b, float t) {
     t = math::Clamp01(t);
     const Quat to = glm::dot(a, b) < 0.0f ? -b : b;
-    return glm::normalize(Quat(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t,
-                               a.z + (to.z - a.z) * t));
+    return glm::normalize(
+        Quat(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t, a.z + (to.z - a.z) * t));
 }
 
 // Spherical interpolation of two vectors: the direction turns, the length blends.

@@ -24,12 +24,12 @@ public:
     static constexpr float kSpeed = 25.0f;
     static constexpr float kLifetime = 2.0f;
 
-    std::string explosionEffect;         // template of the hit effect
+    std::string explosionEffect;           // template of the hit effect
     Ref<GameObject> effectChildTransform;  // the visible part, turned to the caster's rotation
     Ref<GameObject> playerTransform;
     Vec3 moveDir{0.0f};
-    float hitRadius = 1.2f;              // how close a creature's collider must come
-    LayerMask targetLayers = 0;          // the caster's creature layers
+    float hitRadius = 1.2f;      // how close a creature's collider must come
+    LayerMask targetLayers = 0;  // the caster's creature layers
     Event<Collider*> OnApplyDamageEffect;
 
     void Init(Transform* player, std::function<void(Collider*)> handler);

@@ -69,19 +69,35 @@ SynthPatch Patch(const char* name, std::initializer_list<SynthLayer> layers, flo
 // One distinct voice per spell, launch and burst.
 void RegisterSounds() {
     const std::pair<const char*, SynthPatch> sounds[] = {
-        {"Sounds/Magic-Fireball", Patch("fireball", {Noise(0.35f, 0.7f, 1800.0f, 11), Tone(Waveform::Saw, 180.0f, 90.0f, 0.3f, 0.4f)})},
-        {"Sounds/Magic-Fireball-Burst", Patch("fireball burst", {Noise(0.5f, 1.0f, 900.0f, 12), Tone(Waveform::Sine, 90.0f, 40.0f, 0.45f, 0.8f)})},
-        {"Sounds/Magic-IceBall", Patch("ice ball", {Tone(Waveform::Triangle, 1400.0f, 2200.0f, 0.25f, 0.5f), Tone(Waveform::Sine, 2100.0f, 2800.0f, 0.2f, 0.3f, 0.05f)})},
-        {"Sounds/Magic-IceBall-Burst", Patch("ice burst", {Noise(0.15f, 0.8f, 6000.0f, 13), Tone(Waveform::Triangle, 2600.0f, 900.0f, 0.3f, 0.5f)})},
-        {"Sounds/Magic-Lightning", Patch("lightning", {Noise(0.6f, 1.0f, 5000.0f, 14), Tone(Waveform::Square, 60.0f, 45.0f, 0.5f, 0.5f), Tone(Waveform::Saw, 3000.0f, 400.0f, 0.15f, 0.4f)})},
-        {"Sounds/Magic-Poison", Patch("poison", {Tone(Waveform::Sine, 120.0f, 160.0f, 0.6f, 0.6f), Noise(0.6f, 0.3f, 500.0f, 15)})},
-        {"Sounds/Magic-Poison-Hit", Patch("poison hit", {Noise(0.3f, 0.6f, 700.0f, 16), Tone(Waveform::Sine, 200.0f, 90.0f, 0.25f, 0.5f)})},
-        {"Sounds/Magic-Plasma", Patch("plasma", {Tone(Waveform::Saw, 300.0f, 1200.0f, 0.3f, 0.5f), Tone(Waveform::Square, 600.0f, 2400.0f, 0.25f, 0.25f)})},
-        {"Sounds/Magic-Plasma-Hit", Patch("plasma hit", {Tone(Waveform::Saw, 1500.0f, 200.0f, 0.2f, 0.6f), Noise(0.1f, 0.4f, 3000.0f, 17)})},
-        {"Sounds/Magic-Super", Patch("super strike", {Tone(Waveform::Saw, 80.0f, 240.0f, 0.5f, 0.6f), Tone(Waveform::Square, 160.0f, 480.0f, 0.45f, 0.3f), Noise(0.5f, 0.4f, 2500.0f, 18)})},
-        {"Sounds/Magic-Super-Hit", Patch("super hit", {Tone(Waveform::Sine, 70.0f, 35.0f, 0.6f, 0.9f), Noise(0.4f, 0.7f, 1500.0f, 19)})},
-        {"Sounds/Magic-Heal", Patch("heal", {Tone(Waveform::Sine, 523.0f, 0.0f, 0.15f, 0.5f), Tone(Waveform::Sine, 659.0f, 0.0f, 0.15f, 0.5f, 0.12f), Tone(Waveform::Sine, 784.0f, 0.0f, 0.3f, 0.5f, 0.24f)})},
-        {"Sounds/Magic-Invincible", Patch("invincible", {Tone(Waveform::Triangle, 880.0f, 1320.0f, 0.8f, 0.4f), Tone(Waveform::Sine, 1760.0f, 1320.0f, 0.8f, 0.25f)})},
+        {"Sounds/Magic-Fireball",
+         Patch("fireball", {Noise(0.35f, 0.7f, 1800.0f, 11), Tone(Waveform::Saw, 180.0f, 90.0f, 0.3f, 0.4f)})},
+        {"Sounds/Magic-Fireball-Burst",
+         Patch("fireball burst", {Noise(0.5f, 1.0f, 900.0f, 12), Tone(Waveform::Sine, 90.0f, 40.0f, 0.45f, 0.8f)})},
+        {"Sounds/Magic-IceBall", Patch("ice ball", {Tone(Waveform::Triangle, 1400.0f, 2200.0f, 0.25f, 0.5f),
+                                                    Tone(Waveform::Sine, 2100.0f, 2800.0f, 0.2f, 0.3f, 0.05f)})},
+        {"Sounds/Magic-IceBall-Burst",
+         Patch("ice burst", {Noise(0.15f, 0.8f, 6000.0f, 13), Tone(Waveform::Triangle, 2600.0f, 900.0f, 0.3f, 0.5f)})},
+        {"Sounds/Magic-Lightning",
+         Patch("lightning", {Noise(0.6f, 1.0f, 5000.0f, 14), Tone(Waveform::Square, 60.0f, 45.0f, 0.5f, 0.5f),
+                             Tone(Waveform::Saw, 3000.0f, 400.0f, 0.15f, 0.4f)})},
+        {"Sounds/Magic-Poison",
+         Patch("poison", {Tone(Waveform::Sine, 120.0f, 160.0f, 0.6f, 0.6f), Noise(0.6f, 0.3f, 500.0f, 15)})},
+        {"Sounds/Magic-Poison-Hit",
+         Patch("poison hit", {Noise(0.3f, 0.6f, 700.0f, 16), Tone(Waveform::Sine, 200.0f, 90.0f, 0.25f, 0.5f)})},
+        {"Sounds/Magic-Plasma", Patch("plasma", {Tone(Waveform::Saw, 300.0f, 1200.0f, 0.3f, 0.5f),
+                                                 Tone(Waveform::Square, 600.0f, 2400.0f, 0.25f, 0.25f)})},
+        {"Sounds/Magic-Plasma-Hit",
+         Patch("plasma hit", {Tone(Waveform::Saw, 1500.0f, 200.0f, 0.2f, 0.6f), Noise(0.1f, 0.4f, 3000.0f, 17)})},
+        {"Sounds/Magic-Super",
+         Patch("super strike", {Tone(Waveform::Saw, 80.0f, 240.0f, 0.5f, 0.6f),
+                                Tone(Waveform::Square, 160.0f, 480.0f, 0.45f, 0.3f), Noise(0.5f, 0.4f, 2500.0f, 18)})},
+        {"Sounds/Magic-Super-Hit",
+         Patch("super hit", {Tone(Waveform::Sine, 70.0f, 35.0f, 0.6f, 0.9f), Noise(0.4f, 0.7f, 1500.0f, 19)})},
+        {"Sounds/Magic-Heal", Patch("heal", {Tone(Waveform::Sine, 523.0f, 0.0f, 0.15f, 0.5f),
+                                             Tone(Waveform::Sine, 659.0f, 0.0f, 0.15f, 0.5f, 0.12f),
+                                             Tone(Waveform::Sine, 784.0f, 0.0f, 0.3f, 0.5f, 0.24f)})},
+        {"Sounds/Magic-Invincible", Patch("invincible", {Tone(Waveform::Triangle, 880.0f, 1320.0f, 0.8f, 0.4f),
+                                                         Tone(Waveform::Sine, 1760.0f, 1320.0f, 0.8f, 0.25f)})},
     };
     for (const auto& [path, patch] : sounds) {
         SynthPatch p = patch;
@@ -179,7 +195,9 @@ GameObject* Child(Engine& e, const char* name, GameObject* parent, int layer) {
     return o;
 }
 
-void AddMesh(GameObject* o, MeshPtr mesh, MaterialPtr mat) { o->AddComponent<MeshRenderer>(std::move(mesh), std::move(mat)); }
+void AddMesh(GameObject* o, MeshPtr mesh, MaterialPtr mat) {
+    o->AddComponent<MeshRenderer>(std::move(mesh), std::move(mat));
+}
 
 // ---- Balls ----
 
@@ -244,8 +262,14 @@ GameObject* BuildFireball(Engine& e) {
     trail.size = FloatRange{0.35f, 0.6f};
     trail.endSize = 0.1f;
     Sparks burst = Burst({1.0f, 0.8f, 0.3f, 1.0f}, {0.6f, 0.1f, 0.02f, 0.0f}, 90, 11.0f, 1.4f, 0.9f);
-    return BuildBall(e, BallLook{"Fireball", {1.0f, 0.55f, 0.12f, 1.0f}, {1.6f, 0.7f, 0.15f}, trail, burst,
-                                  "Sounds/Magic-Fireball", "Sounds/Magic-Fireball-Burst", false});
+    return BuildBall(e, BallLook{"Fireball",
+                                 {1.0f, 0.55f, 0.12f, 1.0f},
+                                 {1.6f, 0.7f, 0.15f},
+                                 trail,
+                                 burst,
+                                 "Sounds/Magic-Fireball",
+                                 "Sounds/Magic-Fireball-Burst",
+                                 false});
 }
 
 GameObject* BuildIceBall(Engine& e) {
@@ -260,8 +284,14 @@ GameObject* BuildIceBall(Engine& e) {
     trail.gravity = 0.15f;
     Sparks burst = Burst({0.85f, 0.95f, 1.0f, 1.0f}, {0.3f, 0.6f, 1.0f, 0.0f}, 70, 8.0f, 0.6f, 1.1f);
     burst.gravity = 0.4f;
-    return BuildBall(e, BallLook{"IceBall", {0.6f, 0.85f, 1.0f, 1.0f}, {0.35f, 0.7f, 1.1f}, trail, burst,
-                                  "Sounds/Magic-IceBall", "Sounds/Magic-IceBall-Burst", true});
+    return BuildBall(e, BallLook{"IceBall",
+                                 {0.6f, 0.85f, 1.0f, 1.0f},
+                                 {0.35f, 0.7f, 1.1f},
+                                 trail,
+                                 burst,
+                                 "Sounds/Magic-IceBall",
+                                 "Sounds/Magic-IceBall-Burst",
+                                 true});
 }
 
 // ---- Projectiles ----
@@ -373,19 +403,31 @@ void RegisterTemplates() {
     reg(SpellVisuals::kIceBall, &BuildIceBall);
     reg(SpellVisuals::kElectricPropeller, &BuildPropeller);
     reg(SpellVisuals::kPlasma, [](Engine& e) {
-        return BuildShot(e, ShotLook{"PlasmaShot", SpellVisuals::kPlasmaHit, "Sounds/Magic-Plasma",
-                                     {0.75f, 0.35f, 1.0f, 1.0f}, {1.1f, 0.4f, 1.6f},
-                                     Cloud({0.9f, 0.6f, 1.0f, 1.0f}, {0.5f, 0.1f, 0.9f, 0.0f}, 60.0f, 0.3f, 0.35f), 0});
+        return BuildShot(e, ShotLook{"PlasmaShot",
+                                     SpellVisuals::kPlasmaHit,
+                                     "Sounds/Magic-Plasma",
+                                     {0.75f, 0.35f, 1.0f, 1.0f},
+                                     {1.1f, 0.4f, 1.6f},
+                                     Cloud({0.9f, 0.6f, 1.0f, 1.0f}, {0.5f, 0.1f, 0.9f, 0.0f}, 60.0f, 0.3f, 0.35f),
+                                     0});
     });
     reg(SpellVisuals::kPoison, [](Engine& e) {
-        return BuildShot(e, ShotLook{"PoisonCloud", SpellVisuals::kPoisonHit, "Sounds/Magic-Poison",
-                                     {0.35f, 0.85f, 0.25f, 0.75f}, {0.25f, 0.7f, 0.1f},
-                                     Cloud({0.5f, 0.95f, 0.3f, 0.8f}, {0.2f, 0.45f, 0.1f, 0.0f}, 50.0f, 0.9f, 0.9f), 1});
+        return BuildShot(e, ShotLook{"PoisonCloud",
+                                     SpellVisuals::kPoisonHit,
+                                     "Sounds/Magic-Poison",
+                                     {0.35f, 0.85f, 0.25f, 0.75f},
+                                     {0.25f, 0.7f, 0.1f},
+                                     Cloud({0.5f, 0.95f, 0.3f, 0.8f}, {0.2f, 0.45f, 0.1f, 0.0f}, 50.0f, 0.9f, 0.9f),
+                                     1});
     });
     reg(SpellVisuals::kSuper, [](Engine& e) {
-        return BuildShot(e, ShotLook{"SuperStrike", SpellVisuals::kSuperHit, "Sounds/Magic-Super",
-                                     {1.0f, 0.8f, 0.25f, 1.0f}, {1.6f, 1.0f, 0.2f},
-                                     Cloud({1.0f, 0.9f, 0.4f, 1.0f}, {1.0f, 0.25f, 0.1f, 0.0f}, 80.0f, 0.35f, 0.4f), 2});
+        return BuildShot(e, ShotLook{"SuperStrike",
+                                     SpellVisuals::kSuperHit,
+                                     "Sounds/Magic-Super",
+                                     {1.0f, 0.8f, 0.25f, 1.0f},
+                                     {1.6f, 1.0f, 0.2f},
+                                     Cloud({1.0f, 0.9f, 0.4f, 1.0f}, {1.0f, 0.25f, 0.1f, 0.0f}, 80.0f, 0.35f, 0.4f),
+                                     2});
     });
     reg(SpellVisuals::kPlasmaHit, [](Engine& e) {
         return BuildHit(e, "PlasmaHit", Burst({1.0f, 0.7f, 1.0f, 1.0f}, {0.5f, 0.1f, 1.0f, 0.0f}, 50, 7.0f, 0.5f, 0.6f),
@@ -397,7 +439,8 @@ void RegisterTemplates() {
         return BuildHit(e, "PoisonHit", s, "Sounds/Magic-Poison-Hit");
     });
     reg(SpellVisuals::kSuperHit, [](Engine& e) {
-        return BuildHit(e, "SuperHit", Burst({1.0f, 0.95f, 0.5f, 1.0f}, {1.0f, 0.3f, 0.05f, 0.0f}, 80, 12.0f, 0.9f, 0.8f),
+        return BuildHit(e, "SuperHit",
+                        Burst({1.0f, 0.95f, 0.5f, 1.0f}, {1.0f, 0.3f, 0.05f, 0.0f}, 80, 12.0f, 0.9f, 0.8f),
                         "Sounds/Magic-Super-Hit");
     });
 }
@@ -436,9 +479,12 @@ void SpellVisuals::AttachToPlayer(Engine& engine, GameObject& root, float headHe
         o->SetActive(false);
         return o;
     };
-    fx->plasmaLaunchEffect = flash("PlasmaLaunch", Burst({1.0f, 0.7f, 1.0f, 1.0f}, {0.6f, 0.2f, 1.0f, 0.0f}, 30, 4.0f, 0.4f, 0.4f), hand);
-    fx->poisonLaunchEffect = flash("PoisonLaunch", Burst({0.5f, 1.0f, 0.3f, 0.9f}, {0.2f, 0.5f, 0.1f, 0.0f}, 25, 2.0f, 0.8f, 0.6f), hand);
-    fx->superLaunchEffect = flash("SuperLaunch", Burst({1.0f, 0.95f, 0.5f, 1.0f}, {1.0f, 0.4f, 0.1f, 0.0f}, 40, 6.0f, 0.5f, 0.5f), hand);
+    fx->plasmaLaunchEffect =
+        flash("PlasmaLaunch", Burst({1.0f, 0.7f, 1.0f, 1.0f}, {0.6f, 0.2f, 1.0f, 0.0f}, 30, 4.0f, 0.4f, 0.4f), hand);
+    fx->poisonLaunchEffect =
+        flash("PoisonLaunch", Burst({0.5f, 1.0f, 0.3f, 0.9f}, {0.2f, 0.5f, 0.1f, 0.0f}, 25, 2.0f, 0.8f, 0.6f), hand);
+    fx->superLaunchEffect =
+        flash("SuperLaunch", Burst({1.0f, 0.95f, 0.5f, 1.0f}, {1.0f, 0.4f, 0.1f, 0.0f}, 40, 6.0f, 0.5f, 0.5f), hand);
 
     Sparks shimmer;
     shimmer.start = {1.0f, 0.9f, 0.45f, 0.9f};

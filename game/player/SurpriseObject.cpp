@@ -28,7 +28,8 @@ std::string SurpriseObject::NotificationText(const SurpriseData& s) {
         case SurpriseItemType::kFillHunger: return Strings::Get("surprises.FillHunger");
         case SurpriseItemType::kDepleteHunger: return Strings::Get("surprises.DepleteHunger");
         case SurpriseItemType::kFreePoints:
-            return Strings::Get("surprises.FreePointsPrefix") + std::to_string(s.val) + Strings::Get("surprises.FreePointsSuffix");
+            return Strings::Get("surprises.FreePointsPrefix") + std::to_string(s.val) +
+                   Strings::Get("surprises.FreePointsSuffix");
         case SurpriseItemType::kEnemyGiant: return Strings::Get("surprises.EnemyGiant");
         case SurpriseItemType::kMagicFireball: return Strings::Get("surprises.MagicFireball");
         case SurpriseItemType::kMagicIceball: return Strings::Get("surprises.MagicIceball");
@@ -84,8 +85,7 @@ bool SurpriseObject::Collect() {
     }
     ++surprisesTaken;
     Apply(*data);
-    if (SessionPort* gc = SessionPort::Current())
-        gc->ShowAchNotification(NotificationText(*data), kNotificationBlinks);
+    if (SessionPort* gc = SessionPort::Current()) gc->ShowAchNotification(NotificationText(*data), kNotificationBlinks);
     return true;
 }
 

@@ -111,7 +111,8 @@ void ZrCamera::FollowViewWhileMoving() {
     ZrPlayer* p = gc ? gc->Player() : nullptr;
     GameObject* centre = target.get();
     if (!p || !centre || !gc->CanInteract() || !p->isControllable || p->movingVec.y == 0.0f) return;
-    if (p->state != Constants::PlayerState::kPlayerWalking && p->state != Constants::PlayerState::kPlayerRunning) return;
+    if (p->state != Constants::PlayerState::kPlayerWalking && p->state != Constants::PlayerState::kPlayerRunning)
+        return;
     const Vec3 look = transform().localRotation() * math::kForward;
     if (math::SqrMagnitude(math::Flat(look)) < 1e-6f) return;
     const float off = std::atan2(look.x, look.z) * math::kRad2Deg;

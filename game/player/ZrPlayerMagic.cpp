@@ -36,8 +36,7 @@ void ZrPlayer::MakeInvincible(float seconds) {
     if (MeshRenderer* r = FirstRenderer(*this); r && invincibilityMat) {
         if (r->material() != invincibilityMat) normalMat = r->material();
         if (normalMats.empty())
-            for (const Ref<MeshRenderer>& part : myRenderer)
-                normalMats.push_back(part ? part->material() : nullptr);
+            for (const Ref<MeshRenderer>& part : myRenderer) normalMats.push_back(part ? part->material() : nullptr);
         r->SetMaterial(invincibilityMat);
         for (const Ref<MeshRenderer>& part : myRenderer)
             if (MeshRenderer* m = part.get()) m->SetMaterial(invincibilityMat);

@@ -12,7 +12,8 @@ namespace {
 Vec3 DryAlong(const WorldTerrain& t, Vec3 from, const Vec3& dir, float max) {
     for (float d = 0.0f; d <= max; d += 2.0f) {
         const Vec3 p = from + dir * d;
-        if (!t.IsUnderWater(p.x, p.z) && t.Height(p.x, p.z) > WorldTerrain::kWaterLevel + 0.6f) return t.Ground(p.x, p.z);
+        if (!t.IsUnderWater(p.x, p.z) && t.Height(p.x, p.z) > WorldTerrain::kWaterLevel + 0.6f)
+            return t.Ground(p.x, p.z);
     }
     return t.Ground(from.x, from.z);
 }
@@ -58,7 +59,8 @@ CollectibleSites CollectibleSites::Find(const WorldTerrain& t) {
     const WorldTerrain::Circle& lake = t.lake();
     Vec3 away{-1.0f, 0.0f, 1.0f};
     if (river.size() >= 2) away = -math::Normalized(math::Flat(river[1] - river[0]));
-    s.island = Vec3{lake.center.x, WorldTerrain::kWaterLevel + s.islandTop, lake.center.z} + away * (lake.radius * 0.3f);
+    s.island =
+        Vec3{lake.center.x, WorldTerrain::kWaterLevel + s.islandTop, lake.center.z} + away * (lake.radius * 0.3f);
 
     // Lava rim: the side of the field facing the world's middle.
     const WorldTerrain::Circle& lava = t.lava();
@@ -69,7 +71,8 @@ CollectibleSites CollectibleSites::Find(const WorldTerrain& t) {
     // Far shore: the lake's bank farthest from the first spawn clearing.
     Vec3 fromSpawn = t.spawnSites().empty() ? Vec3{1.0f, 0.0f, 0.0f}
                                             : math::Normalized(math::Flat(lake.center - t.spawnSites().front()));
-    s.lakeShore = DryAlong(t, Vec3{lake.center.x, 0.0f, lake.center.z} + fromSpawn * (lake.radius - 4.0f), fromSpawn, 60.0f);
+    s.lakeShore =
+        DryAlong(t, Vec3{lake.center.x, 0.0f, lake.center.z} + fromSpawn * (lake.radius - 4.0f), fromSpawn, 60.0f);
     return s;
 }
 

@@ -18,7 +18,7 @@ struct CollectibleSites {
     Vec3 ridge{0.0f};
     Vec3 riverBend{0.0f};
     Vec3 cave{0.0f};
-    Vec3 island{0.0f};      // centre of the island, on its top
+    Vec3 island{0.0f};  // centre of the island, on its top
     float islandRadius = 9.0f;
     float islandTop = 1.2f;  // height of the island's top over the water
     Vec3 lavaEdge{0.0f};

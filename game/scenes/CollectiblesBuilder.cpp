@@ -50,11 +50,14 @@ MaterialPtr Glow(const std::string& name, const Vec3& emission, float alpha = 1.
     return m;
 }
 
-const Vec4 kChestColors[] = {{0.75f, 0.16f, 0.14f, 1}, {0.18f, 0.36f, 0.80f, 1}, {0.55f, 0.34f, 0.15f, 1},
-                             {0.20f, 0.58f, 0.26f, 1}};
-const Vec4 kGemColors[] = {{0.95f, 0.15f, 0.2f, 1}, {0.2f, 0.5f, 1.0f, 1}, {0.8f, 0.35f, 0.95f, 1}, {0.2f, 0.9f, 0.4f, 1}};
-const Vec4 kBookColors[] = {{0.95f, 0.5f, 0.1f, 1}, {0.12f, 0.12f, 0.14f, 1}, {0.2f, 0.4f, 0.9f, 1}, {0.2f, 0.65f, 0.25f, 1}};
-const Vec4 kOtherColors[] = {{0.85f, 0.15f, 0.12f, 1}, {0.6f, 0.3f, 0.8f, 1}, {0.2f, 0.45f, 0.9f, 1}, {0.25f, 0.75f, 0.3f, 1}};
+const Vec4 kChestColors[] = {
+    {0.75f, 0.16f, 0.14f, 1}, {0.18f, 0.36f, 0.80f, 1}, {0.55f, 0.34f, 0.15f, 1}, {0.20f, 0.58f, 0.26f, 1}};
+const Vec4 kGemColors[] = {
+    {0.95f, 0.15f, 0.2f, 1}, {0.2f, 0.5f, 1.0f, 1}, {0.8f, 0.35f, 0.95f, 1}, {0.2f, 0.9f, 0.4f, 1}};
+const Vec4 kBookColors[] = {
+    {0.95f, 0.5f, 0.1f, 1}, {0.12f, 0.12f, 0.14f, 1}, {0.2f, 0.4f, 0.9f, 1}, {0.2f, 0.65f, 0.25f, 1}};
+const Vec4 kOtherColors[] = {
+    {0.85f, 0.15f, 0.12f, 1}, {0.6f, 0.3f, 0.8f, 1}, {0.2f, 0.45f, 0.9f, 1}, {0.25f, 0.75f, 0.3f, 1}};
 
 MeshPtr ChestMesh(const Vec4& color) {
     MeshBuilder b("Chest");
@@ -74,8 +77,7 @@ MeshPtr OtherMesh(OtherMagicItemType type, const Vec4& color) {
     b.SetColor(color);
     switch (type) {
         case OtherMagicItemType::kClawRed:
-            for (int i = -1; i <= 1; ++i)
-                b.Limb({0.15f * i, 0.1f, 0}, {0.22f * i, 0.7f, 0.18f}, 0.09f, 0.01f, 6);
+            for (int i = -1; i <= 1; ++i) b.Limb({0.15f * i, 0.1f, 0}, {0.22f * i, 0.7f, 0.18f}, 0.09f, 0.01f, 6);
             b.SetColor(MeshBuilder::Shade(color, 0.7f));
             b.Box({0, 0.08f, 0}, Vec3(0.28f, 0.08f, 0.12f));
             break;
@@ -107,7 +109,8 @@ void AddGlint(Engine& engine, GameObject& item, const Vec4& color) {
     MeshBuilder star("GlintStar");
     star.SetColor({1, 1, 1, 1});
     star.Octahedron({0, 0, 0}, 0.35f, 0.9f);
-    glint->AddComponent<MeshRenderer>(star.Build(), Glow("Glint", glm::mix(tint, Vec3(1.0f), 0.6f)))->castShadows = false;
+    glint->AddComponent<MeshRenderer>(star.Build(), Glow("Glint", glm::mix(tint, Vec3(1.0f), 0.6f)))->castShadows =
+        false;
     Tween::Scale(glint->transform(), 1.35f, 0.6f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
 
     GameObject* beam = engine.CreateObject("Beam", &item.transform());

@@ -31,8 +31,8 @@ Enemy* HandPlaced(const std::string& species, const Vec3& at, Transform* parent)
 
 void AddTrigger(Engine& engine, EnemyCreatorPlace* place, const Vec3& at, float radius,
                 Constants::EnemyTriggerType type) {
-    GameObject* go = engine.CreateObject(type == Constants::EnemyTriggerType::kEnemyTriggerBig ? "BigTrigger" : "SmallTrigger",
-                                         &place->transform());
+    GameObject* go = engine.CreateObject(
+        type == Constants::EnemyTriggerType::kEnemyTriggerBig ? "BigTrigger" : "SmallTrigger", &place->transform());
     go->SetLayer(WorldLayers::kTriggers);
     go->transform().SetPosition(at);
     go->AddComponent<SphereCollider>(radius)->SetIsTrigger(true);

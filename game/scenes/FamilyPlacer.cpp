@@ -173,9 +173,9 @@ FamilyPlacer::Placed FamilyPlacer::Place(Engine& engine, const WorldBuilder::Wor
     };
     for (const Spot& s : spots) {
         const Vec3 at = t.Ground(s.at.x, s.at.z);
-        GameObject* o = PlaceTemplate(s.meets ? FamilyTemplates::MeetingMemberPath(species.skin)
-                                              : FamilyTemplates::MemberPath(species.skin),
-                                      at, YawTowards(at, t.spawnSites().front()));
+        GameObject* o = PlaceTemplate(
+            s.meets ? FamilyTemplates::MeetingMemberPath(species.skin) : FamilyTemplates::MemberPath(species.skin), at,
+            YawTowards(at, t.spawnSites().front()));
         if (!o) continue;
         o->SetName("FamilyMember_" + std::to_string(s.number));
         if (auto* m = o->GetComponent<FamilyMember>()) m->familyNumber = s.number;
@@ -195,7 +195,8 @@ FamilyPlacer::Placed FamilyPlacer::Place(Engine& engine, const WorldBuilder::Wor
     if (world.root)
         if (Transform* treeRoot = world.root->transform().Find("Trees"))
             for (Transform* c : treeRoot->children()) trees.push_back(c->position());
-    for (const Vec3& site : t.spawnSites()) ForestEdge(t, trees, site, 18.0f, tuning.mushroomsPerForestEdge, out.foodSpots);
+    for (const Vec3& site : t.spawnSites())
+        ForestEdge(t, trees, site, 18.0f, tuning.mushroomsPerForestEdge, out.foodSpots);
     ForestEdge(t, trees, t.lake().center, t.lake().radius + 10.0f, tuning.mushroomsPerForestEdge, out.foodSpots);
     Pcg32 r(t.seed() * 7919u + 5u);
     for (int i = 0; i < tuning.mushroomsInCave; ++i) {
@@ -208,11 +209,13 @@ FamilyPlacer::Placed FamilyPlacer::Place(Engine& engine, const WorldBuilder::Wor
     const Vec3 marks[] = {t.spawnSites().front(), t.lake().center, t.shelter().center, RiverMemberSpot(t)};
     for (int i = 0; i < tuning.bonusMushrooms; ++i) {
         const Vec3 a = marks[static_cast<std::size_t>(i) % 4], b = marks[static_cast<std::size_t>(i + 1) % 4];
-        out.bonusSpots.push_back(DryLand(t, math::Lerp(a, b, 0.3f + 0.4f * static_cast<float>(r.Below(1000)) / 1000.0f)));
+        out.bonusSpots.push_back(
+            DryLand(t, math::Lerp(a, b, 0.3f + 0.4f * static_cast<float>(r.Below(1000)) / 1000.0f)));
     }
     GameObject* food = engine.CreateObject("Food", &family->transform());
     for (const Vec3& at : out.foodSpots)
-        AddFoodSpot(engine, &food->transform(), FamilyTemplates::kMushroom, at + Vec3{0.0f, 0.3f, 0.0f}, tuning.regrowSeconds);
+        AddFoodSpot(engine, &food->transform(), FamilyTemplates::kMushroom, at + Vec3{0.0f, 0.3f, 0.0f},
+                    tuning.regrowSeconds);
     for (const Vec3& at : out.bonusSpots)
         AddFoodSpot(engine, &food->transform(), FamilyTemplates::kBonusMushroom, at, tuning.regrowSeconds);
     return out;

@@ -20,7 +20,7 @@ class FamilyPlacer {
 public:
     struct Placed {
         FamilyController* controller = nullptr;
-        GameObject* den = nullptr;  // the home marker
+        GameObject* den = nullptr;         // the home marker
         std::vector<GameObject*> members;  // mate, lake member, river member
         std::vector<GameObject*> parents;
         std::vector<Vec3> foodSpots;

@@ -64,7 +64,7 @@ GameObject* BuildMember(Engine& engine, const SpeciesInfo& s) {
     body->SetMass(s.mass);
     body->SetConstraints(RigidbodyConstraints::FreezeAll);
     auto* capsule = root->AddComponent<CapsuleCollider>(s.colliderRadius, s.colliderHeight,
-                                                         Vec3{0.0f, s.colliderHeight * 0.5f, 0.0f});
+                                                        Vec3{0.0f, s.colliderHeight * 0.5f, 0.0f});
     capsule->SetMaterial(PhysicsMaterial{0.0f, 0.0f});
     AddBody(engine, *root, s);
     auto* speak = root->AddComponent<AudioSource>();
@@ -174,7 +174,8 @@ std::string FamilyTemplates::CubPath(ReskinGameType skin) { return PathOf(skin, 
 
 void FamilyTemplates::Register() {
     RegisterFamilyPoses();
-    if (!Resources::Load<AudioClip>(kSpeakSound)) Resources::Add<AudioClip>(kSpeakSound, Synth::Render(Synth::Howl(420.0f)));
+    if (!Resources::Load<AudioClip>(kSpeakSound))
+        Resources::Add<AudioClip>(kSpeakSound, Synth::Render(Synth::Howl(420.0f)));
     auto add = [](const std::string& path, GameObject* (*build)(Engine&, const SpeciesInfo&), ReskinGameType skin) {
         if (Resources::HasTemplate(path)) return;
         Resources::RegisterTemplate(path, [build, skin](Engine& e) { return build(e, SpeciesCatalog::Get(skin)); });

@@ -54,8 +54,8 @@ void FollowCameraRig::Add(Engine& engine, Camera& camera) {
     cam.AddComponent<CameraShake>();
     // Last, so it presents the pose the components above have set.
     auto* arm = cam.AddComponent<CameraSpringArm>();
-    arm->blockingLayers = Layers::Bit(WorldLayers::kTerrain) | Layers::Bit(WorldLayers::kProps) |
-                          Layers::Bit(WorldLayers::kRoof);
+    arm->blockingLayers =
+        Layers::Bit(WorldLayers::kTerrain) | Layers::Bit(WorldLayers::kProps) | Layers::Bit(WorldLayers::kRoof);
     arm->groundLayers = Layers::Bit(WorldLayers::kTerrain);
 }
 

@@ -56,7 +56,8 @@ void AddGameSystems(Engine& engine, bool headless) {
     if (!engine.GetSystem<AnimationSystem>()) engine.AddSystem(std::make_unique<AnimationSystem>());
     TweenSystem::Of(engine);
     if (!engine.GetSystem<AudioSystem>())
-        engine.AddSystem(std::make_unique<AudioSystem>(headless ? AudioSystem::Device::Null : AudioSystem::Device::Auto));
+        engine.AddSystem(
+            std::make_unique<AudioSystem>(headless ? AudioSystem::Device::Null : AudioSystem::Device::Auto));
     if (!engine.GetSystem<VisibilitySystem>()) engine.AddSystem(std::make_unique<VisibilitySystem>());
 }
 

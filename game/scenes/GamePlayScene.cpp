@@ -145,7 +145,8 @@ void GamePlayScene::Build(Engine& engine) {
     session->AddComponent<GameScene>();
     session->AddComponent<SessionStats>();
     auto* music = engine.CreateObject("Music")->AddComponent<GameMusic>();
-    music->clipPath = GameSounds::RegisterMusic(std::string(NameOf(species.skin)), species.musicSeed, species.musicTempo);
+    music->clipPath =
+        GameSounds::RegisterMusic(std::string(NameOf(species.skin)), species.musicSeed, species.musicTempo);
 
     FamilyPlacer::Place(engine, world, species);
     ProgressionContent::Build(engine, world, *controller, species.skin);
@@ -155,12 +156,14 @@ void GamePlayScene::Build(Engine& engine) {
     if (species.canHighFly && ui.gameUI) AddFlyButton(engine, *ui.gameUI);
     // The round map in the HUD's corner: the animal in the middle, creatures as dots.
     if (ui.gameUI && ui.gameUI->inGameMiniMapCanvasObj) ui.gameUI->inGameMiniMapCanvasObj->AddComponent<MiniMap>();
-    WorldMapBuilder::Build(engine, world, builder.look, ui.fullMiniMap ? ui.fullMiniMap->GetComponent<FullScreenMap>() : nullptr);
+    WorldMapBuilder::Build(engine, world, builder.look,
+                           ui.fullMiniMap ? ui.fullMiniMap->GetComponent<FullScreenMap>() : nullptr);
     TutorialPlacer::Place(engine, *controller, ui);
 
     // The menu's backdrop: the animal of this skin in its world, shown with the main page.
     if (ui.mainPageUI) {
-        const MenuStageBuilder::Stage set = MenuStageBuilder::Build(engine, *world.terrain, species, &world.root->transform());
+        const MenuStageBuilder::Stage set =
+            MenuStageBuilder::Build(engine, *world.terrain, species, &world.root->transform());
         auto* stage = ui.mainPageUI->gameObject().AddComponent<MenuStage>();
         stage->set = set.set;
         stage->stageCamera = set.camera;

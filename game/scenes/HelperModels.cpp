@@ -61,8 +61,10 @@ void AddLight(GameObject& o, const Vec4& color, float range, float intensity) {
 
 // ---- The nymph ----
 
-const Vec4 kPotionColors[] = {{0.95f, 0.15f, 0.18f, 1}, {0.15f, 0.12f, 0.2f, 1}, {0.2f, 0.45f, 1.0f, 1}, {0.25f, 0.9f, 0.35f, 1}};
-const Vec4 kKeyColors[] = {{1.0f, 0.8f, 0.2f, 1}, {0.85f, 0.87f, 0.92f, 1}, {0.3f, 0.55f, 1.0f, 1}, {0.3f, 0.85f, 0.4f, 1}};
+const Vec4 kPotionColors[] = {
+    {0.95f, 0.15f, 0.18f, 1}, {0.15f, 0.12f, 0.2f, 1}, {0.2f, 0.45f, 1.0f, 1}, {0.25f, 0.9f, 0.35f, 1}};
+const Vec4 kKeyColors[] = {
+    {1.0f, 0.8f, 0.2f, 1}, {0.85f, 0.87f, 0.92f, 1}, {0.3f, 0.55f, 1.0f, 1}, {0.3f, 0.85f, 0.4f, 1}};
 
 MeshPtr NymphBodyMesh() {
     MeshBuilder b("Nymph Body");
@@ -79,7 +81,7 @@ MeshPtr NymphBodyMesh() {
     b.SetColor(dress);
     b.Ellipsoid({0, 0.72f, 0}, Vec3(0.13f, 0.17f, 0.1f), 4, 8);  // bodice
     b.SetColor(skin);
-    b.Limb({0, 0.84f, 0}, {0, 0.96f, 0}, 0.045f, 0.045f, 6);   // neck
+    b.Limb({0, 0.84f, 0}, {0, 0.96f, 0}, 0.045f, 0.045f, 6);           // neck
     b.Ellipsoid({0, 1.08f, 0.01f}, Vec3(0.13f, 0.15f, 0.13f), 5, 10);  // head
     // Arms held forward, cupped as if to blow across the palms.
     b.Limb({0.13f, 0.8f, 0}, {0.2f, 0.66f, 0.16f}, 0.04f, 0.032f, 5);
@@ -238,11 +240,11 @@ MeshPtr WizardBodyMesh() {
     const Vec4 skin{0.93f, 0.78f, 0.66f, 1};
     b.SetColorJitter(0.04f, 7u);
     b.SetColor(robe);
-    b.Prism({0, 0, 0}, 0.6f, 0.24f, 1.55f, 10);               // robe
+    b.Prism({0, 0, 0}, 0.6f, 0.24f, 1.55f, 10);  // robe
     b.SetColor(MeshBuilder::Shade(robe, 0.8f));
-    b.Prism({0, 0.0f, 0}, 0.63f, 0.6f, 0.12f, 10);            // hem
+    b.Prism({0, 0.0f, 0}, 0.63f, 0.6f, 0.12f, 10);  // hem
     b.SetColor({0.85f, 0.7f, 0.25f, 1});
-    b.Prism({0, 0.95f, 0}, 0.37f, 0.35f, 0.08f, 10);          // belt
+    b.Prism({0, 0.95f, 0}, 0.37f, 0.35f, 0.08f, 10);  // belt
     b.SetColor(robe);
     b.Ellipsoid({0, 1.5f, 0}, Vec3(0.3f, 0.22f, 0.24f), 4, 8);  // shoulders
     // Wide sleeves: the right one reaches for the staff, the left rests.
@@ -252,7 +254,7 @@ MeshPtr WizardBodyMesh() {
     b.Ellipsoid({0.5f, 1.08f, 0.22f}, Vec3(0.07f), 3, 6);
     b.Ellipsoid({-0.4f, 0.94f, 0.12f}, Vec3(0.07f), 3, 6);
     b.Ellipsoid({0, 1.78f, 0.02f}, Vec3(0.17f, 0.19f, 0.17f), 5, 10);  // head
-    b.Ellipsoid({0, 1.76f, 0.18f}, Vec3(0.04f, 0.05f, 0.05f), 3, 6);    // nose
+    b.Ellipsoid({0, 1.76f, 0.18f}, Vec3(0.04f, 0.05f, 0.05f), 3, 6);   // nose
     b.SetColor({0.1f, 0.1f, 0.12f, 1});
     b.Box({0.065f, 1.83f, 0.155f}, Vec3(0.02f, 0.015f, 0.01f));
     b.Box({-0.065f, 1.83f, 0.155f}, Vec3(0.02f, 0.015f, 0.01f));
@@ -389,9 +391,11 @@ WiseObject* HelperModels::BuildWiseObject(Engine& engine, Transform* parent) {
     // Drawn unlit, flat: the vertex colour is the glow's colour.
     eyes.SetColor(Vec4(glowTint, 1.0f));
     for (float s : {-1.0f, 1.0f}) eyes.Octahedron({s * 0.2f, 1.6f, 0.48f}, 0.08f, 0.06f);
-    for (int i = 0; i < 3; ++i) eyes.Box({0, 0.55f + 0.22f * i, 0.59f - 0.02f * i}, Vec3(0.08f - 0.015f * i, 0.012f, 0.01f));
-    Part(engine, "Eyes", &model->transform())->AddComponent<MeshRenderer>(eyes.Build(), Glow("WiseEyes", glowTint))->castShadows =
-        false;
+    for (int i = 0; i < 3; ++i)
+        eyes.Box({0, 0.55f + 0.22f * i, 0.59f - 0.02f * i}, Vec3(0.08f - 0.015f * i, 0.012f, 0.01f));
+    Part(engine, "Eyes", &model->transform())
+        ->AddComponent<MeshRenderer>(eyes.Build(), Glow("WiseEyes", glowTint))
+        ->castShadows = false;
     // A soft light floating over its head, bobbing slowly.
     GameObject* halo = Part(engine, "Halo", &model->transform(), {0.0f, 2.55f, 0.0f});
     MeshBuilder orb("Wise Light");

@@ -17,7 +17,7 @@ class WiseObject;
 
 class HelperModels {
 public:
-    static constexpr float kNymphHover = 1.1f;     // metres over the ground
+    static constexpr float kNymphHover = 1.1f;  // metres over the ground
     static constexpr float kNymphTouchRadius = 1.1f;
     static constexpr float kWiseTriggerRadius = 3.5f;
 

@@ -34,7 +34,8 @@ Vec3 TowardLake(const WorldTerrain& t, const Vec3& from) {
 
 bool GoodFooting(const WorldTerrain& t, const Vec3& at) {
     constexpr float kMargin = 2.5f;  // an animal's length around the spot stays dry and clear
-    for (const Vec2 d : {Vec2{0.0f}, Vec2{kMargin, 0.0f}, Vec2{-kMargin, 0.0f}, Vec2{0.0f, kMargin}, Vec2{0.0f, -kMargin}}) {
+    for (const Vec2 d :
+         {Vec2{0.0f}, Vec2{kMargin, 0.0f}, Vec2{-kMargin, 0.0f}, Vec2{0.0f, kMargin}, Vec2{0.0f, -kMargin}}) {
         const float x = at.x + d.x, z = at.z + d.y;
         if (t.Height(x, z) < WorldTerrain::kWaterLevel + 0.3f || t.InLava(x, z) || !t.IsClearing(x, z)) return false;
     }
@@ -58,7 +59,8 @@ std::vector<Vec3> Outline(const MenuStageBuilder::Stage& stage) {
             if (!r) continue;
             const Bounds b = r->bounds();
             for (int c = 0; c < 8; ++c)
-                corners.push_back({c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : b.min().y, c & 4 ? b.max().z : b.min().z});
+                corners.push_back(
+                    {c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : b.min().y, c & 4 ? b.max().z : b.min().z});
         }
     }
     animal.SetLocalRotation(resting);
@@ -150,8 +152,9 @@ MenuStageBuilder::Stage MenuStageBuilder::Build(Engine& engine, const WorldTerra
     stage.camera->SetNearClipPlane(0.2f);
     // A calm picture: the creatures roaming the shore (and their health bars) are not drawn,
     // nor the player's own animal of a game in progress, should it stand nearby.
-    stage.camera->SetCullingMask(Layers::kAll & ~(Layers::Bit(WorldLayers::kEnemy) | Layers::Bit(WorldLayers::kEnemyDead) |
-                                                  Layers::Bit(WorldLayers::kPlayer)));
+    stage.camera->SetCullingMask(
+        Layers::kAll &
+        ~(Layers::Bit(WorldLayers::kEnemy) | Layers::Bit(WorldLayers::kEnemyDead) | Layers::Bit(WorldLayers::kPlayer)));
     // Looking a little down on the animal, out over the water; further down (and so from
     // higher up) where a bank of the shore would hide its feet.
     for (float pitch = 8.0f; pitch <= 40.0f; pitch += 4.0f) {

@@ -35,7 +35,7 @@ struct MenuStageBuilder {
         GameObject* animal = nullptr;  // the dressed model; its forward is the animal's
         CreatureRig* rig = nullptr;
         Camera* camera = nullptr;
-        Vec3 spot{0.0f};               // the ground under the animal
+        Vec3 spot{0.0f};  // the ground under the animal
     };
 
     static Stage Build(Engine& engine, const WorldTerrain& terrain, const SpeciesInfo& species, Transform* parent);

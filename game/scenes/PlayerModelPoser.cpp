@@ -18,12 +18,13 @@ void PlayerModelPoser::Update() {
     ZrPlayer* p = player.get();
     if (!r || !p) return;
     const bool dead = p->state == Constants::PlayerState::kPlayerDead;
-    const bool moving = p->state == Constants::PlayerState::kPlayerWalking ||
-                        p->state == Constants::PlayerState::kPlayerRunning;
+    const bool moving =
+        p->state == Constants::PlayerState::kPlayerWalking || p->state == Constants::PlayerState::kPlayerRunning;
     r->swimming = p->isOnWater && !dead;
     // A flier is airborne while high flying or gliding, and shows flight while it runs.
-    r->flying = canFly && !dead && (p->isInAir || p->isHighFlying ||
-                                    (p->state == Constants::PlayerState::kPlayerRunning && p->movingVec.y > 0.0f));
+    r->flying = canFly && !dead &&
+                (p->isInAir || p->isHighFlying ||
+                 (p->state == Constants::PlayerState::kPlayerRunning && p->movingVec.y > 0.0f));
     r->speedOverride = moving ? std::abs(p->movingVec.y) : 0.0f;
 }
 

@@ -26,7 +26,7 @@ PlayerRigSpec SpecFor(const SpeciesInfo& s) {
     spec.name = "Player";
     spec.layer = WorldLayers::kPlayer;
     static_cast<PlayerTuning&>(spec) = s;  // the species' tuning, whole
-    spec.groundedModelYPos = 0.0f;  // the model is built standing on the root
+    spec.groundedModelYPos = 0.0f;         // the model is built standing on the root
     spec.terrainLayer = WorldLayers::GroundMask();
     spec.enemyLayer = Layers::Bit(WorldLayers::kEnemy);
     spec.onlineEnemyLayer = WorldLayers::BiteMask();
@@ -41,8 +41,9 @@ PlayerRigSpec SpecFor(const SpeciesInfo& s) {
     // with its muzzle continues along it.
     const CreatureShape& b = s.shape;
     const float neckA = b.neckAngle * math::kDeg2Rad;
-    const float headZ = (b.bodyLength * 0.38f + b.neckLength * std::cos(neckA) + b.headSize * (0.5f + b.snoutLength * 0.5f)) *
-                        s.modelScale;
+    const float headZ =
+        (b.bodyLength * 0.38f + b.neckLength * std::cos(neckA) + b.headSize * (0.5f + b.snoutLength * 0.5f)) *
+        s.modelScale;
     spec.headColliderRadius = std::max(0.25f, b.headSize * 0.8f * s.modelScale);
     // High enough that the sphere clears a walkable bank ahead before the body tilts to it.
     spec.headColliderCenter = {0.0f, std::max(s.colliderHeight * 0.7f, headZ * 0.9f + spec.headColliderRadius),
@@ -70,7 +71,8 @@ GameObject* PlayerTemplates::Build(Engine& engine, const SpeciesInfo& species) {
     if (!root) return nullptr;
     Transform* modelTransform = root->transform().Find("Model");
     if (!modelTransform) {
-        Log::Error(Str() << "player template of " << NameOf(species.skin) << " has no \"Model\" child; it stays invisible");
+        Log::Error(Str() << "player template of " << NameOf(species.skin)
+                         << " has no \"Model\" child; it stays invisible");
         return root;
     }
     GameObject& model = modelTransform->gameObject();

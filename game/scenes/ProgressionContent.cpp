@@ -154,7 +154,8 @@ GameObject* Anchor(Engine& engine, GameObject* parent, const std::string& name, 
     return o;
 }
 
-void BuildBossLadder(Engine& engine, const WorldBuilder::World& world, GameController& controller, ReskinGameType skin) {
+void BuildBossLadder(Engine& engine, const WorldBuilder::World& world, GameController& controller,
+                     ReskinGameType skin) {
     if (!world.terrain) return;
     const WorldTerrain& t = *world.terrain;
     const BossLadderData& data = GameData::Get().bosses;
@@ -164,13 +165,15 @@ void BuildBossLadder(Engine& engine, const WorldBuilder::World& world, GameContr
 
     auto convert = [](const std::vector<BossLadderEntry>& in) {
         std::vector<BossEnemyData> out;
-        for (const BossLadderEntry& e : in) out.push_back(BossEnemyData{e.creature, e.helper, e.maxHelpers, e.bossType});
+        for (const BossLadderEntry& e : in)
+            out.push_back(BossEnemyData{e.creature, e.helper, e.maxHelpers, e.bossType});
         return out;
     };
     ladder->normalBossesData = convert(data.normal);
     ladder->clanBossesData = convert(data.clans);
     ladder->superBossesData = convert(data.super);
-    for (const WaterPackEntry& w : data.water) ladder->waterEnemiesData.push_back(WaterEnemyData{w.creature, w.maxCount});
+    for (const WaterPackEntry& w : data.water)
+        ladder->waterEnemiesData.push_back(WaterEnemyData{w.creature, w.maxCount});
     for (const ClanFamilyEntry& f : data.family)
         ladder->myClanData.push_back(MyClanData{f.familyNumber, Vec4{f.tint, 1.0f}, f.shouldBeNear});
     ladder->familyMemberPrefab = FamilyTemplates::MemberPath(skin);

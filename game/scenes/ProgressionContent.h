@@ -15,7 +15,8 @@ class ProgressionContent {
 public:
     // Call inside the scene's build, after the world and the session controller exist.
     // The skin names the family templates the ladder's clan members are built from.
-    static void Build(Engine& engine, const WorldBuilder::World& world, GameController& controller, ReskinGameType skin);
+    static void Build(Engine& engine, const WorldBuilder::World& world, GameController& controller,
+                      ReskinGameType skin);
     // The places a surprise may stand: dry, open ground, spread over the world (seeded).
     static std::vector<Vec3> SurpriseSpots(const WorldTerrain& terrain, int count);
 };

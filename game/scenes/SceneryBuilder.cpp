@@ -52,15 +52,16 @@ SceneryBuilder::Counts SceneryBuilder::Build(Engine& engine, const WorldTerrain&
     const std::vector<TreeKind>& kinds = look.treeKinds;
     for (std::uint32_t i = 0; i < 3 * kinds.size(); ++i) {
         const TreeKind kind = kinds[i % kinds.size()];
-        trees.push_back(PropMeshes::Tree(kind, 100u + i, look.treeHeight * (0.9f + 0.15f * static_cast<float>(i % 3)), 1.0f,
-                                         palette));
+        trees.push_back(PropMeshes::Tree(kind, 100u + i, look.treeHeight * (0.9f + 0.15f * static_cast<float>(i % 3)),
+                                         1.0f, palette));
         treeBlocks.push_back(kind != TreeKind::Bush);
     }
     stone->color = Vec4(look.stone / Vec3(0.50f, 0.48f, 0.46f), 1.0f);  // the rock meshes are made grey
     std::vector<MeshPtr> rocks;
     for (std::uint32_t i = 0; i < 4; ++i) rocks.push_back(PropMeshes::Rock(200u + i, 1.0f));
     std::vector<MeshPtr> tufts;
-    for (std::uint32_t i = 0; i < 3; ++i) tufts.push_back(PropMeshes::GrassTuft(300u + i, 0.5f, Vec4(look.grassTint, 1.0f)));
+    for (std::uint32_t i = 0; i < 3; ++i)
+        tufts.push_back(PropMeshes::GrassTuft(300u + i, 0.5f, Vec4(look.grassTint, 1.0f)));
     std::vector<MeshPtr> blossoms;
     for (std::uint32_t i = 0; i < 2; ++i) blossoms.push_back(PropMeshes::Flowers(400u + i, Vec4(look.flowers, 1.0f)));
     const int treeTotal = static_cast<int>(static_cast<float>(treeCount) * look.treeDensity);
@@ -114,7 +115,8 @@ SceneryBuilder::Counts SceneryBuilder::Build(Engine& engine, const WorldTerrain&
         go->transform().SetEulerAngles({0.0f, Between(r, 0.0f, 360.0f), 0.0f});
         go->transform().SetLocalScale(Vec3(Between(r, 0.8f, 1.6f)));
         // Casts no shadow (its material says so), so a far tuft leaves the picture like any small thing.
-        go->AddComponent<MeshRenderer>(tufts[r.Below(static_cast<std::uint32_t>(tufts.size()))], grassMat)->castShadows = false;
+        go->AddComponent<MeshRenderer>(tufts[r.Below(static_cast<std::uint32_t>(tufts.size()))], grassMat)
+            ->castShadows = false;
         ++counts.grass;
     }
     GameObject* flowerRoot = engine.CreateObject("Flowers", parent);
@@ -128,7 +130,8 @@ SceneryBuilder::Counts SceneryBuilder::Build(Engine& engine, const WorldTerrain&
         go->transform().SetPosition(terrain.Ground(x, z));
         go->transform().SetEulerAngles({0.0f, Between(r, 0.0f, 360.0f), 0.0f});
         go->transform().SetLocalScale(Vec3(Between(r, 0.9f, 1.4f)));
-        go->AddComponent<MeshRenderer>(blossoms[r.Below(static_cast<std::uint32_t>(blossoms.size()))], grassMat)->castShadows = false;
+        go->AddComponent<MeshRenderer>(blossoms[r.Below(static_cast<std::uint32_t>(blossoms.size()))], grassMat)
+            ->castShadows = false;
         ++counts.flowers;
     }
     return counts;

@@ -105,7 +105,8 @@ bool IsSuperBoss(const BossAndClanController* ladder, BossType boss) {
 }
 
 Task* BuildMarker(Engine& engine, Transform* parent, const TaskMarkerEntry& m, const Vec3& at) {
-    const std::string name = "Task_" + std::to_string(m.task) + (m.mini == Task::kWholeTask ? "" : "_" + std::to_string(m.mini));
+    const std::string name =
+        "Task_" + std::to_string(m.task) + (m.mini == Task::kWholeTask ? "" : "_" + std::to_string(m.mini));
     GameObject* root = engine.CreateObject(name, parent);
     root->SetLayer(WorldLayers::kTriggers);
     root->transform().SetPosition(at);
@@ -135,7 +136,8 @@ Task* BuildMarker(Engine& engine, Transform* parent, const TaskMarkerEntry& m, c
     core.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     core.Prism({0.0f, 0.5f, 0.0f}, 0.75f, 0.5f, TaskPlacer::kPillarHeight, 10);
     GameObject* coreObject = engine.CreateObject("PillarCore", &glow->transform());
-    coreObject->AddComponent<MeshRenderer>(core.Build(), Glowing("TaskPillarCore", glm::mix(m.color, Vec3{1.0f}, 0.35f), 0.9f));
+    coreObject->AddComponent<MeshRenderer>(core.Build(),
+                                           Glowing("TaskPillarCore", glm::mix(m.color, Vec3{1.0f}, 0.35f), 0.9f));
 
     MeshBuilder gem("TaskGem");
     gem.SetColor({1.0f, 1.0f, 1.0f, 1.0f});

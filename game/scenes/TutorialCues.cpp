@@ -97,8 +97,8 @@ void TutorialCues::Look() {
             }
     }
     if (!chest_.done) {
-        for (Collider* c : Physics::OverlapSphere(at, kChestRange, Layers::Bit(WorldLayers::kTriggers),
-                                                  QueryTriggers::Collide))
+        for (Collider* c :
+             Physics::OverlapSphere(at, kChestRange, Layers::Bit(WorldLayers::kTriggers), QueryTriggers::Collide))
             if (c->gameObject().CompareTag("Chest")) {
                 Wake(chest_);
                 break;

@@ -21,10 +21,10 @@ class ZrSlider;
 
 class TutorialCues : public Behaviour {
 public:
-    static constexpr float kLookEvery = 0.5f;        // seconds of game time
-    static constexpr float kCreatureRange = 22.0f;   // metres; about where a creature turns its head
+    static constexpr float kLookEvery = 0.5f;       // seconds of game time
+    static constexpr float kCreatureRange = 22.0f;  // metres; about where a creature turns its head
     static constexpr float kFamilyRange = 16.0f;
-    static constexpr float kBossRange = 45.0f;       // a giant is seen from further away
+    static constexpr float kBossRange = 45.0f;  // a giant is seen from further away
     static constexpr float kChestRange = 14.0f;
 
     // Builds the cue objects under `holder` (a fresh object of the scene).

@@ -29,14 +29,12 @@ struct WidgetCheck {
 // bars come first in every game and hold it until read; the buttons that appear in play
 // (eat, drink, carry, call, the spells) leave it running: they show in the thick of it.
 constexpr WidgetCheck kWidgets[] = {
-    {"Vitals", true},           {"Joystick", true},          {"AttackButton", false},
-    {"JumpButton", false},      {"DoubleRunButton", false},  {"EatButton", false},
-    {"DrinkButton", false},     {"PickUpButton", false},     {"DropButton", false},
-    {"CallButton", false},      {"FlyButton", false},        {"InvincibilityButton", false},
-    {"IceBallButton", false},   {"FireballButton", false},   {"LighteningButton", false},
-    {"HealthButton", false},    {"PoisonButton", false},     {"PlasmaButton", false},
-    {"SuperButton", false},     {"page_upgrades", false},    {"page_points", false},
-    {"page_crafting", false},   {"page_map", false},         {"BattleItems", false},
+    {"Vitals", true},           {"Joystick", true},        {"AttackButton", false},     {"JumpButton", false},
+    {"DoubleRunButton", false}, {"EatButton", false},      {"DrinkButton", false},      {"PickUpButton", false},
+    {"DropButton", false},      {"CallButton", false},     {"FlyButton", false},        {"InvincibilityButton", false},
+    {"IceBallButton", false},   {"FireballButton", false}, {"LighteningButton", false}, {"HealthButton", false},
+    {"PoisonButton", false},    {"PlasmaButton", false},   {"SuperButton", false},      {"page_upgrades", false},
+    {"page_points", false},     {"page_crafting", false},  {"page_map", false},         {"BattleItems", false},
     {"CharacterEditor", false},
 };
 
@@ -63,7 +61,8 @@ TutorialController* TutorialPlacer::Place(Engine& engine, GameController& contro
             // The fly button exists only for species that fly.
             if (!o) {
                 if (std::string_view(w.name) != "FlyButton")
-                    Log::Warning(Str() << "tutorial: no widget '" << w.name << "' in the game UI; its hint never shows");
+                    Log::Warning(Str() << "tutorial: no widget '" << w.name
+                                       << "' in the game UI; its hint never shows");
                 continue;
             }
             o->AddComponent<TutorialCheck>()->shouldPauseGame = w.pause;
@@ -72,7 +71,8 @@ TutorialController* TutorialPlacer::Place(Engine& engine, GameController& contro
 
     auto* cues = engine.CreateObject("TutorialCues")->AddComponent<TutorialCues>();
     cues->Build();
-    if (GameUI* hud = ui.gameUI) cues->WatchBars(hud->hungerSlider.get(), hud->thirstSlider.get(), hud->healthSlider.get());
+    if (GameUI* hud = ui.gameUI)
+        cues->WatchBars(hud->hungerSlider.get(), hud->thirstSlider.get(), hud->healthSlider.get());
     return tutorial;
 }
 

@@ -54,8 +54,8 @@ GameObject* Trigger(Engine& engine, const std::string& name, Transform* parent, 
 
 // The shelter's inside: stalactites under the slab, a darker floor of packed earth and
 // stone that follows the ground, and glowing mushrooms with a faint cold light.
-void DressCave(Engine& engine, const WorldTerrain& t, Transform* parent, const WorldTerrain::Circle& c, float roofHeight,
-               const Vec3& roofSize) {
+void DressCave(Engine& engine, const WorldTerrain& t, Transform* parent, const WorldTerrain::Circle& c,
+               float roofHeight, const Vec3& roofSize) {
     Pcg32 r(static_cast<std::uint32_t>(c.center.x * 13.0f + c.center.z * 7.0f) + 5u);
     auto between = [&r](float a, float b) { return a + (b - a) * static_cast<float>(r.Below(10001)) / 10000.0f; };
 
@@ -63,7 +63,8 @@ void DressCave(Engine& engine, const WorldTerrain& t, Transform* parent, const W
     drips.SetColorJitter(0.07f, 9);
     drips.SetColor({0.40f, 0.37f, 0.35f, 1.0f});
     for (int i = 0; i < 28; ++i) {
-        const float x = between(-roofSize.x * 0.45f, roofSize.x * 0.45f), z = between(-roofSize.z * 0.45f, roofSize.z * 0.45f);
+        const float x = between(-roofSize.x * 0.45f, roofSize.x * 0.45f),
+                    z = between(-roofSize.z * 0.45f, roofSize.z * 0.45f);
         const float len = between(0.8f, 3.2f), rad = len * between(0.12f, 0.2f);
         drips.Prism({x, roofHeight - len, z}, 0.0f, rad, len + 0.1f, 5);  // a cone hanging point down
     }
@@ -75,7 +76,9 @@ void DressCave(Engine& engine, const WorldTerrain& t, Transform* parent, const W
     floor.SetColorJitter(0.05f, 4);
     const Vec4 earth{0.30f, 0.27f, 0.24f, 1.0f};
     const float hx = roofSize.x * 0.5f + 2.0f, hz = roofSize.z * 0.5f + 2.0f, step = 2.0f;
-    auto ground = [&](float x, float z) { return Vec3(x, t.Height(c.center.x + x, c.center.z + z) - c.center.y + 0.06f, z); };
+    auto ground = [&](float x, float z) {
+        return Vec3(x, t.Height(c.center.x + x, c.center.z + z) - c.center.y + 0.06f, z);
+    };
     for (float z = -hz; z < hz - 1e-3f; z += step)
         for (float x = -hx; x < hx - 1e-3f; x += step) {
             // Lighter toward the open sides, where daylight reaches in.
@@ -95,7 +98,8 @@ void DressCave(Engine& engine, const WorldTerrain& t, Transform* parent, const W
     const MeshPtr shroom = PropMeshes::Mushroom(3);
     for (int i = 0; i < 10; ++i) {
         const float side = (i % 2 == 0) ? 1.0f : -1.0f;
-        const float x = side * between(roofSize.x * 0.25f, roofSize.x * 0.45f), z = between(-roofSize.z * 0.4f, roofSize.z * 0.4f);
+        const float x = side * between(roofSize.x * 0.25f, roofSize.x * 0.45f),
+                    z = between(-roofSize.z * 0.4f, roofSize.z * 0.4f);
         GameObject* m = engine.CreateObject("GlowMushroom", parent);
         m->transform().SetPosition(Vec3(c.center.x + x, t.Height(c.center.x + x, c.center.z + z), c.center.z + z));
         m->transform().SetLocalScale(Vec3(between(1.2f, 2.2f)));
@@ -214,7 +218,8 @@ void WorldBuilder::BuildWater(World& w, Engine& engine) const {
     int n = 0;
     // Squares as large as the terrain's cells (finer ones cost more than they show) in
     // 64 m tiles the renderer culls.
-    for (const MeshPtr& tile : WaterMesher::Surface(t.field(), WorldTerrain::kWaterLevel, WorldTerrain::kSpacing, 16, colors)) {
+    for (const MeshPtr& tile :
+         WaterMesher::Surface(t.field(), WorldTerrain::kWaterLevel, WorldTerrain::kSpacing, 16, colors)) {
         GameObject* sheet = engine.CreateObject("WaterSurface " + std::to_string(n++), &w.water->transform());
         sheet->SetTag("Water");
         sheet->SetLayer(WorldLayers::kWater);
@@ -286,8 +291,8 @@ void WorldBuilder::BuildShelter(World& w, Engine& engine) const {
     const Vec3 roofSize{44.0f, 3.0f, 32.0f};
 
     // A slab of rock on four pillars: a high flight under it is stopped by the roof.
-    w.shelterRoof = Solid(engine, "ShelterRoof", p, c.center + Vec3(0.0f, roofHeight + roofSize.y * 0.5f, 0.0f), roofSize,
-                          WorldLayers::kRoof, "Roof");
+    w.shelterRoof = Solid(engine, "ShelterRoof", p, c.center + Vec3(0.0f, roofHeight + roofSize.y * 0.5f, 0.0f),
+                          roofSize, WorldLayers::kRoof, "Roof");
     MeshBuilder slab("ShelterRoof");
     slab.SetColor({0.47f, 0.44f, 0.41f, 1.0f});
     slab.SetColorJitter(0.06f, static_cast<std::uint32_t>(seed));
@@ -317,9 +322,12 @@ void WorldBuilder::BuildShelter(World& w, Engine& engine) const {
             "CaveEnter");
     const float ex = roofSize.x * 0.5f + 5.0f, ez = roofSize.z * 0.5f + 5.0f;
     Trigger(engine, "CaveExit East", p, c.center + Vec3(ex, 6.0f, 0.0f), {4.0f, 12.0f, roofSize.z + 14.0f}, "CaveExit");
-    Trigger(engine, "CaveExit West", p, c.center + Vec3(-ex, 6.0f, 0.0f), {4.0f, 12.0f, roofSize.z + 14.0f}, "CaveExit");
-    Trigger(engine, "CaveExit North", p, c.center + Vec3(0.0f, 6.0f, ez), {roofSize.x + 14.0f, 12.0f, 4.0f}, "CaveExit");
-    Trigger(engine, "CaveExit South", p, c.center + Vec3(0.0f, 6.0f, -ez), {roofSize.x + 14.0f, 12.0f, 4.0f}, "CaveExit");
+    Trigger(engine, "CaveExit West", p, c.center + Vec3(-ex, 6.0f, 0.0f), {4.0f, 12.0f, roofSize.z + 14.0f},
+            "CaveExit");
+    Trigger(engine, "CaveExit North", p, c.center + Vec3(0.0f, 6.0f, ez), {roofSize.x + 14.0f, 12.0f, 4.0f},
+            "CaveExit");
+    Trigger(engine, "CaveExit South", p, c.center + Vec3(0.0f, 6.0f, -ez), {roofSize.x + 14.0f, 12.0f, 4.0f},
+            "CaveExit");
 }
 
 void WorldBuilder::BuildBoundary(World& w, Engine& engine) const {
@@ -337,8 +345,8 @@ void WorldBuilder::BuildBoundary(World& w, Engine& engine) const {
         {"Boundary West", {-half + inset, height * 0.5f - 50.0f, 0.0f}, {thick, height, half * 2.0f}},
     };
     for (const auto& wall : walls)
-        w.boundaries.push_back(
-            Solid(engine, wall.name, &root->transform(), wall.center, wall.size, WorldLayers::kBoundary, "BoundaryCollider"));
+        w.boundaries.push_back(Solid(engine, wall.name, &root->transform(), wall.center, wall.size,
+                                     WorldLayers::kBoundary, "BoundaryCollider"));
 }
 
 void WorldBuilder::BuildSpawns(World& w, Engine& engine) const {
@@ -503,10 +511,13 @@ void WorldBuilder::BuildIceEdge(World& w, Engine& engine) const {
     const Vec4 colour{0.86f, 0.93f, 0.98f, 1.0f};
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
-        const float a0 = 2.0f * math::kPi * static_cast<float>(i) / n, a1 = 2.0f * math::kPi * static_cast<float>(j) / n;
+        const float a0 = 2.0f * math::kPi * static_cast<float>(i) / n,
+                    a1 = 2.0f * math::kPi * static_cast<float>(j) / n;
         const Vec3 c{lake.center.x, y, lake.center.z};
-        const Vec3 i0 = c + Vec3(std::cos(a0), 0, std::sin(a0)) * inner[i], i1 = c + Vec3(std::cos(a1), 0, std::sin(a1)) * inner[j];
-        const Vec3 o0 = c + Vec3(std::cos(a0), 0, std::sin(a0)) * outer, o1 = c + Vec3(std::cos(a1), 0, std::sin(a1)) * outer;
+        const Vec3 i0 = c + Vec3(std::cos(a0), 0, std::sin(a0)) * inner[i],
+                   i1 = c + Vec3(std::cos(a1), 0, std::sin(a1)) * inner[j];
+        const Vec3 o0 = c + Vec3(std::cos(a0), 0, std::sin(a0)) * outer,
+                   o1 = c + Vec3(std::cos(a1), 0, std::sin(a1)) * outer;
         b.Triangle(i0, o1, o0, colour);
         b.Triangle(i0, i1, o1, colour);
     }
@@ -525,7 +536,8 @@ void WorldBuilder::BuildCameras(World& w, Engine& engine) const {
     cam->AddComponent<AudioListener>();
     // Behind the menu: a view from the first clearing over the lake.
     const Vec3 site = t.spawnSites().front();
-    cam->transform().SetPosition(site + Vec3(0.0f, 14.0f, 0.0f) - math::Normalized(math::Flat(t.lake().center - site)) * 20.0f);
+    cam->transform().SetPosition(site + Vec3(0.0f, 14.0f, 0.0f) -
+                                 math::Normalized(math::Flat(t.lake().center - site)) * 20.0f);
     cam->transform().LookAt({t.lake().center.x, 2.0f, t.lake().center.z});
 
     GameObject* cut = engine.CreateObject("CutSceneCamera", &w.root->transform());

@@ -29,10 +29,10 @@ public:
     struct World {
         std::shared_ptr<const WorldTerrain> terrain;
         GameObject* root = nullptr;
-        GameObject* ground = nullptr;    // the terrain collider ("Terrain")
-        GameObject* water = nullptr;     // the swimming surface ("Water"), lake and river under it
-        GameObject* lava = nullptr;      // "Lava"
-        GameObject* shelterRoof = nullptr;  // "Roof"
+        GameObject* ground = nullptr;         // the terrain collider ("Terrain")
+        GameObject* water = nullptr;          // the swimming surface ("Water"), lake and river under it
+        GameObject* lava = nullptr;           // "Lava"
+        GameObject* shelterRoof = nullptr;    // "Roof"
         std::vector<GameObject*> boundaries;  // "BoundaryCollider"
         std::vector<SpawnSite> spawns;
         Light* sun = nullptr;

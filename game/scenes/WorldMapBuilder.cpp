@@ -89,7 +89,8 @@ std::string KeyOf(std::uint64_t seed, const WorldLook& look) {
 
 }  // namespace
 
-void WorldMapBuilder::Build(Engine& engine, const WorldBuilder::World& world, const WorldLook& look, FullScreenMap* map) {
+void WorldMapBuilder::Build(Engine& engine, const WorldBuilder::World& world, const WorldLook& look,
+                            FullScreenMap* map) {
     if (!world.terrain) return;
     const WorldTerrain& t = *world.terrain;
     Transform* parent = world.root ? &world.root->transform() : nullptr;

@@ -99,7 +99,8 @@ void WorldTerrain::LayOutFeatures() {
 
 float WorldTerrain::RiverDistance(float x, float z) const {
     float best = 1e9f;
-    for (std::size_t i = 1; i < river_.size(); ++i) best = std::min(best, SegmentDistance(x, z, river_[i - 1], river_[i]));
+    for (std::size_t i = 1; i < river_.size(); ++i)
+        best = std::min(best, SegmentDistance(x, z, river_[i - 1], river_[i]));
     return best;
 }
 

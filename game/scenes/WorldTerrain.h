@@ -14,8 +14,8 @@ namespace wk {
 
 class WorldTerrain {
 public:
-    static constexpr int kResolution = 257;   // samples per side
-    static constexpr float kSpacing = 4.0f;   // metres between samples: 1024 m across
+    static constexpr int kResolution = 257;  // samples per side
+    static constexpr float kSpacing = 4.0f;  // metres between samples: 1024 m across
     static constexpr float kWaterLevel = 0.0f;
     // The swimming surface: animals on water rest on a collider this far below the surface.
     static constexpr float kWaterColliderDepth = 0.5f;

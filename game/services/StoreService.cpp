@@ -9,8 +9,7 @@
 namespace wk {
 
 bool StoreService::IsKnownProduct(std::string_view productId) {
-    return std::any_of(std::begin(kProducts), std::end(kProducts),
-                       [&](const char* p) { return productId == p; });
+    return std::any_of(std::begin(kProducts), std::end(kProducts), [&](const char* p) { return productId == p; });
 }
 
 std::string StoreService::PriceText(std::string_view productId) {

@@ -71,7 +71,8 @@ void BattlesController::Init(int levelNumber) {
     // Picked from the menu over a game under way: the animal is out in the world already,
     // so the level starts the way a fresh launch's does, in a freshly loaded scene.
     if (GameController* running = GameController::SharedController(); running && running->player) {
-        Log::Info(Str() << "BattlesController: level " << levelNumber << " picked during a game; the scene reloads into it");
+        Log::Info(Str() << "BattlesController: level " << levelNumber
+                        << " picked during a game; the scene reloads into it");
         Controller::isBattlesMode = true;
         GameController::restartType = RestartType::kBattles;
         SceneManager::ReloadActiveScene();
@@ -168,8 +169,8 @@ void BattlesController::StartWave() {
     for (const WaveEnemy& data : wave.enemyDatas) {
         for (int i = 0; i < data.maxCount; ++i, ++k) {
             if (k >= directions.size()) {
-                Log::Error(Str() << "BattlesController: wave " << currentWaveIndex + 1 << " of level " << lastLevelNumber
-                                 << " lists more creatures than the " << directions.size()
+                Log::Error(Str() << "BattlesController: wave " << currentWaveIndex + 1 << " of level "
+                                 << lastLevelNumber << " lists more creatures than the " << directions.size()
                                  << " places around the player; the rest stay out");
                 break;
             }
@@ -210,7 +211,8 @@ Enemy* BattlesController::SpawnCreature(const std::string& templatePath, const V
     enemy->isColliderTriggerEnemy = true;
     enemy->canColliderTriggerEnemyBeAttacked = true;
     // Before its start-up, which sets its health from maxHealth.
-    enemy->maxHealth = std::max(1, static_cast<int>(static_cast<float>(enemy->maxHealth) * currentWaveGroup.healthScale));
+    enemy->maxHealth =
+        std::max(1, static_cast<int>(static_cast<float>(enemy->maxHealth) * currentWaveGroup.healthScale));
     enemy->damageValue = static_cast<int>(static_cast<float>(enemy->damageValue) * currentWaveGroup.damageScale);
     enemy->Provoked(player, true);
     toProvoke_.emplace_back(enemy);
@@ -237,8 +239,8 @@ void BattlesController::OnEnemyRemoved(Enemy* enemy) {
     if (!running_ || std::find(killed_.begin(), killed_.end(), enemy) != killed_.end()) return;
     // Counted once: a second removal report of the same creature is not a second loss.
     killed_.push_back(enemy);
-    Log::Warning(Str() << "BattlesController: a " << enemy->speciesName
-                       << " of level " << lastLevelNumber << " found no ground and left; it no longer counts");
+    Log::Warning(Str() << "BattlesController: a " << enemy->speciesName << " of level " << lastLevelNumber
+                       << " found no ground and left; it no longer counts");
     totalEnemiesToKill -= 1;
     if (enemyKillCount >= totalEnemiesToKill) ShowGameWon();
 }

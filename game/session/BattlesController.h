@@ -39,7 +39,7 @@ public:
     };
 
     // ---- Template values ----
-    int maxTimerDuration = 150;  // seconds left; counts down
+    int maxTimerDuration = 150;         // seconds left; counts down
     std::vector<WaveGroup> waveGroups;  // level n plays waveGroups[n - 1]
     std::shared_ptr<const AudioClip> enemiesInComingClip;
     std::shared_ptr<const AudioClip> outOfTimeClip;

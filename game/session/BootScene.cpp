@@ -99,11 +99,20 @@ void BuildBootScene(Engine& engine) {
     switcher->targetSceneName = Splash::kGameSceneName;
 
     const SplashLook looks[] = {
-        {"SplashDawn", {0.96f, 0.70f, 0.52f, 1.0f}, {1.0f, 0.88f, 0.55f, 1.0f}, {0.45f, 0.42f, 0.50f, 1.0f},
+        {"SplashDawn",
+         {0.96f, 0.70f, 0.52f, 1.0f},
+         {1.0f, 0.88f, 0.55f, 1.0f},
+         {0.45f, 0.42f, 0.50f, 1.0f},
          {0.22f, 0.30f, 0.24f, 1.0f}},
-        {"SplashDay", {0.48f, 0.74f, 0.95f, 1.0f}, {1.0f, 0.96f, 0.70f, 1.0f}, {0.40f, 0.62f, 0.42f, 1.0f},
+        {"SplashDay",
+         {0.48f, 0.74f, 0.95f, 1.0f},
+         {1.0f, 0.96f, 0.70f, 1.0f},
+         {0.40f, 0.62f, 0.42f, 1.0f},
          {0.22f, 0.46f, 0.24f, 1.0f}},
-        {"SplashDusk", {0.26f, 0.18f, 0.40f, 1.0f}, {0.95f, 0.45f, 0.30f, 1.0f}, {0.20f, 0.16f, 0.30f, 1.0f},
+        {"SplashDusk",
+         {0.26f, 0.18f, 0.40f, 1.0f},
+         {0.95f, 0.45f, 0.30f, 1.0f},
+         {0.20f, 0.16f, 0.30f, 1.0f},
          {0.10f, 0.10f, 0.16f, 1.0f}},
     };
     for (const SplashLook& look : looks) switcher->sprites.emplace_back(Picture(engine, splash, look));

@@ -57,7 +57,6 @@ constexpr float kHelpLabelSeconds = 2.0f;
 constexpr float kNoFamilyNoticeSeconds = 2.0f;
 
 
-
 }  // namespace
 
 Ref<GameController> GameController::sharedInstance;
@@ -192,8 +191,7 @@ void GameController::CheckToAutoStartGame() {
                 Log::Warning("GameController: a retry asked for a game, but the scene has no menu to start it");
             }
             break;
-        case RestartType::kNone:
-            break;
+        case RestartType::kNone: break;
     }
     restartType = RestartType::kNone;
 }
@@ -367,7 +365,9 @@ void GameController::UpdateGameOverUI() {
 void GameController::ShowBattlesGameWon() {
     if (state == Constants::GameState::kGameStateEnded) return;
     state = Constants::GameState::kGameStateEnded;
-    ShowMessage(Strings::Get("session.Won") + GroupedNumber(GameData::Get().arena.winPoints) + Strings::Get("session.WonPointsSuffix"), kEndingDelay);
+    ShowMessage(Strings::Get("session.Won") + GroupedNumber(GameData::Get().arena.winPoints) +
+                    Strings::Get("session.WonPointsSuffix"),
+                kEndingDelay);
     if (uiController) uiController->DisableGameQuitButton();
     Invoke("ShowBattlesWonAfterDelay", kEndingDelay, [this] { ShowBattlesWonAfterDelay(); });
 }

@@ -76,8 +76,10 @@ void GameController::CallLabelAgain(bool show) { showLabelSequence_ = StartSeque
 Sequence GameController::ShowLabel(bool show) {
     co_await WaitSeconds{kBlinkStep};
     if (uiController) {
-        if (show) uiController->ShowMessageText();
-        else uiController->HideMessageText();
+        if (show)
+            uiController->ShowMessageText();
+        else
+            uiController->HideMessageText();
     }
     --achLabelShowCount;
     if (achLabelShowCount <= 0) {
@@ -121,8 +123,10 @@ void GameController::CallHelpLabelAgain(bool show) { showHelpLabelSequence_ = St
 Sequence GameController::ShowHelpLabel(bool show) {
     co_await WaitSeconds{kBlinkStep};
     if (uiController) {
-        if (show) uiController->ShowHelpText();
-        else uiController->HideHelpText();
+        if (show)
+            uiController->ShowHelpText();
+        else
+            uiController->HideHelpText();
     }
     --helpLabelShowCount;
     if (helpLabelShowCount <= 0) {

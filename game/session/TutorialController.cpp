@@ -30,7 +30,8 @@ const std::string& TutorialController::GetValueForKey(std::string_view key) cons
 }
 
 int TutorialController::OpenPanels() const {
-    return static_cast<int>(std::count_if(panels_.begin(), panels_.end(), [](const Ref<GameObject>& p) { return bool(p); }));
+    return static_cast<int>(
+        std::count_if(panels_.begin(), panels_.end(), [](const Ref<GameObject>& p) { return bool(p); }));
 }
 
 Sequence TutorialController::CheckTutorialSequence(std::string name, bool shouldPauseGame) {

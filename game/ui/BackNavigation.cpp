@@ -109,7 +109,8 @@ bool BackNavigation::BackInMenu() {
         return true;
     }
     if (TwoButtonPopup* ask = menu->twoButtonPopup.get()) {
-        ask->Init(Strings::Get("quit.Question"), [] { ApplicationQuit::Quit(); }, nullptr);
+        ask->Init(
+            Strings::Get("quit.Question"), [] { ApplicationQuit::Quit(); }, nullptr);
         return true;
     }
     return false;

@@ -83,9 +83,12 @@ void BattleItems::OnClickBattleButton(int levelNumber) {
         return;
     }
     if (MenuUI* menu = menuUI.get()) {
-        menu->ShowPopup(LockedText(), [ref = Ref<MenuUI>(menu)] {
-            if (MenuUI* m = ref.get()) m->HidePopup();
-        }, true);
+        menu->ShowPopup(
+            LockedText(),
+            [ref = Ref<MenuUI>(menu)] {
+                if (MenuUI* m = ref.get()) m->HidePopup();
+            },
+            true);
     }
 }
 

@@ -25,7 +25,7 @@ public:
     // Template path of the level button (a BattleButton on its root).
     std::string battleButtonPrefab;
     Ref<GameObject> buttonsParentTransform;  // the grid parent
-    Ref<MenuUI> menuUI;  // its popup tells about locked levels
+    Ref<MenuUI> menuUI;                      // its popup tells about locked levels
     // Grid of the buttons under the parent: columns, cell size and gap (UI units).
     int columns = 6;
     Vec2 cellSize{104.0f, 64.0f};

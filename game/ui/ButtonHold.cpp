@@ -10,8 +10,10 @@ void ButtonHold::Update() {
     const bool pressed = widget && widget->isPressed();
     if (pressed == held_) return;
     held_ = pressed;
-    if (pressed) onPress.Raise();
-    else onRelease.Raise();
+    if (pressed)
+        onPress.Raise();
+    else
+        onRelease.Raise();
 }
 
 void ButtonHold::OnDisable() {

@@ -25,9 +25,7 @@ constexpr Vec4 kRim{0.06f, 0.07f, 0.09f, 0.95f};
 constexpr float kRimWidth = 2.0f;  // canvas units of dark edge round each icon
 
 // The glyph a sprite shows inside its dot, when the strings table has one ("map.<sprite>").
-const std::string* GlyphFor(const std::string& sprite) {
-    return GameData::Get().strings.Find("map." + sprite);
-}
+const std::string* GlyphFor(const std::string& sprite) { return GameData::Get().strings.Find("map." + sprite); }
 
 }  // namespace
 
@@ -71,7 +69,8 @@ std::shared_ptr<const Bitmap> FullScreenMap::ArrowPicture() {
                 float edge = 1e9f;
                 for (int i = 0, j = 3; i < 4; j = i++) {
                     const Vec2 a = poly[i], b = poly[j];
-                    if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+                    if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x)
+                        inside = !inside;
                     edge = std::min(edge, segment(a, b, q));
                 }
                 if (!inside) continue;

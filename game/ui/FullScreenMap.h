@@ -33,16 +33,16 @@ public:
     static constexpr const char* kIconTemplate = "UI/MapIcon";
     // Icons whose sprite name holds one of these are drawn over the others: the things to
     // collect and the characters to meet.
-    static constexpr std::string_view kTopIcons[] = {"map_green", "book",  "nymph",      "map_orange",
-                                                     "map_black", "map_blue", "map_queen", "map_red",
+    static constexpr std::string_view kTopIcons[] = {"map_green", "book",       "nymph",     "map_orange",
+                                                     "map_black", "map_blue",   "map_queen", "map_red",
                                                      "map_ant",   "map_wizard", "map_yellow"};
     static constexpr float kIconScale = 1.25f;
     // Icons that are not on top go just above the picture and the compass (children 0, 1).
     static constexpr int kLowIconIndex = 2;
 
-    Ref<RectTransform> iconsParent;        // icons are placed in this rect; its size is the picture's
-    Ref<Camera> fullScreenMapCamera;       // the top-down camera the picture shows
-    Ref<RectTransform> playerIconRect;     // the player's arrow
+    Ref<RectTransform> iconsParent;     // icons are placed in this rect; its size is the picture's
+    Ref<Camera> fullScreenMapCamera;    // the top-down camera the picture shows
+    Ref<RectTransform> playerIconRect;  // the player's arrow
     std::string buttonItemPrefab = kIconTemplate;
     std::vector<Ref<GameObject>> iconItems;  // the icons placed at the last opening
     float originalYPos = 0.0f;

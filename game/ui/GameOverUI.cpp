@@ -31,8 +31,10 @@ void GameOverUI::ShowAchievements() {
     const GameController* gc = GameController::SharedController();
     if (Text* t = timeSurvivedText.get())
         t->SetText(Strings::Get("gameOver.TimeSurvived") + " " + MinutesSeconds(stats ? stats->survivedSeconds : 0.0f));
-    if (Text* t = pointsEarnedText.get()) t->SetText(Strings::Get("gameOver.PointsEarned") + " " + GroupedNumber(gc ? gc->collectedCurrency : 0));
-    if (Text* t = killsText.get()) t->SetText(Strings::Get("gameOver.Kills") + " " + std::to_string(stats ? stats->kills : 0));
+    if (Text* t = pointsEarnedText.get())
+        t->SetText(Strings::Get("gameOver.PointsEarned") + " " + GroupedNumber(gc ? gc->collectedCurrency : 0));
+    if (Text* t = killsText.get())
+        t->SetText(Strings::Get("gameOver.Kills") + " " + std::to_string(stats ? stats->kills : 0));
 }
 
 void GameOverUI::OnRestartPressed() {

@@ -92,13 +92,13 @@ void GameUI::SubscribeVitals() {
     }
     if (ZrSlider* thirst = thirstSlider.get()) {
         vitalConnections_.emplace_back(thirst->SliderEmpty.Subscribe(empty));
-        vitalConnections_.emplace_back(
-            thirst->SliderLessThan30.Subscribe(warn(Strings::Get("hud.ThirstyPrefix") + Controller::mainCharacter + Strings::Get("hud.ThirstySuffix"))));
+        vitalConnections_.emplace_back(thirst->SliderLessThan30.Subscribe(
+            warn(Strings::Get("hud.ThirstyPrefix") + Controller::mainCharacter + Strings::Get("hud.ThirstySuffix"))));
     }
     if (ZrSlider* hunger = hungerSlider.get()) {
         vitalConnections_.emplace_back(hunger->SliderEmpty.Subscribe(empty));
-        vitalConnections_.emplace_back(
-            hunger->SliderLessThan30.Subscribe(warn(Strings::Get("hud.HungryPrefix") + Controller::mainCharacter + Strings::Get("hud.HungrySuffix"))));
+        vitalConnections_.emplace_back(hunger->SliderLessThan30.Subscribe(
+            warn(Strings::Get("hud.HungryPrefix") + Controller::mainCharacter + Strings::Get("hud.HungrySuffix"))));
     }
 }
 
@@ -165,7 +165,8 @@ void GameUI::Update() {
     Button* eat = eatButton.get();
     ProgressBar* progress = eatProgressBar.get();
     if (eat && progress && eat->gameObject().activeSelf()) {
-        if (progress->value() < 1.0f && isEatButtonPressed) progress->SetValue(progress->value() + kEatFillPerSecond * dt);
+        if (progress->value() < 1.0f && isEatButtonPressed)
+            progress->SetValue(progress->value() + kEatFillPerSecond * dt);
         if (progress->value() >= 1.0f) {
             if (ZrPlayer* p = CurrentPlayer()) p->EatComplete(true, nullptr, nullptr);
             EatButtonReleased();

@@ -48,13 +48,13 @@ struct GameUIParts {
     SettingsUI* settingsUI = nullptr;
     Popup* popup = nullptr;
     TwoButtonPopup* menuTwoButtonPopup = nullptr;
-    GameObject* fullMiniMap = nullptr;     // the map page's full map frame
+    GameObject* fullMiniMap = nullptr;  // the map page's full map frame
     GameOverUI* gameOverUI = nullptr;
     FadeInFadeOut* fader = nullptr;
     Joystick* joystick = nullptr;
     Button* startOfflineButton = nullptr;  // the main page's open-world start button
     Button* startBattlesButton = nullptr;
-    Button* menuButton = nullptr;          // the HUD's menu button
+    Button* menuButton = nullptr;  // the HUD's menu button
     Button* mapButton = nullptr;
     CraftItemsUI* craftItemsUI = nullptr;  // the crafting page
     BattleItems* battleItems = nullptr;    // the arena's level grid

@@ -51,7 +51,8 @@ void GetPointsUI::OnShowRewardedVideoPressed() {
         RewardedVideoService::ShowRewardedVideo(kRewardCallbackName);
         return;
     }
-    ask->Init(WatchQuestion(), [] { RewardedVideoService::ShowRewardedVideo(kRewardCallbackName); }, nullptr);
+    ask->Init(
+        WatchQuestion(), [] { RewardedVideoService::ShowRewardedVideo(kRewardCallbackName); }, nullptr);
 }
 
 void GetPointsUI::RewardedVideoComplete() {
@@ -59,9 +60,12 @@ void GetPointsUI::RewardedVideoComplete() {
     Controller::UpdateCurrency(reward);
     if (MenuUI* menu = menuUI.get()) {
         Ref<MenuUI> keep = menu;
-        menu->ShowPopup(CompletionText(reward), [keep] {
-            if (MenuUI* m = keep.get()) m->HidePopup();
-        }, true);
+        menu->ShowPopup(
+            CompletionText(reward),
+            [keep] {
+                if (MenuUI* m = keep.get()) m->HidePopup();
+            },
+            true);
     }
     Controller::UpdateRewardVideoValue();
     UpdateUI();

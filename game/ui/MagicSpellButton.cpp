@@ -15,10 +15,13 @@ void Show(const Ref<Text>& t, bool show) {
 
 }  // namespace
 
-std::string MagicSpellButton::LockedText(int level) { return Strings::Get("spellShop.LockedPrefix") + std::to_string(level); }
+std::string MagicSpellButton::LockedText(int level) {
+    return Strings::Get("spellShop.LockedPrefix") + std::to_string(level);
+}
 
 std::string MagicSpellButton::LockedPurchaseText(int level) {
-    return Strings::Get("spellShop.LockedPurchasePrefix") + std::to_string(level) + Strings::Get("spellShop.LockedPurchaseSuffix");
+    return Strings::Get("spellShop.LockedPurchasePrefix") + std::to_string(level) +
+           Strings::Get("spellShop.LockedPurchaseSuffix");
 }
 
 bool MagicSpellButton::IsUnlocked() const {
@@ -49,9 +52,12 @@ void MagicSpellButton::Tell(const std::string& text) {
     MenuUI* menu = menuUI.get();
     if (!menu) return;
     Ref<MenuUI> keep = menu;
-    menu->ShowPopup(text, [keep] {
-        if (MenuUI* m = keep.get()) m->HidePopup();
-    }, true);
+    menu->ShowPopup(
+        text,
+        [keep] {
+            if (MenuUI* m = keep.get()) m->HidePopup();
+        },
+        true);
 }
 
 bool MagicSpellButton::OnPurchasePressed() {

@@ -38,7 +38,9 @@ public:
     Event<MagicType> onPurchased;
 
     static int GetMagicSpellCount(MagicType type) { return MagicSpellStock::GetMagicSpellCount(type); }
-    static void UpdateMagicSpellCount(MagicType type, int count) { MagicSpellStock::UpdateMagicSpellCount(type, count); }
+    static void UpdateMagicSpellCount(MagicType type, int count) {
+        MagicSpellStock::UpdateMagicSpellCount(type, count);
+    }
     static void PurchaseMagicSpell(MagicType type, int count) { MagicSpellStock::PurchaseMagicSpell(type, count); }
     static void Unlock(MagicType type) { MagicSpellStock::Unlock(type); }
 

@@ -163,7 +163,8 @@ void MainPageUI::OnDestroy() {
 }
 
 std::string MainPageUI::DoublePointsQuestion(int minutes) {
-    return Strings::Get("doublePoints.QuestionPrefix") + std::to_string(minutes) + Strings::Get("doublePoints.QuestionSuffix");
+    return Strings::Get("doublePoints.QuestionPrefix") + std::to_string(minutes) +
+           Strings::Get("doublePoints.QuestionSuffix");
 }
 
 std::string MainPageUI::CountdownText(long long secondsLeft) {
@@ -179,17 +180,21 @@ void MainPageUI::On2XPressed() {
     if (PointsMultiplayerController::GetMultiplayer() > 1) {
         if (menu) {
             Ref<MenuUI> keep = menu;
-            menu->ShowPopup(DoublePointsActiveText(), [self = Ref<MainPageUI>(this), keep] {
-                if (MainPageUI* page = self.get()) page->shouldUpdateTime = false;
-                if (MenuUI* m = keep.get()) m->HidePopup();
-            }, true);
+            menu->ShowPopup(
+                DoublePointsActiveText(),
+                [self = Ref<MainPageUI>(this), keep] {
+                    if (MainPageUI* page = self.get()) page->shouldUpdateTime = false;
+                    if (MenuUI* m = keep.get()) m->HidePopup();
+                },
+                true);
         }
         shouldUpdateTime = true;
         return;
     }
     const std::string question = DoublePointsQuestion(PointsMultiplayerController::timeInMinutesFor2X);
     if (TwoButtonPopup* ask = menu ? menu->twoButtonPopup.get() : nullptr)
-        ask->Init(question, [] { RewardedVideoService::ShowRewardedVideo(kDoublePointsCallbackName); }, nullptr);
+        ask->Init(
+            question, [] { RewardedVideoService::ShowRewardedVideo(kDoublePointsCallbackName); }, nullptr);
 }
 
 void MainPageUI::Update() {
@@ -207,9 +212,12 @@ void MainPageUI::Update() {
 void MainPageUI::RewardedVideoComplete() {
     if (MenuUI* menu = menuUI.get()) {
         Ref<MenuUI> keep = menu;
-        menu->ShowPopup(DoublePointsEnabledText(), [keep] {
-            if (MenuUI* m = keep.get()) m->HidePopup();
-        }, true);
+        menu->ShowPopup(
+            DoublePointsEnabledText(),
+            [keep] {
+                if (MenuUI* m = keep.get()) m->HidePopup();
+            },
+            true);
     }
     PointsMultiplayerController::SetMultiplayer(2);
     UpdateUI();

@@ -24,11 +24,11 @@ class Transform;
 
 class MenuStage : public Behaviour {
 public:
-    Ref<GameObject> set;          // the stage's objects in the world: the animal and the camera
+    Ref<GameObject> set;  // the stage's objects in the world: the animal and the camera
     Ref<Camera> stageCamera;
-    Ref<Camera> worldCamera;      // the follow camera: it sees but does not draw while the stage shows
-    Ref<GameObject> animal;       // turned to and fro about its resting heading
-    Ref<Image> veil;              // the menu's backdrop
+    Ref<Camera> worldCamera;  // the follow camera: it sees but does not draw while the stage shows
+    Ref<GameObject> animal;   // turned to and fro about its resting heading
+    Ref<Image> veil;          // the menu's backdrop
     Vec4 stageVeil{1.0f, 1.0f, 1.0f, 0.0f};
     Vec4 plainVeil{0.0f, 0.0f, 0.0f, 0.9f};  // the scene sets the menu's own
 

@@ -16,9 +16,9 @@ class Image;
 
 class MiniMap : public Behaviour {
 public:
-    float range = 150.0f;     // metres from the centre to the rim
-    float radius = 80.0f;     // canvas units from the centre to the rim
-    Ref<GameObject> target;   // the player's object; the session's player when unset
+    float range = 150.0f;    // metres from the centre to the rim
+    float radius = 80.0f;    // canvas units from the centre to the rim
+    Ref<GameObject> target;  // the player's object; the session's player when unset
     Vec4 playerColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     // Dots drawn in the last frame (the player's not counted).

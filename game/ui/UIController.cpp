@@ -214,9 +214,12 @@ void UIController::ShowLowCurrencyPopup() {
     MenuUI* menu = Menu(uIHandler);
     if (!menu) return;
     Ref<MenuUI> keep = menu;
-    menu->ShowPopup(MenuUI::kLowCurrencyText, [keep] {
-        if (MenuUI* m = keep.get()) m->HidePopup();
-    }, true);
+    menu->ShowPopup(
+        MenuUI::kLowCurrencyText,
+        [keep] {
+            if (MenuUI* m = keep.get()) m->HidePopup();
+        },
+        true);
 }
 void UIController::EnableGameUI() {
     if (GameUI* hud = Hud(uIHandler)) hud->gameObject().SetActive(true);
@@ -261,8 +264,10 @@ void UIController::PurchaseLightening(bool) {
 
 void UIController::AddPlayerScore(const std::string& playerName, int score, int id) {
     auto it = std::find_if(scores.begin(), scores.end(), [id](const PlayerScore& s) { return s.id == id; });
-    if (it != scores.end()) it->score = score;
-    else scores.push_back(PlayerScore{playerName, score, id});
+    if (it != scores.end())
+        it->score = score;
+    else
+        scores.push_back(PlayerScore{playerName, score, id});
     RefreshScoreboard();
 }
 
@@ -271,7 +276,9 @@ void UIController::RemovePlayerScore(int id) {
     RefreshScoreboard();
 }
 
-std::string UIController::GetWinnerPlayerName() const { return scores.empty() ? std::string() : scores.front().playerName; }
+std::string UIController::GetWinnerPlayerName() const {
+    return scores.empty() ? std::string() : scores.front().playerName;
+}
 
 void UIController::UpdateScore(int score) {
     GameUI* hud = Hud(uIHandler);
@@ -279,12 +286,14 @@ void UIController::UpdateScore(int score) {
 }
 
 void UIController::RefreshScoreboard() {
-    std::stable_sort(scores.begin(), scores.end(), [](const PlayerScore& a, const PlayerScore& b) { return a.score > b.score; });
+    std::stable_sort(scores.begin(), scores.end(),
+                     [](const PlayerScore& a, const PlayerScore& b) { return a.score > b.score; });
     GameUI* hud = Hud(uIHandler);
     if (!hud || !hud->leaderboardText) return;
     std::string text;
     for (std::size_t i = 0; i < scores.size(); ++i) {
-        text += std::to_string(i + 1) + ". " + scores[i].playerName + " " + std::to_string(scores[i].score) + " kills\n";
+        text +=
+            std::to_string(i + 1) + ". " + scores[i].playerName + " " + std::to_string(scores[i].score) + " kills\n";
     }
     hud->leaderboardText->SetText(text);
 }
@@ -317,9 +326,12 @@ bool UIController::StartArenaGame() {
 void UIController::ShowNoticePopup(const std::string& text) {
     MenuUI* menu = Menu(uIHandler);
     if (!menu) return;
-    menu->ShowPopup(text, [ref = Ref<MenuUI>(menu)] {
-        if (MenuUI* m = ref.get()) m->HidePopup();
-    }, true);
+    menu->ShowPopup(
+        text,
+        [ref = Ref<MenuUI>(menu)] {
+            if (MenuUI* m = ref.get()) m->HidePopup();
+        },
+        true);
 }
 
 bool UIController::ShowMoreGames() {

@@ -75,8 +75,8 @@ void UIMessagesPanel::UpdateQuestTitle(const std::string& title) {
 }
 
 void UIMessagesPanel::ShowFamilyAskPopup(std::function<void()> yesAction, std::function<void()> noAction) {
-    if (Popup* p = familyAskPopup.get()) p->Init(p->messageLabel ? p->messageLabel->text() : std::string(),
-                                                 std::move(yesAction), std::move(noAction));
+    if (Popup* p = familyAskPopup.get())
+        p->Init(p->messageLabel ? p->messageLabel->text() : std::string(), std::move(yesAction), std::move(noAction));
 }
 
 bool UIMessagesPanel::IsMessageShowing() const {

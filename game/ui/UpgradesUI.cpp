@@ -90,9 +90,12 @@ void UpgradesUI::ShowLowCurrencyPopup() {
     MenuUI* menu = menuUI.get();
     if (!menu) return;
     Ref<MenuUI> keep = menu;
-    menu->ShowPopup(LowCurrencyText(), [keep] {
-        if (MenuUI* m = keep.get()) m->HidePopup();
-    }, true);
+    menu->ShowPopup(
+        LowCurrencyText(),
+        [keep] {
+            if (MenuUI* m = keep.get()) m->HidePopup();
+        },
+        true);
 }
 
 void UpgradesUI::UpdateMenuUI() {

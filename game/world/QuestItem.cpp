@@ -82,8 +82,6 @@ void QuestItem::Notify(const std::string& text) {
     if (SessionPort* gc = SessionPort::Current()) gc->ShowAchNotification(text, kNotificationBlinks);
 }
 
-void QuestItem::PayReward() {
-    Rewards::Pay(GameData::Get().collectibles.rewardPoints);
-}
+void QuestItem::PayReward() { Rewards::Pay(GameData::Get().collectibles.rewardPoints); }
 
 }  // namespace wk

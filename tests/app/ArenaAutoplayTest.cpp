@@ -27,11 +27,10 @@ std::string Field(const std::string& arena, const std::string& key) {
 class ArenaAutoplayTest : public ::testing::Test {
 protected:
     std::string Play(int level) {
-        const test::ProcessResult r =
-            test::RunProcess(WK_WILDKIN_EXE,
-                             {"--headless", "--autoplay", "--arena", std::to_string(level), "--seed", "1", "--data-dir",
-                              data.Path().string()},
-                             scratch.Path(), {{"WK_AUDIO", "null"}});
+        const test::ProcessResult r = test::RunProcess(WK_WILDKIN_EXE,
+                                                       {"--headless", "--autoplay", "--arena", std::to_string(level),
+                                                        "--seed", "1", "--data-dir", data.Path().string()},
+                                                       scratch.Path(), {{"WK_AUDIO", "null"}});
         EXPECT_EQ(r.code, 0) << r.err;
         return Arena(r.out);
     }

@@ -148,7 +148,8 @@ TEST_F(CommandLineTest, OutputThatCannotBeWrittenFailsWithOneMessage) {
         {"prefs", "--data-dir", folder, "get-string", "k"},
     };
     for (const auto& args : cases) {
-        const test::ProcessResult result = test::RunProcessWithOutputTo(WK_WILDKIN_EXE, args, scratch.Path(), "/dev/full");
+        const test::ProcessResult result =
+            test::RunProcessWithOutputTo(WK_WILDKIN_EXE, args, scratch.Path(), "/dev/full");
         std::string shown;
         for (const auto& a : args) shown += "[" + a + "] ";
         EXPECT_EQ(result.code, 1) << shown << result.err;

@@ -34,13 +34,15 @@ TEST_P(GameScreenshotTest, IsAPictureOfTheRequestedSize) {
     // Parallel CTest runs start several virtual displays at once; searching for a free one
     // from a point of our own keeps two of them from racing for the same number.
     const std::string firstServer = std::to_string(100 + ::getpid() % 4000);
-    std::vector<std::string> args{"-a", "-n", firstServer, "-s", "-screen 0 1280x720x24", WK_WILDKIN_EXE,
-                                  "--data-dir", data.Path().string(), "--screenshot", png};
+    std::vector<std::string> args{
+        "-a",           "-n",         firstServer,          "-s",           "-screen 0 1280x720x24",
+        WK_WILDKIN_EXE, "--data-dir", data.Path().string(), "--screenshot", png};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     // Mesa and the X libraries keep a few allocations for the life of the process; they
     // are not ours, so the child does not count leaks.
-    const test::ProcessResult r = test::RunProcess(
-        "xvfb-run", args, scratch.Path(), {{"ASAN_OPTIONS", "detect_leaks=0"}, {"LP_NUM_THREADS", "2"}, {"WK_AUDIO", "null"}});
+    const test::ProcessResult r =
+        test::RunProcess("xvfb-run", args, scratch.Path(),
+                         {{"ASAN_OPTIONS", "detect_leaks=0"}, {"LP_NUM_THREADS", "2"}, {"WK_AUDIO", "null"}});
     ASSERT_EQ(r.code, 0) << r.err;
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgb;
@@ -48,7 +50,8 @@ TEST_P(GameScreenshotTest, IsAPictureOfTheRequestedSize) {
     EXPECT_EQ(w, 1280);
     EXPECT_EQ(h, 720);
     std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3 * 89) colours.insert(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3 * 89)
+        colours.insert(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
     EXPECT_GT(colours.size(), 50u) << GetParam().name << " should be a picture, not a blank frame";
 }
 

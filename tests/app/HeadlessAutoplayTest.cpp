@@ -43,7 +43,7 @@ class EverySkin : public HeadlessAutoplayTest, public ::testing::WithParamInterf
 
 TEST_P(EverySkin, AShortAutoplayMovesJumpsBitesAndDrinks) {
     const RunResult r = Wildkin({"--headless", "--autoplay", "--seconds", "60", "--seed", "1", "--skin", GetParam(),
-                           "--data-dir", data.Path().string()});
+                                 "--data-dir", data.Path().string()});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Text(r.out, "skin"), GetParam());
     EXPECT_NEAR(Number(r.out, "gameSeconds"), 60.0, 0.1) << r.out;
@@ -63,7 +63,8 @@ TEST_P(EverySkin, AShortAutoplayMovesJumpsBitesAndDrinks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, EverySkin,
-                         ::testing::Values("Mossgrove", "Emberfall", "Duskhollow", "Stonewake", "Skyreach", "Frostvale"));
+                         ::testing::Values("Mossgrove", "Emberfall", "Duskhollow", "Stonewake", "Skyreach",
+                                           "Frostvale"));
 
 // Two minutes of play in a populated world: creatures are placed and provoked, the
 // autopilot hunts and kills, and no creature nor the animal stays stuck for 5 s.
@@ -98,7 +99,8 @@ TEST_F(HeadlessAutoplayTest, TheSameSeedPlaysTheSameSession) {
 }
 
 TEST_F(HeadlessAutoplayTest, AnUnknownSkinIsRefusedWithTheKnownOnes) {
-    const RunResult r = Wildkin({"--headless", "--seconds", "1", "--skin", "Atlantis", "--data-dir", data.Path().string()});
+    const RunResult r =
+        Wildkin({"--headless", "--seconds", "1", "--skin", "Atlantis", "--data-dir", data.Path().string()});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("Atlantis"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Skyreach"), std::string::npos) << r.err;
@@ -146,8 +148,8 @@ namespace {
 // with it the animal dies once at the chosen time (after the opening, when it can be hurt),
 // the session ends with the game-over panel and the autopilot takes its retry.
 TEST_F(HeadlessAutoplayTest, DieAtKillsTheAnimalThroughItsHealthAndShowsTheGameOverPanel) {
-    const RunResult alive = Wildkin({"--headless", "--autoplay", "--seconds", "20", "--seed", "2", "--skin", "Stonewake",
-                                     "--data-dir", data.Path().string()});
+    const RunResult alive = Wildkin({"--headless", "--autoplay", "--seconds", "20", "--seed", "2", "--skin",
+                                     "Stonewake", "--data-dir", data.Path().string()});
     ASSERT_EQ(alive.code, 0) << alive.err;
     EXPECT_EQ(Number(alive.out, "deaths"), -1.0) << "no death without --die-at: " << alive.out;
 

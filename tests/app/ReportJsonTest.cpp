@@ -17,9 +17,9 @@ TEST(ReportJsonTest, MeasuredValuesPrintWithTheirDecimalsAndNoFloatNoise) {
         const char* text;
     };
     const Case cases[] = {
-        {ReportNumber(0.1f), "0.1"},           // a float widened to double would print 0.10000000149011612
+        {ReportNumber(0.1f), "0.1"},  // a float widened to double would print 0.10000000149011612
         {ReportNumber(2.0 / 3.0), "0.667"},
-        {ReportNumber(0.0625), "0.062"},       // an exact tie goes to even, as "%.3f" prints it
+        {ReportNumber(0.0625), "0.062"},  // an exact tie goes to even, as "%.3f" prints it
         {ReportNumber(0.1875), "0.188"},
         {ReportNumber(-0.0004), "-0.0"},
         {ReportNumber(600.0166f), "600.017"},
@@ -39,7 +39,8 @@ TEST(ReportJsonTest, ReportKeepsKeyOrderAndSurvivesBadText) {
     report["apple"] = ReportNumber(2.5f);
     report["name"] = std::string("\xff\xfe bad");
     report["species"] = "霜河水獭";
-    EXPECT_EQ(ReportText(report), "{\"zebra\":1,\"apple\":2.5,\"name\":\"\xef\xbf\xbd\xef\xbf\xbd bad\",\"species\":\"霜河水獭\"}\n");
+    EXPECT_EQ(ReportText(report),
+              "{\"zebra\":1,\"apple\":2.5,\"name\":\"\xef\xbf\xbd\xef\xbf\xbd bad\",\"species\":\"霜河水獭\"}\n");
 }
 
 }  // namespace

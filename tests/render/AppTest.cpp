@@ -28,7 +28,8 @@ std::optional<AppOptions> ParseLine(std::vector<const char*> args, std::string* 
 }
 
 TEST(AppOptionsTest, ToolsAreReadAndOtherArgumentsPassThrough) {
-    const auto o = ParseLine({"--headless", "--screenshot", "out.png", "--seconds", "2.5", "--quality", "1", "--fps", "--seed", "4"});
+    const auto o = ParseLine(
+        {"--headless", "--screenshot", "out.png", "--seconds", "2.5", "--quality", "1", "--fps", "--seed", "4"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->screenshot, "out.png");
     EXPECT_FLOAT_EQ(o->seconds, 2.5f);
@@ -43,8 +44,8 @@ TEST(AppOptionsTest, ToolsAreReadAndOtherArgumentsPassThrough) {
 
 TEST(AppOptionsTest, BadValuesAreRefusedWithAMessage) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--quality", "3"}, {"--quality", "high"}, {"--seconds", "-1"}, {"--seconds"},
-        {"--bench-frames", "0"}, {"--empty"}, {"--screenshot"},
+        {"--quality", "3"},      {"--quality", "high"}, {"--seconds", "-1"}, {"--seconds"},
+        {"--bench-frames", "0"}, {"--empty"},           {"--screenshot"},
     };
     for (const auto& args : bad) {
         std::string error;
@@ -81,13 +82,15 @@ bool HaveXvfbRun() { return std::system("command -v xvfb-run > /dev/null 2>&1") 
 
 TEST(ScreenshotTest, DemoWorldScreenshotHasTheRequestedSizeAndAPicture) {
     if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb xauth)";
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / ("wk_shot_" + std::to_string(::getpid()) + ".png");
+    const std::filesystem::path png =
+        std::filesystem::temp_directory_path() / ("wk_shot_" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(png);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     // Mesa and the X libraries keep a few allocations for the life of the process; they
     // are not ours, so the child does not count leaks.
     const std::string cmd = "WK_RENDER_SCREENSHOT='" + png.string() +
-                            "' ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 xvfb-run -a -n " + std::to_string(100 + ::getpid() % 4000) + " -s '-screen 0 1280x720x24' '" + self +
+                            "' ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 xvfb-run -a -n " +
+                            std::to_string(100 + ::getpid() % 4000) + " -s '-screen 0 1280x720x24' '" + self +
                             "' --gtest_filter=RenderDemoChild.WritesTheScreenshot > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     int w = 0, h = 0;
@@ -96,7 +99,8 @@ TEST(ScreenshotTest, DemoWorldScreenshotHasTheRequestedSizeAndAPicture) {
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 360);
     std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3 * 97) colours.insert(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3 * 97)
+        colours.insert(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
     EXPECT_GT(colours.size(), 50u) << "the frame should show a world, not a single colour";
     std::filesystem::remove(png);
 }

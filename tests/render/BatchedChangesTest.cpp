@@ -107,7 +107,7 @@ Blob Find(const std::vector<std::uint8_t>& rgb, int w, int h) {
         for (int x = 0; x < w; ++x) {
             const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
             const int r = rgb[i], g = rgb[i + 1], bl = rgb[i + 2];
-            const bool red = r > 120 && g < 60 && bl < 60, white = r > 120 && g > 120 && bl > 120;
+            const bool red = r > 120 && g < 60 && bl<60, white = r> 120 && g > 120 && bl > 120;
             if (!red && !white) continue;
             ++(red ? b.red : b.white);
             b.x += x;
@@ -139,10 +139,14 @@ bool ShootPicture(const std::string& what, int& w, int& h, std::vector<std::uint
     const std::filesystem::path png = scratch / "shot.png";
     const test::ProcessResult r = test::RunProcess(
         "xvfb-run",
-        {"-a", "-n", std::to_string(100 + (::getpid() + 2000 + static_cast<int>(what.size()) * 7 + what[0]) % 4000), "-s", "-screen 0 1280x720x24", std::filesystem::read_symlink("/proc/self/exe").string(),
+        {"-a", "-n", std::to_string(100 + (::getpid() + 2000 + static_cast<int>(what.size()) * 7 + what[0]) % 4000),
+         "-s", "-screen 0 1280x720x24", std::filesystem::read_symlink("/proc/self/exe").string(),
          "--gtest_filter=BatchedChangesChild.WritesTheScreenshot"},
         scratch.Path(),
-        {{"WK_BATCHED_SCREENSHOT", png.string()}, {"WK_BATCHED_CHANGE", what}, {"ASAN_OPTIONS", "detect_leaks=0"}, {"LP_NUM_THREADS", "2"}});
+        {{"WK_BATCHED_SCREENSHOT", png.string()},
+         {"WK_BATCHED_CHANGE", what},
+         {"ASAN_OPTIONS", "detect_leaks=0"},
+         {"LP_NUM_THREADS", "2"}});
     EXPECT_EQ(r.code, 0) << r.err;
     if (PngWriter::ReadRgb(png.string(), w, h, rgb)) return true;
     ADD_FAILURE() << "no screenshot for " << what;

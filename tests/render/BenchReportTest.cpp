@@ -52,7 +52,8 @@ TEST(BenchReport, CountsTheDrawsOfTheMeasuredPicture) {
     const test::TempDir scratch;
     const test::ProcessResult r = test::RunProcess(
         "xvfb-run",
-        {"-a", "-n", std::to_string(100 + (::getpid() + 1234) % 4000), "-s", "-screen 0 1280x720x24", std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=BenchReportChild.Measures"},
+        {"-a", "-n", std::to_string(100 + (::getpid() + 1234) % 4000), "-s", "-screen 0 1280x720x24",
+         std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=BenchReportChild.Measures"},
         scratch.Path(), {{"WK_BENCH_REPORT_CHILD", "1"}, {"ASAN_OPTIONS", "detect_leaks=0"}, {"LP_NUM_THREADS", "2"}});
     ASSERT_EQ(r.code, 0) << r.err;
     std::smatch m;

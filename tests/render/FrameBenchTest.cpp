@@ -25,7 +25,8 @@ std::string RunToEnd(FrameBench& b, int warmup, int settle) {
         last = empty;
         const int n = static_cast<int>(kinds.size());
         const bool counted = n >= warmup && sinceSwitch >= settle && !(n - warmup < settle);
-        b.Record(counted ? (empty ? kEmptyMs : kWorldMs) : kUncountedMs, counted ? (empty ? kEmptyCpu : kWorldCpu) : kUncountedCpu);
+        b.Record(counted ? (empty ? kEmptyMs : kWorldMs) : kUncountedMs,
+                 counted ? (empty ? kEmptyCpu : kWorldCpu) : kUncountedCpu);
         kinds += empty ? 'e' : 'w';
         ++sinceSwitch;
     }
@@ -40,9 +41,25 @@ TEST(FrameBenchTest, MeasuresBothKindsInAlternatingBlocksAndCountsOnlySettledFra
     const Case cases[] = {
         // 2 warm-up, then blocks of 4 with the first frame of each not counted; the world
         // has its 5 frames after two blocks (3 + 2 of the third), the empty kind ends it.
-        {5, 4, 1, 2, "ww" "wwww" "eeee" "www" "eee"},
-        {3, 5, 0, 0, "www" "eee"},
-        {4, 3, 2, 1, "w" "www" "eee" "www" "eee" "www" "eee" "www" "eee"},
+        {5, 4, 1, 2,
+         "ww"
+         "wwww"
+         "eeee"
+         "www"
+         "eee"},
+        {3, 5, 0, 0,
+         "www"
+         "eee"},
+        {4, 3, 2, 1,
+         "w"
+         "www"
+         "eee"
+         "www"
+         "eee"
+         "www"
+         "eee"
+         "www"
+         "eee"},
     };
     for (const Case& c : cases) {
         FrameBench b(c.frames, FrameBench::Measure::Both, c.block, c.settle, c.warmup);

@@ -23,10 +23,11 @@ TEST(GamepadMapTest, ButtonsWorkTheSameActionsAsKeys) {
     const struct {
         PadButton button;
         const char* action;
-    } cases[] = {{PadButton::A, "Jump"},           {PadButton::X, "Attack"},     {PadButton::RightShoulder, "DoubleRun"},
-                 {PadButton::Y, "Eat"},            {PadButton::LeftShoulder, "Drink"}, {PadButton::DpadUp, "Howl"},
-                 {PadButton::Back, "Map"},         {PadButton::Start, "Menu"},  {PadButton::B, "Back"},
-                 {PadButton::RightStick, ""}};
+    } cases[] = {
+        {PadButton::A, "Jump"},     {PadButton::X, "Attack"},           {PadButton::RightShoulder, "DoubleRun"},
+        {PadButton::Y, "Eat"},      {PadButton::LeftShoulder, "Drink"}, {PadButton::DpadUp, "Howl"},
+        {PadButton::Back, "Map"},   {PadButton::Start, "Menu"},         {PadButton::B, "Back"},
+        {PadButton::RightStick, ""}};
     for (const auto& c : cases) EXPECT_EQ(GamepadMap::ActionFor(c.button), c.action);
     // Every pad action but the menu is also a key's, so the two never drift apart.
     std::set<std::string_view> keyActions;
@@ -43,10 +44,10 @@ TEST(GamepadMapTest, TheLeftStickSteersWithADeadZoneAndUpIsForward) {
         Vec2 expected;
     } cases[] = {
         {0.0f, 0.0f, {0, 0}},
-        {0.2f, -0.1f, {0, 0}},             // resting drift stays in the dead zone
-        {0.0f, -1.0f, {0, 1}},             // pushed away: forward
+        {0.2f, -0.1f, {0, 0}},  // resting drift stays in the dead zone
+        {0.0f, -1.0f, {0, 1}},  // pushed away: forward
         {1.0f, 0.0f, {1, 0}},
-        {0.0f, 0.625f, {0, -0.5f}},        // half the live range back
+        {0.0f, 0.625f, {0, -0.5f}},                 // half the live range back
         {1.0f, 1.0f, {0.70710677f, -0.70710677f}},  // the corners reach full length, no more
     };
     for (const auto& c : cases) {
@@ -104,7 +105,8 @@ TEST_F(PadDispatchTest, OnAPageTheDpadAndAWorkTheFocusAndOnlyThere) {
     EXPECT_EQ(clicks, 1);  // the A of the table, on the focus the D-pad showed
 
     // In play (a live steering stick) they are the animal's again.
-    GameObject* stick = engine.CreateObject("Stick", &menu->gameObject().transform().parent()->gameObject().transform());
+    GameObject* stick =
+        engine.CreateObject("Stick", &menu->gameObject().transform().parent()->gameObject().transform());
     stick->AddComponent<Joystick>()->rectTransform().SetSizeDelta({200, 200});
     stick->GetComponent<RectTransform>()->SetAnchoredPosition({400, 300});
     EXPECT_FALSE(GamepadMap::Navigate(ui.padNavigator(), PadButton::DpadUp, true));

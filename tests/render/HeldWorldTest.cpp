@@ -95,9 +95,11 @@ TEST(HeldWorld, EveryFrameShowsTheWorldWithItsBarsOnIt) {
     for (const Case c : {Case{2, 1}, Case{2, 2}, Case{2, 3}, Case{2, 8}, Case{0, 8}}) {
         SCOPED_TRACE("quality " + std::to_string(c.quality) + ", frame " + std::to_string(c.frames));
         const std::filesystem::path png =
-            std::filesystem::temp_directory_path() / ("wk_held_" + std::to_string(::getpid()) + "_" + std::to_string(c.frames) + ".png");
+            std::filesystem::temp_directory_path() /
+            ("wk_held_" + std::to_string(::getpid()) + "_" + std::to_string(c.frames) + ".png");
         std::filesystem::remove(png);
-        const std::string cmd = "WK_HELD_WORLD_SCREENSHOT='" + png.string() + "' WK_HELD_WORLD_FRAMES=" + std::to_string(c.frames) +
+        const std::string cmd = "WK_HELD_WORLD_SCREENSHOT='" + png.string() +
+                                "' WK_HELD_WORLD_FRAMES=" + std::to_string(c.frames) +
                                 " WK_HELD_WORLD_QUALITY=" + std::to_string(c.quality) +
                                 " ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 xvfb-run -a -n " +
                                 std::to_string(100 + (::getpid() + 3000 + c.frames * 3 + c.quality) % 4000) +

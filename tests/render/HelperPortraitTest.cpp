@@ -46,9 +46,9 @@ void BuildScene(Engine& e, ReskinGameType skin) {
     wise->transform().SetEulerAngles({0.0f, 215.0f, 0.0f});
     const char* view = std::getenv("WK_HELPER_PORTRAIT_VIEW");
     const Vec3 eye = view && std::string(view) == "wise" ? ground(4.0f, -2.5f) + Vec3{0.0f, 2.2f, 0.0f}
-                                                          : ground(-0.3f, -7.0f) + Vec3{0.0f, 2.4f, 0.0f};
+                                                         : ground(-0.3f, -7.0f) + Vec3{0.0f, 2.4f, 0.0f};
     const Vec3 at = view && std::string(view) == "wise" ? ground(5.0f, 3.5f) + Vec3{0.0f, 1.8f, 0.0f}
-                                                         : ground(-0.3f, 0.5f) + Vec3{0.0f, 1.6f, 0.0f};
+                                                        : ground(-0.3f, 0.5f) + Vec3{0.0f, 1.6f, 0.0f};
     world.mainCamera->transform().SetPosition(eye);
     world.mainCamera->transform().LookAt(at);
 }
@@ -74,13 +74,15 @@ TEST(HelperPortrait, TheHelpersShowTheirColoursInTwoWorlds) {
     for (ReskinGameType skin : {ReskinGameType::Mossgrove, ReskinGameType::Frostvale, ReskinGameType::Emberfall}) {
         for (const char* view : {"group", "wise"}) {
             SCOPED_TRACE(std::string(NameOf(skin)) + " " + view);
-            const std::filesystem::path png = keep ? std::filesystem::path(keep) / (std::string(NameOf(skin)) + "-" + view + ".png")
-                                                   : std::filesystem::temp_directory_path() /
-                                                         ("wk_helpers_" + std::to_string(::getpid()) + ".png");
-            const std::string cmd = "WK_HELPER_PORTRAIT='" + png.string() + "' WK_HELPER_PORTRAIT_SKIN=" +
-                                    std::to_string(static_cast<int>(skin)) + " WK_HELPER_PORTRAIT_VIEW=" + view +
-                                    " ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 xvfb-run -a -s '-screen 0 1280x720x24' '" +
-                                    self + "' --gtest_filter=HelperPortraitChild.WritesTheScreenshot > /dev/null 2>&1";
+            const std::filesystem::path png =
+                keep ? std::filesystem::path(keep) / (std::string(NameOf(skin)) + "-" + view + ".png")
+                     : std::filesystem::temp_directory_path() / ("wk_helpers_" + std::to_string(::getpid()) + ".png");
+            const std::string cmd =
+                "WK_HELPER_PORTRAIT='" + png.string() +
+                "' WK_HELPER_PORTRAIT_SKIN=" + std::to_string(static_cast<int>(skin)) +
+                " WK_HELPER_PORTRAIT_VIEW=" + view +
+                " ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 xvfb-run -a -s '-screen 0 1280x720x24' '" + self +
+                "' --gtest_filter=HelperPortraitChild.WritesTheScreenshot > /dev/null 2>&1";
             ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
             int w = 0, h = 0;
             std::vector<std::uint8_t> rgb;

@@ -18,8 +18,9 @@ TEST(KeyMapTest, KeysNameTheGameActions) {
     const struct {
         Key key;
         const char* action;
-    } cases[] = {{Key::Space, "Jump"}, {Key::J, "Attack"}, {Key::Shift, "DoubleRun"}, {Key::E, "Eat"}, {Key::F, "Drink"},
-                 {Key::Q, "Howl"},     {Key::M, "Map"},    {Key::Escape, "Back"},     {Key::W, ""},  {Key::Enter, ""}};
+    } cases[] = {{Key::Space, "Jump"}, {Key::J, "Attack"}, {Key::Shift, "DoubleRun"}, {Key::E, "Eat"},
+                 {Key::F, "Drink"},    {Key::Q, "Howl"},   {Key::M, "Map"},           {Key::Escape, "Back"},
+                 {Key::W, ""},         {Key::Enter, ""}};
     for (const auto& c : cases) EXPECT_EQ(KeyMap::ActionFor(c.key), c.action) << KeyName(c.key);
 }
 
@@ -80,7 +81,7 @@ TEST_F(KeyDispatchTest, KeysWithoutAnActionOrABindingDoNothing) {
     EXPECT_FALSE(KeyMap::Dispatch(Key::K, true));
     EXPECT_TRUE(KeyMap::Dispatch(Key::M, true));  // "Map" is in the table but unbound
     KeyMap::Dispatch(Key::M, false);
-    jump->gameObject().SetActive(false);           // an inactive button ignores its key
+    jump->gameObject().SetActive(false);  // an inactive button ignores its key
     KeyMap::Dispatch(Key::Space, true);
     KeyMap::Dispatch(Key::Space, false);
     EXPECT_EQ(clicks, 0);

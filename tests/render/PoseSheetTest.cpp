@@ -41,11 +41,21 @@ struct Column {
 };
 
 const Column kColumns[] = {
-    {"Idle", 0.0f, 0.0f, 0.0f},        {"Walk", 0.0f, 0.05f, 0.1f},     {"Walk", 0.0f, 0.05f, 0.35f},
-    {"Run", 0.0f, 1.0f, 0.2f},         {"Run", 0.0f, 8.0f, 0.15f},      {"Run", 0.0f, 8.0f, 0.65f},
-    {"Bite", 0.45f, 0.0f, 0.0f},       {"Jump", 0.3f, 0.0f, 0.0f},      {"Jump", 0.55f, 0.0f, 0.0f},
-    {"Swim", 0.0f, 0.5f, 0.0f, true},  {"Fly", 0.0f, 2.0f, 0.0f, false, true}, {"Death", 0.3f, 0.0f, 0.0f},
-    {"Death", 1.0f, 0.0f, 0.0f},       {"Eat", 0.5f, 0.0f, 0.0f},       {"Howl", 0.5f, 0.0f, 0.0f},
+    {"Idle", 0.0f, 0.0f, 0.0f},
+    {"Walk", 0.0f, 0.05f, 0.1f},
+    {"Walk", 0.0f, 0.05f, 0.35f},
+    {"Run", 0.0f, 1.0f, 0.2f},
+    {"Run", 0.0f, 8.0f, 0.15f},
+    {"Run", 0.0f, 8.0f, 0.65f},
+    {"Bite", 0.45f, 0.0f, 0.0f},
+    {"Jump", 0.3f, 0.0f, 0.0f},
+    {"Jump", 0.55f, 0.0f, 0.0f},
+    {"Swim", 0.0f, 0.5f, 0.0f, true},
+    {"Fly", 0.0f, 2.0f, 0.0f, false, true},
+    {"Death", 0.3f, 0.0f, 0.0f},
+    {"Death", 1.0f, 0.0f, 0.0f},
+    {"Eat", 0.5f, 0.0f, 0.0f},
+    {"Howl", 0.5f, 0.0f, 0.0f},
     {"Sit", 0.5f, 0.0f, 0.0f},
 };
 
@@ -61,65 +71,68 @@ TEST(PoseSheet, WritesTheSheet) {
     o.height = 900;
     Engine engine(1);
     App app(o);
-    ASSERT_EQ(app.Run(engine,
-                      [](Engine& e) {
-                          RenderSettings::Reset();
-                          RenderSettings::ambientLight = {0.55f, 0.55f, 0.6f, 1};
-                          GameObject* sunObject = e.CreateObject("Sun");
-                          sunObject->transform().SetEulerAngles({40, 60, 0});
-                          RenderSettings::sun = sunObject->AddComponent<Light>(LightType::Directional);
-                          // WK_POSE_SHEET_SKIN=Mossgrove: that species alone, larger, five poses a row.
-                          const char* only = std::getenv("WK_POSE_SHEET_SKIN");
-                          const int poses = static_cast<int>(std::size(kColumns));
-                          const int perRow = only ? 5 : poses;
-                          const int rowsEach = (poses + perRow - 1) / perRow;
-                          const int rows = only ? rowsEach : 6 * rowsEach;
-                          const float dx = 3.6f, dy = 3.0f;
-                          GameObject* camObject = e.CreateObject("Main Camera");
-                          camObject->SetTag("MainCamera");
-                          auto* cam = camObject->AddComponent<Camera>();
-                          cam->SetOrthographic(true);
-                          cam->SetOrthographicSize(std::max(dx * static_cast<float>(perRow) * 0.5f * 9.0f / 16.0f, dy * rows * 0.5f));
-                          cam->SetFarClipPlane(200.0f);
-                          // From the animals' right side: they face +Z, drawn left to right.
-                          const Vec3 centre(0.0f, dy * (rows - 1) * 0.5f + 0.8f, dx * static_cast<float>(perRow - 1) * 0.5f);
-                          camObject->transform().SetPosition(centre + Vec3(60.0f, 0.0f, 0.0f));
-                          camObject->transform().LookAt(centre);
-                          MeshBuilder ground("Ground");
-                          ground.SetColor({0.55f, 0.6f, 0.5f, 1});
-                          auto mat = std::make_shared<Material>();
-                          int block = 0;
-                          for (const SpeciesInfo& s : SpeciesCatalog::All()) {
-                              if (only && std::string(NameOf(s.skin)) != only) continue;
-                              const CreatureModel model = CreatureBuilder::Build(s.shape);
-                              const float h = CreatureGait::LegHeight(model);
-                              for (int k = 0; k < poses; ++k) {
-                                  const Column& col = kColumns[k];
-                                  const float y = (rows - 1 - (block * rowsEach + k / perRow)) * dy;
-                                  const float z = static_cast<float>(k % perRow) * dx;
-                                  if (k % perRow == 0) ground.Box({0, y - 0.03f, dx * (perRow - 1) * 0.5f}, {0.2f, 0.03f, dx * perRow * 0.5f});
-                                  GameObject* go = e.CreateObject("Animal");
-                                  go->transform().SetPosition({0.0f, y, z});
-                                  CreatureRig* rig = CreatureRig::Attach(*go, model, mat);
-                                  rig->autoPose = false;
-                                  rig->farDistance = 0.0f;
-                                  PoseInput in;
-                                  in.state = col.state;
-                                  in.normalizedTime = col.t;
-                                  in.speed = std::sqrt(col.froude * CreatureGait::kGravity * h);
-                                  in.gaitCycle = col.cycle;
-                                  in.time = 0.4f;
-                                  in.swimming = col.swimming;
-                                  in.flying = col.flying && s.canFly;
-                                  in.grounded = !in.flying;
-                                  rig->ApplyPose(CreaturePoser::Shared().Evaluate(model, in));
-                              }
-                              ++block;
-                          }
-                          GameObject* g = e.CreateObject("Ground");
-                          g->AddComponent<MeshRenderer>(ground.Build(), mat);
-                      }),
-              0);
+    ASSERT_EQ(
+        app.Run(engine,
+                [](Engine& e) {
+                    RenderSettings::Reset();
+                    RenderSettings::ambientLight = {0.55f, 0.55f, 0.6f, 1};
+                    GameObject* sunObject = e.CreateObject("Sun");
+                    sunObject->transform().SetEulerAngles({40, 60, 0});
+                    RenderSettings::sun = sunObject->AddComponent<Light>(LightType::Directional);
+                    // WK_POSE_SHEET_SKIN=Mossgrove: that species alone, larger, five poses a row.
+                    const char* only = std::getenv("WK_POSE_SHEET_SKIN");
+                    const int poses = static_cast<int>(std::size(kColumns));
+                    const int perRow = only ? 5 : poses;
+                    const int rowsEach = (poses + perRow - 1) / perRow;
+                    const int rows = only ? rowsEach : 6 * rowsEach;
+                    const float dx = 3.6f, dy = 3.0f;
+                    GameObject* camObject = e.CreateObject("Main Camera");
+                    camObject->SetTag("MainCamera");
+                    auto* cam = camObject->AddComponent<Camera>();
+                    cam->SetOrthographic(true);
+                    cam->SetOrthographicSize(
+                        std::max(dx * static_cast<float>(perRow) * 0.5f * 9.0f / 16.0f, dy * rows * 0.5f));
+                    cam->SetFarClipPlane(200.0f);
+                    // From the animals' right side: they face +Z, drawn left to right.
+                    const Vec3 centre(0.0f, dy * (rows - 1) * 0.5f + 0.8f, dx * static_cast<float>(perRow - 1) * 0.5f);
+                    camObject->transform().SetPosition(centre + Vec3(60.0f, 0.0f, 0.0f));
+                    camObject->transform().LookAt(centre);
+                    MeshBuilder ground("Ground");
+                    ground.SetColor({0.55f, 0.6f, 0.5f, 1});
+                    auto mat = std::make_shared<Material>();
+                    int block = 0;
+                    for (const SpeciesInfo& s : SpeciesCatalog::All()) {
+                        if (only && std::string(NameOf(s.skin)) != only) continue;
+                        const CreatureModel model = CreatureBuilder::Build(s.shape);
+                        const float h = CreatureGait::LegHeight(model);
+                        for (int k = 0; k < poses; ++k) {
+                            const Column& col = kColumns[k];
+                            const float y = (rows - 1 - (block * rowsEach + k / perRow)) * dy;
+                            const float z = static_cast<float>(k % perRow) * dx;
+                            if (k % perRow == 0)
+                                ground.Box({0, y - 0.03f, dx * (perRow - 1) * 0.5f}, {0.2f, 0.03f, dx * perRow * 0.5f});
+                            GameObject* go = e.CreateObject("Animal");
+                            go->transform().SetPosition({0.0f, y, z});
+                            CreatureRig* rig = CreatureRig::Attach(*go, model, mat);
+                            rig->autoPose = false;
+                            rig->farDistance = 0.0f;
+                            PoseInput in;
+                            in.state = col.state;
+                            in.normalizedTime = col.t;
+                            in.speed = std::sqrt(col.froude * CreatureGait::kGravity * h);
+                            in.gaitCycle = col.cycle;
+                            in.time = 0.4f;
+                            in.swimming = col.swimming;
+                            in.flying = col.flying && s.canFly;
+                            in.grounded = !in.flying;
+                            rig->ApplyPose(CreaturePoser::Shared().Evaluate(model, in));
+                        }
+                        ++block;
+                    }
+                    GameObject* g = e.CreateObject("Ground");
+                    g->AddComponent<MeshRenderer>(ground.Build(), mat);
+                }),
+        0);
 }
 
 // Ground profiles of the slope sheet's columns: height over the distance along the animal.
@@ -136,8 +149,12 @@ struct SlopeColumn {
 };
 
 const SlopeColumn kSlopes[] = {
-    {"Idle", 0.0f, 20.0f},       {"Walk", 0.05f, 20.0f},          {"Idle", 0.0f, -20.0f},
-    {"Idle", 0.0f, 14.0f, true}, {"Idle", 0.0f, 14.0f, false, true}, {"Idle", 0.0f, 12.0f, false, false, false},
+    {"Idle", 0.0f, 20.0f},
+    {"Walk", 0.05f, 20.0f},
+    {"Idle", 0.0f, -20.0f},
+    {"Idle", 0.0f, 14.0f, true},
+    {"Idle", 0.0f, 14.0f, false, true},
+    {"Idle", 0.0f, 12.0f, false, false, false},
 };
 
 TEST(PoseSheet, WritesTheSlopesSheet) {
@@ -198,14 +215,16 @@ TEST(PoseSheet, WritesTheSlopesSheet) {
                 for (float a = -2.0f; a < 2.0f; a += 0.1f) {
                     const float ya = col.Height(a), yb = col.Height(a + 0.1f);
                     const float tilt = std::atan2(yb - ya, 0.1f) * math::kRad2Deg;
-                    ground.SetTransform(glm::translate(Mat4(1.0f), {-kRowDepth * row, rowY(row) + 0.5f * (ya + yb), z0 + a + 0.05f}) *
-                                        glm::mat4_cast(math::AngleAxis(-tilt, Vec3(1, 0, 0))));
+                    ground.SetTransform(
+                        glm::translate(Mat4(1.0f), {-kRowDepth * row, rowY(row) + 0.5f * (ya + yb), z0 + a + 0.05f}) *
+                        glm::mat4_cast(math::AngleAxis(-tilt, Vec3(1, 0, 0))));
                     ground.Box({0, -0.03f, 0}, {0.2f, 0.03f, 0.052f});
                 }
                 GameObject* go = e.CreateObject("Animal");
                 go->transform().SetLocalScale(Vec3(s.modelScale));
                 go->transform().SetPosition({-kRowDepth * row, rowY(row), z0});
-                if (col.pitched && !col.ridge && !col.hollow) go->transform().SetRotation(math::AngleAxis(-col.degrees, Vec3(1, 0, 0)));
+                if (col.pitched && !col.ridge && !col.hollow)
+                    go->transform().SetRotation(math::AngleAxis(-col.degrees, Vec3(1, 0, 0)));
                 CreatureRig* rig = CreatureRig::Attach(*go, model, mat);
                 rig->farDistance = 0.0f;
                 rig->feetOnGround = !flatFeet;

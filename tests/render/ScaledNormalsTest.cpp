@@ -88,8 +88,9 @@ TEST(ScaledNormals, AStretchedConeShadesLikeOneBuiltTall) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (const bool instanced : {false, true}) {
         SCOPED_TRACE(instanced ? "instanced" : "batched");
-        const std::filesystem::path png = std::filesystem::temp_directory_path() /
-                                          ("wk_normals_" + std::to_string(::getpid()) + (instanced ? "_i" : "_b") + ".png");
+        const std::filesystem::path png =
+            std::filesystem::temp_directory_path() /
+            ("wk_normals_" + std::to_string(::getpid()) + (instanced ? "_i" : "_b") + ".png");
         std::filesystem::remove(png);
         const std::string cmd = "WK_SCALED_NORMALS_SCREENSHOT='" + png.string() + "' " +
                                 (instanced ? "WK_SCALED_NORMALS_INSTANCED=1 " : "") +

@@ -85,7 +85,10 @@ Ground Shoot(const char* post) {
         {"-a", "-n", std::to_string(100 + (::getpid() + 3100 + post[0]) % 4000), "-s", "-screen 0 1280x720x24",
          std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=SunShadowChild.WritesTheScreenshot"},
         scratch.Path(),
-        {{"WK_SUN_SHADOW_SCREENSHOT", png.string()}, {"WK_SUN_SHADOW_POST", post}, {"ASAN_OPTIONS", "detect_leaks=0"}, {"LP_NUM_THREADS", "2"}});
+        {{"WK_SUN_SHADOW_SCREENSHOT", png.string()},
+         {"WK_SUN_SHADOW_POST", post},
+         {"ASAN_OPTIONS", "detect_leaks=0"},
+         {"LP_NUM_THREADS", "2"}});
     EXPECT_EQ(r.code, 0) << r.err;
     Ground g;
     int w = 0, h = 0;
@@ -122,7 +125,8 @@ TEST(SunShadow, TheEdgeStaysBetweenLitAndShadowedWithoutAPattern) {
             if (lo < dark - 6 || hi > lit + 6) ++overshoot;
             // A checkerboard: the block's diagonals differ more than its rows and columns do
             // (across an edge, even a diagonal one, the rows or the columns differ most).
-            const int checker = std::abs(a - b - c + d), across = std::max(std::abs(a + c - b - d), std::abs(a + b - c - d));
+            const int checker = std::abs(a - b - c + d),
+                      across = std::max(std::abs(a + c - b - d), std::abs(a + b - c - d));
             if (checker > 6 && checker > across) ++pattern;
         }
     ASSERT_GT(edge, 50) << "the shadow has a soft edge to measure";

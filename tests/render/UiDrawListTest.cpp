@@ -37,13 +37,15 @@ protected:
         canvas = c->AddComponent<Canvas>();
     }
     RectTransform* Node(const char* name, Transform* parent = nullptr) {
-        return engine.CreateObject(name, parent ? parent : &canvas->gameObject().transform())->AddComponent<RectTransform>();
+        return engine.CreateObject(name, parent ? parent : &canvas->gameObject().transform())
+            ->AddComponent<RectTransform>();
     }
     std::vector<UiDrawCommand> Commands() {
         engine.Step(0.02f);
         return UiDrawList::Build(*ui);
     }
-    const UiDrawCommand* For(const std::vector<UiDrawCommand>& cs, const Widget* w, UiDrawCommand::Kind kind, int nth = 0) {
+    const UiDrawCommand* For(const std::vector<UiDrawCommand>& cs, const Widget* w, UiDrawCommand::Kind kind,
+                             int nth = 0) {
         for (const auto& c : cs)
             if (c.widget == w && c.kind == kind && nth-- == 0) return &c;
         return nullptr;
@@ -86,7 +88,8 @@ TEST_F(UiDrawListTest, ButtonImageTakesThePressedTintWhileHeld) {
     ASSERT_TRUE(For(cs, img, UiDrawCommand::Kind::Rect));
     EXPECT_EQ(For(cs, img, UiDrawCommand::Kind::Rect)->color, img->color);
     EXPECT_FLOAT_EQ(For(cs, img, UiDrawCommand::Kind::Rect)->rounding, 50.0f);
-    EXPECT_EQ(For(cs, button, UiDrawCommand::Kind::Rect), nullptr) << "a button with an image draws no plate of its own";
+    EXPECT_EQ(For(cs, button, UiDrawCommand::Kind::Rect), nullptr)
+        << "a button with an image draws no plate of its own";
     button->Press();
     cs = UiDrawList::Build(*ui);
     EXPECT_EQ(For(cs, img, UiDrawCommand::Kind::Rect)->color, img->color * button->pressedColor);

@@ -119,9 +119,10 @@ TEST(WindowDesktopChild, F11TogglesFullscreenKeepingTheWindowedSizeAndF12AsksFor
 TEST(WindowDesktopTest, GamepadsFullscreenAndScreenshotKeysWorkInARunningWindow) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string cmd = "WK_GAMEPAD_CHILD=1 ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 WK_AUDIO=null xvfb-run -a -n " +
-                            std::to_string(4200 + ::getpid() % 4000) + " -s '-screen 0 640x480x24' '" + self +
-                            "' --gtest_filter=WindowDesktopChild.* > /dev/null 2>&1";
+    const std::string cmd =
+        "WK_GAMEPAD_CHILD=1 ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 WK_AUDIO=null xvfb-run -a -n " +
+        std::to_string(4200 + ::getpid() % 4000) + " -s '-screen 0 640x480x24' '" + self +
+        "' --gtest_filter=WindowDesktopChild.* > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 

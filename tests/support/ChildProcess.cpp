@@ -22,9 +22,9 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
 
 namespace {
 
-ProcessResult Run(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                  const std::map<std::string, std::string>& environment, const std::filesystem::path& outFile,
-                  bool captureOut) {
+ProcessResult Run(const std::string& program, const std::vector<std::string>& args,
+                  const std::filesystem::path& scratch, const std::map<std::string, std::string>& environment,
+                  const std::filesystem::path& outFile, bool captureOut) {
     const auto errFile = scratch / "child-err.txt";
     const pid_t child = fork();
     if (child == 0) {

@@ -7,7 +7,8 @@
 
 namespace wk::test {
 
-void PictureStage::Make(Engine& e, const Vec3& sunEuler, const Vec3& ambient, const Vec3& cameraAt, const Vec3& lookAt) {
+void PictureStage::Make(Engine& e, const Vec3& sunEuler, const Vec3& ambient, const Vec3& cameraAt,
+                        const Vec3& lookAt) {
     RenderSettings::Reset();
     RenderSettings::fog = false;
     RenderSettings::ambientLight = {ambient, 1.0f};

@@ -14,7 +14,8 @@ class Engine;
 namespace wk::test {
 
 struct PictureStage {
-    static void Make(Engine& engine, const Vec3& sunEuler, const Vec3& ambient, const Vec3& cameraAt, const Vec3& lookAt);
+    static void Make(Engine& engine, const Vec3& sunEuler, const Vec3& ambient, const Vec3& cameraAt,
+                     const Vec3& lookAt);
 };
 
 }  // namespace wk::test

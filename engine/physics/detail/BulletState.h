@@ -67,8 +67,8 @@ struct ColliderState {
     std::uint64_t syncedVersion = ~0ull;
     Vec3 builtScale{1.0f};
     bool shapeDirty = true;
-    bool inWorld = false;   // the own object is in the Bullet world
-    bool removed = false;   // left the world; kept only until callbacks in flight finish
+    bool inWorld = false;  // the own object is in the Bullet world
+    bool removed = false;  // left the world; kept only until callbacks in flight finish
     Receivers receivers;
 };
 
@@ -76,11 +76,11 @@ struct BodyState {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCollisionShape> shape;  // single shape, or the compound
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
-    std::vector<Collider*> colliders;           // in child order (a compound's child index)
-    std::vector<std::uint64_t> childVersions;   // transform versions the child frames were built from
-    std::vector<Collider*> nextColliders;        // scratch for the registration flush
+    std::vector<Collider*> colliders;          // in child order (a compound's child index)
+    std::vector<std::uint64_t> childVersions;  // transform versions the child frames were built from
+    std::vector<Collider*> nextColliders;      // scratch for the registration flush
     ObjectInfo info;
-    Vec3 comOffset{0.0f};     // centre of mass from the object's origin, in its rotated frame (scaled)
+    Vec3 comOffset{0.0f};  // centre of mass from the object's origin, in its rotated frame (scaled)
     Vec3 builtScale{1.0f};
     std::uint64_t syncedVersion = ~0ull;
     Vec3 preStepVelocity{0.0f};

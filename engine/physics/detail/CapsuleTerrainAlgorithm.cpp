@@ -30,7 +30,8 @@ V ClosestOnTriangle(const V& p, const V& a, const V& b, const V& c) {
     const float vb = d5 * d2 - d1 * d6;
     if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) return a + ac * (d2 / (d2 - d6));
     const float va = d3 * d6 - d5 * d4;
-    if (va <= 0.0f && (d4 - d3) >= 0.0f && (d5 - d6) >= 0.0f) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    if (va <= 0.0f && (d4 - d3) >= 0.0f && (d5 - d6) >= 0.0f)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
     const float denom = 1.0f / (va + vb + vc);
     return a + ab * (vb * denom) + ac * (vc * denom);
 }
@@ -121,7 +122,8 @@ struct TriangleContacts final : btTriangleCallback {
             onSeg = s0 < s1 ? p0 : p1;
             const float under = std::min(s0, s1);
             onTri = onSeg - face * under;
-            if ((ClosestOnTriangle(onTri, a, b, c) - onTri).length2() > 1e-8f) onTri = ClosestOnTriangle(onSeg, a, b, c);
+            if ((ClosestOnTriangle(onTri, a, b, c) - onTri).length2() > 1e-8f)
+                onTri = ClosestOnTriangle(onSeg, a, b, c);
             depth = under - radius;
         } else {
             if (dist > reach) return;

@@ -95,8 +95,7 @@ void ContactDispatcher::Dispatch() {
             (i < current_.size() && KeyLess(current_[i].lo, current_[i].hi, tracked_[j].lo, tracked_[j].hi))) {
             events_.push_back({Kind::Enter, static_cast<std::uint32_t>(i)});
             ++i;
-        } else if (i == current_.size() ||
-                   KeyLess(tracked_[j].lo, tracked_[j].hi, current_[i].lo, current_[i].hi)) {
+        } else if (i == current_.size() || KeyLess(tracked_[j].lo, tracked_[j].hi, current_[i].lo, current_[i].hi)) {
             if (tracked_[j].entered) {
                 exits_.push_back(tracked_[j]);
                 events_.push_back({Kind::Exit, static_cast<std::uint32_t>(exits_.size() - 1)});
@@ -165,7 +164,8 @@ void ContactDispatcher::DeliverSide(Collider& self, Collider& other, const Pair&
     BodyState* selfBodyState = selfBody ? selfBody->state_.get() : nullptr;
 
     GameObject& selfObject = self.gameObject();
-    GameObject* bodyObject = (selfBodyState && &selfBody->gameObject() != &selfObject) ? &selfBody->gameObject() : nullptr;
+    GameObject* bodyObject =
+        (selfBodyState && &selfBody->gameObject() != &selfObject) ? &selfBody->gameObject() : nullptr;
 
     Collision collision;
     if (!p.trigger) {

@@ -26,7 +26,8 @@ GameObject* BuildBattleButton(Engine& engine) {
     Button* b = kit.MakeButton("BattleButton", nullptr, "", kTopLeft, kCell, Vec2{0.0f}, kOrange);
     GameObject* o = &b->gameObject();
     auto* level = o->AddComponent<BattleButton>();
-    level->levelText = kit.Label("LevelText", o, "1", 28.0f, kWhite, kTopCenter, Vec2{kCell.x, 36.0f}, Vec2{0.0f, 2.0f});
+    level->levelText =
+        kit.Label("LevelText", o, "1", 28.0f, kWhite, kTopCenter, Vec2{kCell.x, 36.0f}, Vec2{0.0f, 2.0f});
     level->levelText->bold = true;
     for (int i = 0; i < BattleButton::kMaxStars; ++i) {
         const Vec2 at{static_cast<float>(i - 1) * 24.0f, -8.0f};

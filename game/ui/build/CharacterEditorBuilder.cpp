@@ -15,10 +15,12 @@ GameObject* BuildCharacterEditor(MenuBuildContext& ctx, GameObject* panel) {
     UiKit& kit = ctx.kit;
     GameObject* editor = kit.Stretch(kit.Node("CharacterEditor", panel));
     editor->AddComponent<Image>(kMenuBackdropSolid);
-    kit.Label("Title", editor, Tr("editor.Title"), 40.0f, kWhite, kTopCenter, Vec2{600.0f, 60.0f}, Vec2{0.0f, 40.0f})->bold = true;
-    kit.Label("ComingSoon", editor, Tr("editor.ComingSoon"), 30.0f, kSoftWhite, kCenter, Vec2{600.0f, 60.0f}, Vec2{0.0f, -20.0f});
-    Button* close = kit.MakeButton("EditorCloseButton", editor, Tr("editor.EditorCloseButton"), kCenter, Vec2{220.0f, 70.0f}, Vec2{0.0f, 80.0f},
-                                   kGrey, 26.0f);
+    kit.Label("Title", editor, Tr("editor.Title"), 40.0f, kWhite, kTopCenter, Vec2{600.0f, 60.0f}, Vec2{0.0f, 40.0f})
+        ->bold = true;
+    kit.Label("ComingSoon", editor, Tr("editor.ComingSoon"), 30.0f, kSoftWhite, kCenter, Vec2{600.0f, 60.0f},
+              Vec2{0.0f, -20.0f});
+    Button* close = kit.MakeButton("EditorCloseButton", editor, Tr("editor.EditorCloseButton"), kCenter,
+                                   Vec2{220.0f, 70.0f}, Vec2{0.0f, 80.0f}, kGrey, 26.0f);
     close->onClick.Subscribe([ref = Ref<GameObject>(editor)] {
         if (GameObject* e = ref.get()) e->SetActive(false);
     });

@@ -31,7 +31,9 @@ constexpr Vec2 kMarkSize{104.0f, 46.0f};
 constexpr Vec2 kCardSize{146.0f, 110.0f};
 
 // "crafting.Chest_kRed" and the like: the item's name on the page.
-std::string Name(const char* kind, std::string_view type) { return Tr(std::string("crafting.") + kind + "_" + std::string(type)); }
+std::string Name(const char* kind, std::string_view type) {
+    return Tr(std::string("crafting.") + kind + "_" + std::string(type));
+}
 
 // The mark's toggle shows, it does not switch: only the store changes it.
 template <typename Mark>
@@ -127,7 +129,8 @@ Marks BuildIngredients(UiKit& kit, GameObject* page) {
     row(Tr("crafting.OtherItems"));
     for (OtherMagicItemType t : AllValues<OtherMagicItemType>()) {
         const int i = static_cast<int>(t);
-        auto* m = MakeMark<OtherMagicUIItem>(kit, b, "Other_" + EnumText(t), Name("Other", NameOf(t)), kMarkSize, at(i));
+        auto* m =
+            MakeMark<OtherMagicUIItem>(kit, b, "Other_" + EnumText(t), Name("Other", NameOf(t)), kMarkSize, at(i));
         m->type = t;
         marks.others.push_back(m);
     }
@@ -154,10 +157,10 @@ GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
     craft->menuUI = ctx.menu;
     ctx.parts.craftItemsUI = craft;
 
-    kit.Label("PointsCaption", page, Tr("crafting.Points"), 20.0f, kSoftWhite, kTopRight, Vec2{120.0f, 40.0f}, Vec2{-250.0f, 40.0f});
-    craft->totalAdventurePointsText =
-        kit.Label("TotalAdventurePoints", page, "0", 30.0f, kGold, kTopRight, Vec2{220.0f, 40.0f}, Vec2{-30.0f, 40.0f},
-                  TextAlignment::MiddleLeft);
+    kit.Label("PointsCaption", page, Tr("crafting.Points"), 20.0f, kSoftWhite, kTopRight, Vec2{120.0f, 40.0f},
+              Vec2{-250.0f, 40.0f});
+    craft->totalAdventurePointsText = kit.Label("TotalAdventurePoints", page, "0", 30.0f, kGold, kTopRight,
+                                                Vec2{220.0f, 40.0f}, Vec2{-30.0f, 40.0f}, TextAlignment::MiddleLeft);
 
     const Marks marks = BuildIngredients(kit, page);
     const CraftingRecipes& recipes = GameData::Get().crafting;
@@ -169,8 +172,8 @@ GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
               Vec2{14.0f, 6.0f}, TextAlignment::MiddleLeft);
     int index = 0;
     for (const MagicRecipe& r : recipes.magics) {
-        const std::string recipe =
-            Name("Book", NameOf(r.book)) + "+" + Name("Potion", NameOf(r.potion)) + "+" + Name("Other", NameOf(r.other));
+        const std::string recipe = Name("Book", NameOf(r.book)) + "+" + Name("Potion", NameOf(r.potion)) + "+" +
+                                   Name("Other", NameOf(r.other));
         GameObject* card = Card(kit, mb, "Magic_" + EnumText(r.magic), recipe, index++);
         auto* mark = MakeMark<MagicItemUI>(kit, card, "MagicItem", Name("Magic", NameOf(r.magic)),
                                            Vec2{kCardSize.x - 16.0f, 44.0f}, Vec2{8.0f, 4.0f});
@@ -185,8 +188,8 @@ GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
     Image* tatooBox = kit.Panel("Tatoos", page, kTopLeft, Vec2{640.0f, kCardSize.y + 52.0f},
                                 Vec2{604.0f, 96.0f + 2 * (kCardSize.y + 8.0f) + 52.0f}, kPanel, 18.0f);
     GameObject* tb = &tatooBox->gameObject();
-    kit.Label("Title", tb, Tr("crafting.TatooRecipes"), 18.0f, kSoftWhite, kTopLeft, Vec2{600.0f, 30.0f}, Vec2{14.0f, 6.0f},
-              TextAlignment::MiddleLeft);
+    kit.Label("Title", tb, Tr("crafting.TatooRecipes"), 18.0f, kSoftWhite, kTopLeft, Vec2{600.0f, 30.0f},
+              Vec2{14.0f, 6.0f}, TextAlignment::MiddleLeft);
     index = 0;
     for (const TatooRecipe& r : recipes.tatoos) {
         const std::string recipe = Name("Key", NameOf(r.key)) + "+" + Name("Chest", NameOf(r.chest));
@@ -201,13 +204,14 @@ GameObject* BuildCraftingPage(MenuBuildContext& ctx, GameObject* pages) {
     }
 
     // The spell shop's buttons are built into this strip with the spells.
-    Image* shop = kit.Panel("SpellShop", page, kTopLeft, Vec2{560.0f, 150.0f}, Vec2{24.0f, 96.0f + 6 * kRowHeight + 26.0f},
-                            kPanel, 18.0f);
+    Image* shop = kit.Panel("SpellShop", page, kTopLeft, Vec2{560.0f, 150.0f},
+                            Vec2{24.0f, 96.0f + 6 * kRowHeight + 26.0f}, kPanel, 18.0f);
     shop->SetRaycastTarget(false);
     kit.Label("Title", &shop->gameObject(), Tr("crafting.SpellShop"), 18.0f, kSoftWhite, kTopLeft, Vec2{300.0f, 30.0f},
               Vec2{14.0f, 6.0f}, TextAlignment::MiddleLeft);
     craft->spellShopParent = &shop->gameObject();
-    const SpellShopParts spells = BuildSpellShop(ctx, &shop->gameObject(), kTopLeft, Vec2{10.0f, 34.0f}, Vec2{540.0f, 110.0f});
+    const SpellShopParts spells =
+        BuildSpellShop(ctx, &shop->gameObject(), kTopLeft, Vec2{10.0f, 34.0f}, Vec2{540.0f, 110.0f});
     for (MagicSpellButton* spell : spells.buttons)
         spell->onPurchased.Subscribe([ref = Ref<CraftItemsUI>(craft)](MagicType) {
             if (CraftItemsUI* c = ref.get()) c->UpdateUI();

@@ -67,8 +67,8 @@ void BuildHud(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* han
     GameObject* p = &points->gameObject();
     Image* badge = kit.Panel("LevelBadge", p, kTopLeft, Vec2{84.0f}, Vec2{14.0f, 14.0f}, kGold, 42.0f);
     badge->SetRaycastTarget(false);
-    kit.Label("LevelCaption", &badge->gameObject(), Tr("hud.LevelCaption"), 16.0f, Vec4{0.25f, 0.16f, 0.02f, 1.0f}, kTopCenter,
-              Vec2{84.0f, 24.0f}, Vec2{0.0f, 8.0f});
+    kit.Label("LevelCaption", &badge->gameObject(), Tr("hud.LevelCaption"), 16.0f, Vec4{0.25f, 0.16f, 0.02f, 1.0f},
+              kTopCenter, Vec2{84.0f, 24.0f}, Vec2{0.0f, 8.0f});
     Text* level = kit.Label("LevelText", &badge->gameObject(), "1", 36.0f, kWhite, kTopCenter, Vec2{84.0f, 44.0f},
                             Vec2{0.0f, 30.0f});
     level->bold = true;
@@ -81,8 +81,8 @@ void BuildHud(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* han
                                           Vec2{220.0f, 28.0f}, Vec2{108.0f, 70.0f}, TextAlignment::MiddleLeft);
 
     // Session read-outs, top centre.
-    gameUI->scoreText =
-        kit.Label("ScoreText", hud, Tr("hud.ScoreText"), 28.0f, kWhite, kTopCenter, Vec2{300.0f, 40.0f}, Vec2{0.0f, 18.0f});
+    gameUI->scoreText = kit.Label("ScoreText", hud, Tr("hud.ScoreText"), 28.0f, kWhite, kTopCenter, Vec2{300.0f, 40.0f},
+                                  Vec2{0.0f, 18.0f});
     gameUI->scoreText->gameObject().SetActive(false);
     gameUI->timeText =
         kit.Label("TimeText", hud, "00:00", 34.0f, kGold, kTopCenter, Vec2{200.0f, 44.0f}, Vec2{0.0f, 60.0f});
@@ -97,12 +97,12 @@ void BuildHud(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* han
     gameUI->inGameMiniMapCanvasObj = &miniMap->gameObject();
 
     // Menu and map, beside the points; quit top centre-right.
-    parts.menuButton =
-        kit.MakeButton("MenuButton", hud, Tr("hud.MenuButton"), kTopRight, Vec2{96.0f, 56.0f}, Vec2{-360.0f, 16.0f}, kTeal, 22.0f);
-    parts.mapButton =
-        kit.MakeButton("MapButton", hud, Tr("hud.MapButton"), kTopRight, Vec2{96.0f, 56.0f}, Vec2{-360.0f, 80.0f}, kTeal, 22.0f);
-    gameUI->gameQuitButton =
-        kit.MakeButton("QuitButton", hud, Tr("hud.QuitButton"), kTopRight, Vec2{96.0f, 56.0f}, Vec2{-466.0f, 16.0f}, kGrey, 22.0f);
+    parts.menuButton = kit.MakeButton("MenuButton", hud, Tr("hud.MenuButton"), kTopRight, Vec2{96.0f, 56.0f},
+                                      Vec2{-360.0f, 16.0f}, kTeal, 22.0f);
+    parts.mapButton = kit.MakeButton("MapButton", hud, Tr("hud.MapButton"), kTopRight, Vec2{96.0f, 56.0f},
+                                     Vec2{-360.0f, 80.0f}, kTeal, 22.0f);
+    gameUI->gameQuitButton = kit.MakeButton("QuitButton", hud, Tr("hud.QuitButton"), kTopRight, Vec2{96.0f, 56.0f},
+                                            Vec2{-466.0f, 16.0f}, kGrey, 22.0f);
 
     // Joystick, bottom-left.
     GameObject* stickObj = kit.Place(kit.Node("Joystick", hud), kBottomLeft, Vec2{240.0f}, Vec2{40.0f, -40.0f});
@@ -114,29 +114,29 @@ void BuildHud(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* han
     parts.joystick = stick;
 
     // Action cluster, bottom-right: the bite under the thumb, jump and dash around it.
-    Button* attack =
-        kit.MakeButton("AttackButton", hud, Tr("hud.AttackButton"), kBottomRight, Vec2{150.0f}, Vec2{-36.0f, -36.0f}, kRed, 54.0f, true);
-    Button* jump =
-        kit.MakeButton("JumpButton", hud, Tr("hud.JumpButton"), kBottomRight, Vec2{96.0f}, Vec2{-200.0f, -30.0f}, kBlue, 36.0f, true);
-    Button* run = kit.MakeButton("DoubleRunButton", hud, Tr("hud.DoubleRunButton"), kBottomRight, Vec2{96.0f}, Vec2{-60.0f, -200.0f},
-                                 kOrange, 36.0f, true);
-    gameUI->callButton = kit.MakeButton("CallButton", hud, Tr("hud.CallButton"), kBottomRight, Vec2{80.0f}, Vec2{-196.0f, -150.0f},
-                                        kPurple, 30.0f, true);
-    gameUI->eatButton =
-        kit.MakeButton("EatButton", hud, Tr("hud.EatButton"), kBottomRight, Vec2{96.0f}, Vec2{-320.0f, -30.0f}, kGreen, 36.0f, true);
+    Button* attack = kit.MakeButton("AttackButton", hud, Tr("hud.AttackButton"), kBottomRight, Vec2{150.0f},
+                                    Vec2{-36.0f, -36.0f}, kRed, 54.0f, true);
+    Button* jump = kit.MakeButton("JumpButton", hud, Tr("hud.JumpButton"), kBottomRight, Vec2{96.0f},
+                                  Vec2{-200.0f, -30.0f}, kBlue, 36.0f, true);
+    Button* run = kit.MakeButton("DoubleRunButton", hud, Tr("hud.DoubleRunButton"), kBottomRight, Vec2{96.0f},
+                                 Vec2{-60.0f, -200.0f}, kOrange, 36.0f, true);
+    gameUI->callButton = kit.MakeButton("CallButton", hud, Tr("hud.CallButton"), kBottomRight, Vec2{80.0f},
+                                        Vec2{-196.0f, -150.0f}, kPurple, 30.0f, true);
+    gameUI->eatButton = kit.MakeButton("EatButton", hud, Tr("hud.EatButton"), kBottomRight, Vec2{96.0f},
+                                       Vec2{-320.0f, -30.0f}, kGreen, 36.0f, true);
     gameUI->eatProgressBar = kit.Bar("EatProgress", &gameUI->eatButton->gameObject(), kBottomCenter, Vec2{96.0f, 12.0f},
                                      Vec2{0.0f, 18.0f}, kGold);
     gameUI->eatProgressBar->SetValue(0.0f);
-    gameUI->drinkButton =
-        kit.MakeButton("DrinkButton", hud, Tr("hud.DrinkButton"), kBottomRight, Vec2{96.0f}, Vec2{-320.0f, -140.0f}, kBlue, 36.0f, true);
-    gameUI->pickUpButton = kit.MakeButton("PickUpButton", hud, Tr("hud.PickUpButton"), kBottomRight, Vec2{80.0f}, Vec2{-430.0f, -36.0f},
-                                          kAmber, 30.0f, true);
-    gameUI->dropButton =
-        kit.MakeButton("DropButton", hud, Tr("hud.DropButton"), kBottomRight, Vec2{80.0f}, Vec2{-430.0f, -36.0f}, kAmber, 30.0f, true);
-    gameUI->chatButton =
-        kit.MakeButton("ChatButton", hud, Tr("hud.ChatButton"), kTopRight, Vec2{64.0f}, Vec2{-466.0f, 80.0f}, kGrey, 24.0f, true);
-    gameUI->meResetBossesButton = kit.MakeButton("ResetBossesButton", hud, Tr("hud.ResetBossesButton"), kTopCenter, Vec2{160.0f, 50.0f},
-                                                 Vec2{0.0f, 110.0f}, kPurple, 20.0f);
+    gameUI->drinkButton = kit.MakeButton("DrinkButton", hud, Tr("hud.DrinkButton"), kBottomRight, Vec2{96.0f},
+                                         Vec2{-320.0f, -140.0f}, kBlue, 36.0f, true);
+    gameUI->pickUpButton = kit.MakeButton("PickUpButton", hud, Tr("hud.PickUpButton"), kBottomRight, Vec2{80.0f},
+                                          Vec2{-430.0f, -36.0f}, kAmber, 30.0f, true);
+    gameUI->dropButton = kit.MakeButton("DropButton", hud, Tr("hud.DropButton"), kBottomRight, Vec2{80.0f},
+                                        Vec2{-430.0f, -36.0f}, kAmber, 30.0f, true);
+    gameUI->chatButton = kit.MakeButton("ChatButton", hud, Tr("hud.ChatButton"), kTopRight, Vec2{64.0f},
+                                        Vec2{-466.0f, 80.0f}, kGrey, 24.0f, true);
+    gameUI->meResetBossesButton = kit.MakeButton("ResetBossesButton", hud, Tr("hud.ResetBossesButton"), kTopCenter,
+                                                 Vec2{160.0f, 50.0f}, Vec2{0.0f, 110.0f}, kPurple, 20.0f);
     gameUI->meResetBossesButton->gameObject().SetActive(false);
 
     // Spell row, bottom centre; one procedural icon per spell, shown while it has uses.
@@ -148,12 +148,16 @@ void BuildHud(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* han
         void (GameUI::*handler)();
     };
     const SpellLook spells[] = {
-        {MagicType::kInvincibility, "InvincibilityButton", Tr("hud.InvincibilityButton"), kGold, &GameUI::OnInvincibilityPressed},
-        {MagicType::kIceBall, "IceBallButton", Tr("hud.IceBallButton"), Vec4{0.55f, 0.85f, 1.0f, 1.0f}, &GameUI::OnIceBallPressed},
+        {MagicType::kInvincibility, "InvincibilityButton", Tr("hud.InvincibilityButton"), kGold,
+         &GameUI::OnInvincibilityPressed},
+        {MagicType::kIceBall, "IceBallButton", Tr("hud.IceBallButton"), Vec4{0.55f, 0.85f, 1.0f, 1.0f},
+         &GameUI::OnIceBallPressed},
         {MagicType::kFireball, "FireballButton", Tr("hud.FireballButton"), kOrange, &GameUI::OnFireballPressed},
-        {MagicType::kLightening, "LighteningButton", Tr("hud.LighteningButton"), Vec4{0.95f, 0.9f, 0.3f, 1.0f}, &GameUI::OnLighteningPressed},
+        {MagicType::kLightening, "LighteningButton", Tr("hud.LighteningButton"), Vec4{0.95f, 0.9f, 0.3f, 1.0f},
+         &GameUI::OnLighteningPressed},
         {MagicType::kHealth, "HealthButton", Tr("hud.HealthButton"), kGreen, &GameUI::OnHealthPressed},
-        {MagicType::kPoison, "PoisonButton", Tr("hud.PoisonButton"), Vec4{0.45f, 0.75f, 0.2f, 1.0f}, &GameUI::OnPoisonPressed},
+        {MagicType::kPoison, "PoisonButton", Tr("hud.PoisonButton"), Vec4{0.45f, 0.75f, 0.2f, 1.0f},
+         &GameUI::OnPoisonPressed},
         {MagicType::kPlasma, "PlasmaButton", Tr("hud.PlasmaButton"), kPurple, &GameUI::OnPlasmaPressed},
         {MagicType::kSuper, "SuperButton", Tr("hud.SuperButton"), kRed, &GameUI::OnSuperPressed},
     };
@@ -166,30 +170,14 @@ void BuildHud(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* han
                                    Vec2{8.0f + i * 68.0f, 12.0f}, s.color, 28.0f, true);
         Bind(b, gameUI, s.handler);
         switch (s.type) {
-            case MagicType::kInvincibility:
-                gameUI->invincibilityButton = b;
-                break;
-            case MagicType::kIceBall:
-                gameUI->iceBallButton = b;
-                break;
-            case MagicType::kFireball:
-                gameUI->fireballButton = b;
-                break;
-            case MagicType::kLightening:
-                gameUI->lighteningButton = b;
-                break;
-            case MagicType::kHealth:
-                gameUI->healthButton = b;
-                break;
-            case MagicType::kPoison:
-                gameUI->poisonButton = b;
-                break;
-            case MagicType::kPlasma:
-                gameUI->plasmaButton = b;
-                break;
-            case MagicType::kSuper:
-                gameUI->superButton = b;
-                break;
+            case MagicType::kInvincibility: gameUI->invincibilityButton = b; break;
+            case MagicType::kIceBall: gameUI->iceBallButton = b; break;
+            case MagicType::kFireball: gameUI->fireballButton = b; break;
+            case MagicType::kLightening: gameUI->lighteningButton = b; break;
+            case MagicType::kHealth: gameUI->healthButton = b; break;
+            case MagicType::kPoison: gameUI->poisonButton = b; break;
+            case MagicType::kPlasma: gameUI->plasmaButton = b; break;
+            case MagicType::kSuper: gameUI->superButton = b; break;
         }
         b->gameObject().SetActive(false);
     }

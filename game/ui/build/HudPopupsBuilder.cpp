@@ -40,10 +40,10 @@ void BuildHudPopups(UiKit& kit, GameObject* hud, GameUIParts& parts) {
         auto* ask = box->gameObject().AddComponent<Popup>();
         ask->messageLabel = kit.Label("Message", &box->gameObject(), "", 28.0f, kWhite, kTopCenter,
                                       Vec2{500.0f, 140.0f}, Vec2{0.0f, 20.0f});
-        Button* yes = kit.MakeButton("YesButton", &box->gameObject(), Tr("familyAsk.YesButton"), kBottomCenter, Vec2{180.0f, 64.0f},
-                                     Vec2{-110.0f, -24.0f}, kGreen);
-        Button* no = kit.MakeButton("NoButton", &box->gameObject(), Tr("familyAsk.NoButton"), kBottomCenter, Vec2{180.0f, 64.0f},
-                                    Vec2{110.0f, -24.0f}, kGrey);
+        Button* yes = kit.MakeButton("YesButton", &box->gameObject(), Tr("familyAsk.YesButton"), kBottomCenter,
+                                     Vec2{180.0f, 64.0f}, Vec2{-110.0f, -24.0f}, kGreen);
+        Button* no = kit.MakeButton("NoButton", &box->gameObject(), Tr("familyAsk.NoButton"), kBottomCenter,
+                                    Vec2{180.0f, 64.0f}, Vec2{110.0f, -24.0f}, kGrey);
         Bind(yes, ask, &Popup::YesButtonClicked);
         Bind(no, ask, &Popup::NoButtonClicked);
         box->gameObject().SetActive(false);

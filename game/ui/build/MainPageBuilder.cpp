@@ -39,8 +39,8 @@ void BuildMainPage(MenuBuildContext& ctx, GameObject* page) {
     // Player card, left.
     Image* card = kit.Panel("PlayerCard", page, kTopLeft, Vec2{330.0f, 300.0f}, Vec2{40.0f, 140.0f}, kPanel, 22.0f);
     GameObject* c = &card->gameObject();
-    kit.Label("NameCaption", c, Tr("mainPage.NameCaption"), 22.0f, kSoftWhite, kTopLeft, Vec2{290.0f, 30.0f}, Vec2{20.0f, 16.0f},
-              TextAlignment::MiddleLeft);
+    kit.Label("NameCaption", c, Tr("mainPage.NameCaption"), 22.0f, kSoftWhite, kTopLeft, Vec2{290.0f, 30.0f},
+              Vec2{20.0f, 16.0f}, TextAlignment::MiddleLeft);
     GameObject* nameObj = kit.Place(kit.Node("NameField", c), kTopLeft, Vec2{290.0f, 52.0f}, Vec2{20.0f, 50.0f});
     auto* nameBg = nameObj->AddComponent<Image>(kSoftWhite);
     nameBg->cornerRadius = 12.0f;
@@ -49,12 +49,12 @@ void BuildMainPage(MenuBuildContext& ctx, GameObject* page) {
     field->placeholder = Tr("mainPage.NamePlaceholder");
     field->fontSize = 24.0f;
     main->nameTextField = field;
-    kit.Label("LevelCaption", c, Tr("mainPage.LevelCaption"), 22.0f, kSoftWhite, kTopLeft, Vec2{140.0f, 30.0f}, Vec2{20.0f, 126.0f},
-              TextAlignment::MiddleLeft);
+    kit.Label("LevelCaption", c, Tr("mainPage.LevelCaption"), 22.0f, kSoftWhite, kTopLeft, Vec2{140.0f, 30.0f},
+              Vec2{20.0f, 126.0f}, TextAlignment::MiddleLeft);
     main->levelText = kit.Label("LevelText", c, "1", 40.0f, kGold, kTopLeft, Vec2{140.0f, 50.0f}, Vec2{20.0f, 156.0f},
                                 TextAlignment::MiddleLeft);
-    kit.Label("PointsCaption", c, Tr("mainPage.PointsCaption"), 22.0f, kSoftWhite, kTopLeft, Vec2{160.0f, 30.0f}, Vec2{150.0f, 126.0f},
-              TextAlignment::MiddleLeft);
+    kit.Label("PointsCaption", c, Tr("mainPage.PointsCaption"), 22.0f, kSoftWhite, kTopLeft, Vec2{160.0f, 30.0f},
+              Vec2{150.0f, 126.0f}, TextAlignment::MiddleLeft);
     main->totalAdventurePointsText = kit.Label("PointsText", c, "0", 32.0f, kGold, kTopLeft, Vec2{170.0f, 50.0f},
                                                Vec2{150.0f, 156.0f}, TextAlignment::MiddleLeft);
     Button* editor = kit.MakeButton("EditorButton", c, Tr("mainPage.EditorButton"), kBottomCenter, Vec2{290.0f, 60.0f},
@@ -82,8 +82,8 @@ void BuildMainPage(MenuBuildContext& ctx, GameObject* page) {
     Bind(kit.MakeButton("MoreGamesButton", mainItems, Tr("mainPage.MoreGamesButton"), kTopLeft, kSmall, SmallAt(1, 1),
                         kBlue),
          main, &MainPageUI::OnMoreGamesPressed);
-    Bind(kit.MakeButton("DoublePointsButton", mainItems, Tr("mainPage.DoublePointsButton"), kTopLeft, kSmall, SmallAt(1, 2),
-                        kLime),
+    Bind(kit.MakeButton("DoublePointsButton", mainItems, Tr("mainPage.DoublePointsButton"), kTopLeft, kSmall,
+                        SmallAt(1, 2), kLime),
          main, &MainPageUI::On2XPressed);
     Bind(kit.MakeButton("RestartButton", mainItems, Tr("mainPage.RestartButton"), kTopLeft, kSmall, SmallAt(0, 2),
                         kGrey),
@@ -93,28 +93,32 @@ void BuildMainPage(MenuBuildContext& ctx, GameObject* page) {
     GameObject* offline =
         kit.Place(kit.Node("OfflineItems", page), kTopLeft, Vec2{kColumnWidth, 450.0f}, Vec2{kColumnX, 140.0f});
     main->offlineItemsObj = offline;
-    kit.Label("Caption", offline, Tr("mainPage.offlineCaption"), 34.0f, kWhite, kTopCenter, Vec2{kColumnWidth, 60.0f}, Vec2{0.0f, 0.0f})
+    kit.Label("Caption", offline, Tr("mainPage.offlineCaption"), 34.0f, kWhite, kTopCenter, Vec2{kColumnWidth, 60.0f},
+              Vec2{0.0f, 0.0f})
         ->outlineWidth = 2.0f;
-    parts.startOfflineButton = kit.MakeButton("StartOfflineButton", offline, Tr("mainPage.StartOfflineButton"), kTopCenter,
-                                              Vec2{420.0f, 120.0f}, Vec2{0.0f, 90.0f}, kGreen, 40.0f);
+    parts.startOfflineButton = kit.MakeButton("StartOfflineButton", offline, Tr("mainPage.StartOfflineButton"),
+                                              kTopCenter, Vec2{420.0f, 120.0f}, Vec2{0.0f, 90.0f}, kGreen, 40.0f);
     Bind(parts.startOfflineButton, main, &MainPageUI::OnStartOfflineGamePressed);
-    Bind(kit.MakeButton("BackButton", offline, Tr("mainPage.offlineBackButton"), kTopCenter, Vec2{240.0f, 70.0f}, Vec2{0.0f, 240.0f}, kGrey),
+    Bind(kit.MakeButton("BackButton", offline, Tr("mainPage.offlineBackButton"), kTopCenter, Vec2{240.0f, 70.0f},
+                        Vec2{0.0f, 240.0f}, kGrey),
          main, &MainPageUI::OnOfflineBackPressed);
     offline->SetActive(false);
 
     // The arena submenu, with the level grid of the arena feature.
     GameObject* battle = kit.Place(kit.Node("BattleItems", page), kTopLeft, Vec2{780.0f, 420.0f}, Vec2{420.0f, 140.0f});
     main->battleItemsObj = battle;
-    kit.Label("Caption", battle, Tr("mainPage.battleCaption"), 34.0f, kWhite, kTopCenter, Vec2{700.0f, 60.0f}, Vec2{0.0f, 0.0f});
+    kit.Label("Caption", battle, Tr("mainPage.battleCaption"), 34.0f, kWhite, kTopCenter, Vec2{700.0f, 60.0f},
+              Vec2{0.0f, 0.0f});
     BuildArenaGrid(ctx, battle);
-    parts.startBattlesButton = kit.MakeButton("StartBattlesButton", battle, Tr("mainPage.StartBattlesButton"), kTopCenter, Vec2{360.0f, 90.0f},
-                                              Vec2{-140.0f, 240.0f}, kOrange, 34.0f);
+    parts.startBattlesButton = kit.MakeButton("StartBattlesButton", battle, Tr("mainPage.StartBattlesButton"),
+                                              kTopCenter, Vec2{360.0f, 90.0f}, Vec2{-140.0f, 240.0f}, kOrange, 34.0f);
     // Starts the first level not yet cleared; a level of the grid starts itself.
     if (parts.battleItems)
         Bind(parts.startBattlesButton, parts.battleItems, &BattleItems::OnStartNextLevelPressed);
     else
         Bind(parts.startBattlesButton, main, &MainPageUI::OnStartBattlesGamePressed);
-    Bind(kit.MakeButton("BackButton", battle, Tr("mainPage.battleBackButton"), kTopCenter, Vec2{240.0f, 90.0f}, Vec2{200.0f, 240.0f}, kGrey),
+    Bind(kit.MakeButton("BackButton", battle, Tr("mainPage.battleBackButton"), kTopCenter, Vec2{240.0f, 90.0f},
+                        Vec2{200.0f, 240.0f}, kGrey),
          main, &MainPageUI::OnBattlesBackPressed);
     battle->SetActive(false);
 }

@@ -14,8 +14,8 @@ namespace wk {
 using namespace uikit;
 
 namespace {
-constexpr float kMapSide = 440.0f;      // canvas units; the world is square
-constexpr float kInGameMapY = 12.0f;    // in a game the map sits a little lower in its frame
+constexpr float kMapSide = 440.0f;    // canvas units; the world is square
+constexpr float kInGameMapY = 12.0f;  // in a game the map sits a little lower in its frame
 constexpr float kArrowSize = 30.0f;
 }  // namespace
 
@@ -34,7 +34,9 @@ GameObject* BuildMapPage(MenuBuildContext& ctx, GameObject* pages) {
     Image* picture = kit.Panel("MapPicture", icons, kCenter, Vec2{kMapSide, kMapSide}, Vec2{0.0f},
                                Vec4{1.0f, 1.0f, 1.0f, 1.0f}, 0.0f);
     picture->SetRaycastTarget(false);
-    kit.Label("Compass", icons, Tr("map.North"), 26.0f, kWhite, Vec2{0.5f, 0.0f}, Vec2{60.0f, 34.0f}, Vec2{0.0f, -20.0f})->bold = true;
+    kit.Label("Compass", icons, Tr("map.North"), 26.0f, kWhite, Vec2{0.5f, 0.0f}, Vec2{60.0f, 34.0f},
+              Vec2{0.0f, -20.0f})
+        ->bold = true;
 
     GameObject* arrowObject = kit.Place(kit.Node("PlayerArrow", icons), kCenter, Vec2{kArrowSize, kArrowSize});
     auto* arrow = arrowObject->AddComponent<Image>();

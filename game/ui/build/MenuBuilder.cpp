@@ -67,8 +67,9 @@ void BuildMenu(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* ha
     auto* tabs = barObj->AddComponent<ToggleGroup>();
     auto* pageBar = barObj->AddComponent<BottomToggleGroup>();
     const std::pair<std::string, GameObject*> pageTabs[] = {
-        {Tr("menu.Tab_0"), mainPage}, {Tr("menu.Tab_1"), upgrades},  {Tr("menu.Tab_2"), getPoints},    {Tr("menu.Tab_3"), crafting},
-        {Tr("menu.Tab_4"), mapPage},  {Tr("menu.Tab_5"), moreGames}, {Tr("menu.Tab_6"), settingsPage},
+        {Tr("menu.Tab_0"), mainPage},     {Tr("menu.Tab_1"), upgrades}, {Tr("menu.Tab_2"), getPoints},
+        {Tr("menu.Tab_3"), crafting},     {Tr("menu.Tab_4"), mapPage},  {Tr("menu.Tab_5"), moreGames},
+        {Tr("menu.Tab_6"), settingsPage},
     };
     std::vector<Toggle*> tabToggles;
     for (int i = 0; i < 7; ++i) {
@@ -86,8 +87,8 @@ void BuildMenu(UiKit& kit, GameObject* canvas, GameUIParts& parts, UIHandler* ha
     menu->moreGamesToggle = tabToggles[5];
 
     // Close (back to the game) and the character editor.
-    Button* close = kit.MakeButton("CloseButton", panel, Tr("menu.CloseButton"), kTopRight, Vec2{130.0f, 60.0f}, Vec2{-24.0f, 24.0f},
-                                   kGreen, 24.0f);
+    Button* close = kit.MakeButton("CloseButton", panel, Tr("menu.CloseButton"), kTopRight, Vec2{130.0f, 60.0f},
+                                   Vec2{-24.0f, 24.0f}, kGreen, 24.0f);
     Bind(close, menu, &MenuUI::OnClosePressed);
     close->gameObject().SetActive(false);
     GameObject* editor = BuildCharacterEditor(ctx, panel);

@@ -37,8 +37,8 @@ Modal ModalBox(UiKit& kit, GameObject* parent, const std::string& name) {
 Popup* BuildPopup(UiKit& kit, GameObject* parent) {
     const Modal m = ModalBox(kit, parent, "Popup");
     auto* popup = m.shade->AddComponent<Popup>();
-    popup->messageLabel = kit.Label("Message", m.box, "", 30.0f, kWhite, kTopCenter, Vec2{540.0f, 170.0f},
-                                    Vec2{0.0f, 24.0f});
+    popup->messageLabel =
+        kit.Label("Message", m.box, "", 30.0f, kWhite, kTopCenter, Vec2{540.0f, 170.0f}, Vec2{0.0f, 24.0f});
     popup->button = kit.MakeButton("OkButton", m.box, Tr("menuPopups.OkButton"), kBottomCenter, Vec2{220.0f, 70.0f},
                                    Vec2{0.0f, -26.0f}, kGreen, 28.0f);
     Bind(popup->button.get(), popup, &Popup::OkButtonClicked);
@@ -49,13 +49,13 @@ Popup* BuildPopup(UiKit& kit, GameObject* parent) {
 TwoButtonPopup* BuildTwoButtonPopup(UiKit& kit, GameObject* parent) {
     const Modal m = ModalBox(kit, parent, "TwoButtonPopup");
     auto* popup = m.shade->AddComponent<TwoButtonPopup>();
-    popup->messageLabel = kit.Label("Message", m.box, "", 30.0f, kWhite, kTopCenter, Vec2{540.0f, 170.0f},
-                                    Vec2{0.0f, 24.0f});
+    popup->messageLabel =
+        kit.Label("Message", m.box, "", 30.0f, kWhite, kTopCenter, Vec2{540.0f, 170.0f}, Vec2{0.0f, 24.0f});
     Bind(kit.MakeButton("YesButton", m.box, Tr("menuPopups.YesButton"), kBottomCenter, Vec2{200.0f, 70.0f},
                         Vec2{-120.0f, -26.0f}, kGreen),
          popup, &TwoButtonPopup::YesButtonClicked);
-    Bind(kit.MakeButton("NoButton", m.box, Tr("menuPopups.NoButton"), kBottomCenter, Vec2{200.0f, 70.0f}, Vec2{120.0f, -26.0f},
-                        kGrey),
+    Bind(kit.MakeButton("NoButton", m.box, Tr("menuPopups.NoButton"), kBottomCenter, Vec2{200.0f, 70.0f},
+                        Vec2{120.0f, -26.0f}, kGrey),
          popup, &TwoButtonPopup::NoButtonClicked);
     m.shade->SetActive(false);
     return popup;
@@ -77,8 +77,10 @@ GameObject* ComingSoonPage(MenuBuildContext& ctx, GameObject* parent, const std:
 
 void AddComingSoon(MenuBuildContext& ctx, GameObject* page) {
     UiKit& kit = ctx.kit;
-    kit.Label("ComingSoon", page, Tr("menuPopups.ComingSoon"), 30.0f, kSoftWhite, kCenter, Vec2{600.0f, 60.0f}, Vec2{0.0f, -20.0f});
-    Bind(kit.MakeButton("PageCloseButton", page, Tr("menuPopups.PageCloseButton"), kCenter, Vec2{220.0f, 70.0f}, Vec2{0.0f, 80.0f}, kGrey, 26.0f),
+    kit.Label("ComingSoon", page, Tr("menuPopups.ComingSoon"), 30.0f, kSoftWhite, kCenter, Vec2{600.0f, 60.0f},
+              Vec2{0.0f, -20.0f});
+    Bind(kit.MakeButton("PageCloseButton", page, Tr("menuPopups.PageCloseButton"), kCenter, Vec2{220.0f, 70.0f},
+                        Vec2{0.0f, 80.0f}, kGrey, 26.0f),
          ctx.menu, &MenuUI::ClosePage);
 }
 

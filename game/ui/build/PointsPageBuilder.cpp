@@ -21,8 +21,8 @@ GameObject* BuildPointsPage(MenuBuildContext& ctx, GameObject* pages) {
     points->menuUI = ctx.menu;
 
     Image* wallet = kit.Panel("Wallet", page, kTopLeft, Vec2{300.0f, 70.0f}, Vec2{40.0f, 40.0f}, kPanel, 18.0f);
-    kit.Label("Caption", &wallet->gameObject(), Strings::Get("points.PointsCaption"), 20.0f, kSoftWhite, kTopLeft, Vec2{110.0f, 70.0f},
-              Vec2{14.0f, 0.0f}, TextAlignment::MiddleLeft);
+    kit.Label("Caption", &wallet->gameObject(), Strings::Get("points.PointsCaption"), 20.0f, kSoftWhite, kTopLeft,
+              Vec2{110.0f, 70.0f}, Vec2{14.0f, 0.0f}, TextAlignment::MiddleLeft);
     points->adventurePointsText = kit.Label("PointsText", &wallet->gameObject(), "0", 30.0f, kGold, kTopRight,
                                             Vec2{170.0f, 70.0f}, Vec2{-14.0f, 0.0f}, TextAlignment::MiddleRight);
 
@@ -32,8 +32,8 @@ GameObject* BuildPointsPage(MenuBuildContext& ctx, GameObject* pages) {
     kit.Icon("Icon", v, "▶", kBlue, kTopLeft, 90.0f, Vec2{24.0f, 20.0f});
     points->freeVideoBonusPointsText = kit.Label("BonusText", v, "", 30.0f, kWhite, kTopLeft, Vec2{560.0f, 130.0f},
                                                  Vec2{130.0f, 0.0f}, TextAlignment::MiddleLeft);
-    Bind(kit.MakeButton("RewardedVideoButton", v, Strings::Get("points.WatchVideoButton"), kTopRight, Vec2{260.0f, 80.0f}, Vec2{-24.0f, 25.0f},
-                        kBlue),
+    Bind(kit.MakeButton("RewardedVideoButton", v, Strings::Get("points.WatchVideoButton"), kTopRight,
+                        Vec2{260.0f, 80.0f}, Vec2{-24.0f, 25.0f}, kBlue),
          points, &GetPointsUI::OnShowRewardedVideoPressed);
 
     // The packs, four cards in a row.
@@ -62,7 +62,9 @@ GameObject* BuildPointsPage(MenuBuildContext& ctx, GameObject* pages) {
         kit.Icon("Icon", c, i == 3 ? "★" : "◆", p.color, kTopCenter, 80.0f, Vec2{0.0f, 16.0f});
         kit.Label("Amount", c, p.caption, 28.0f, kGold, kTopCenter, Vec2{230.0f, 44.0f}, Vec2{0.0f, 104.0f})->bold =
             true;
-        if (i < 3) kit.Label("Unit", c, Strings::Get("points.PackUnit"), 20.0f, kSoftWhite, kTopCenter, Vec2{230.0f, 28.0f}, Vec2{0.0f, 146.0f});
+        if (i < 3)
+            kit.Label("Unit", c, Strings::Get("points.PackUnit"), 20.0f, kSoftWhite, kTopCenter, Vec2{230.0f, 28.0f},
+                      Vec2{0.0f, 146.0f});
         Button* buy = kit.MakeButton(p.name, c, "", kBottomCenter, Vec2{200.0f, 64.0f}, Vec2{0.0f, -16.0f}, p.color);
         points->*(p.price) = kit.Caption(&buy->gameObject(), "", 26.0f);
         Bind(buy, points, p.press);

@@ -41,19 +41,19 @@ GameObject* BuildSettingsPage(MenuBuildContext& ctx, GameObject* pages) {
     slider("SFXSlider", Tr("settings.SFXSliderCaption"), 40.0f, settings->sfxSlider, settings->sfxSliderText);
     slider("MusicSlider", Tr("settings.MusicSliderCaption"), 110.0f, settings->musicSlider, settings->musicSliderText);
 
-    kit.Label("QualityCaption", b, Tr("settings.QualityCaption"), 26.0f, kSoftWhite, kTopLeft, Vec2{160.0f, 44.0f}, Vec2{40.0f, 190.0f},
-              TextAlignment::MiddleLeft);
+    kit.Label("QualityCaption", b, Tr("settings.QualityCaption"), 26.0f, kSoftWhite, kTopLeft, Vec2{160.0f, 44.0f},
+              Vec2{40.0f, 190.0f}, TextAlignment::MiddleLeft);
     GameObject* qualityObj =
         kit.Place(kit.Node("QualityButton", b), kTopLeft, Vec2{480.0f, 60.0f}, Vec2{200.0f, 182.0f});
     auto* group = qualityObj->AddComponent<ToggleGroup>();
     group->SetAllowSwitchOff(true);
     auto* quality = qualityObj->AddComponent<QualityButton>();
-    Toggle* high =
-        kit.MakeToggle("HighToggle", qualityObj, Tr("settings.HighToggle"), kTopLeft, Vec2{150.0f, 56.0f}, Vec2{0.0f, 0.0f}, group);
-    Toggle* medium =
-        kit.MakeToggle("MediumToggle", qualityObj, Tr("settings.MediumToggle"), kTopLeft, Vec2{150.0f, 56.0f}, Vec2{165.0f, 0.0f}, group);
-    Toggle* low =
-        kit.MakeToggle("LowToggle", qualityObj, Tr("settings.LowToggle"), kTopLeft, Vec2{150.0f, 56.0f}, Vec2{330.0f, 0.0f}, group);
+    Toggle* high = kit.MakeToggle("HighToggle", qualityObj, Tr("settings.HighToggle"), kTopLeft, Vec2{150.0f, 56.0f},
+                                  Vec2{0.0f, 0.0f}, group);
+    Toggle* medium = kit.MakeToggle("MediumToggle", qualityObj, Tr("settings.MediumToggle"), kTopLeft,
+                                    Vec2{150.0f, 56.0f}, Vec2{165.0f, 0.0f}, group);
+    Toggle* low = kit.MakeToggle("LowToggle", qualityObj, Tr("settings.LowToggle"), kTopLeft, Vec2{150.0f, 56.0f},
+                                 Vec2{330.0f, 0.0f}, group);
     quality->highToggle = high;
     quality->mediumToggle = medium;
     quality->lowToggle = low;
@@ -67,13 +67,14 @@ GameObject* BuildSettingsPage(MenuBuildContext& ctx, GameObject* pages) {
     low->onValueChanged.Subscribe(onChange(2));
     settings->qualityButton = quality;
 
-    Bind(kit.MakeButton("LikeUsButton", b, Tr("settings.LikeUsButton"), kTopLeft, Vec2{220.0f, 64.0f}, Vec2{40.0f, 290.0f}, kGold,
-                        22.0f),
+    Bind(kit.MakeButton("LikeUsButton", b, Tr("settings.LikeUsButton"), kTopLeft, Vec2{220.0f, 64.0f},
+                        Vec2{40.0f, 290.0f}, kGold, 22.0f),
          settings, &SettingsUI::OnLikeUsPressed);
-    Bind(kit.MakeButton("ShareButton", b, Tr("settings.ShareButton"), kTopLeft, Vec2{220.0f, 64.0f}, Vec2{270.0f, 290.0f}, kBlue, 22.0f),
+    Bind(kit.MakeButton("ShareButton", b, Tr("settings.ShareButton"), kTopLeft, Vec2{220.0f, 64.0f},
+                        Vec2{270.0f, 290.0f}, kBlue, 22.0f),
          settings, &SettingsUI::OnSharePressed);
-    Button* restore = kit.MakeButton("RestorePurchasesButton", b, Tr("settings.RestorePurchasesButton"), kTopLeft, Vec2{220.0f, 64.0f},
-                                     Vec2{500.0f, 290.0f}, kGrey, 22.0f);
+    Button* restore = kit.MakeButton("RestorePurchasesButton", b, Tr("settings.RestorePurchasesButton"), kTopLeft,
+                                     Vec2{220.0f, 64.0f}, Vec2{500.0f, 290.0f}, kGrey, 22.0f);
     Bind(restore, settings, &SettingsUI::OnRestorePurchasesPressed);
     settings->restorePurchasesButton = &restore->gameObject();
     return page;

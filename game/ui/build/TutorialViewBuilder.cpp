@@ -30,8 +30,8 @@ GameObject* BuildTutorialView(Engine& engine) {
         ->SetRaycastTarget(false);
     view->tutorialText = kit.Label("TutorialText", b, "", 27.0f, kWhite, kTopLeft, Vec2{kBoxSize.x - 64.0f, 108.0f},
                                    Vec2{36.0f, 14.0f}, TextAlignment::MiddleLeft);
-    Button* ok = kit.MakeButton("TutorialOkButton", b, Tr("tutorial.OkButton"), kBottomRight, Vec2{150.0f, 54.0f}, Vec2{-20.0f, -16.0f},
-                                kGreen, 26.0f);
+    Button* ok = kit.MakeButton("TutorialOkButton", b, Tr("tutorial.OkButton"), kBottomRight, Vec2{150.0f, 54.0f},
+                                Vec2{-20.0f, -16.0f}, kGreen, 26.0f);
     view->button = ok;
     view->buttonText = ok->gameObject().GetComponentInChildren<Text>(true);
     return root;

@@ -23,8 +23,8 @@ GameObject* BuildUpgradesPage(MenuBuildContext& ctx, GameObject* pages) {
     upgrades->gameUI = ctx.parts.gameUI;
 
     Image* wallet = kit.Panel("Wallet", page, kTopLeft, Vec2{300.0f, 70.0f}, Vec2{40.0f, 40.0f}, kPanel, 18.0f);
-    kit.Label("Caption", &wallet->gameObject(), Strings::Get("upgrades.PointsCaption"), 20.0f, kSoftWhite, kTopLeft, Vec2{110.0f, 70.0f},
-              Vec2{14.0f, 0.0f}, TextAlignment::MiddleLeft);
+    kit.Label("Caption", &wallet->gameObject(), Strings::Get("upgrades.PointsCaption"), 20.0f, kSoftWhite, kTopLeft,
+              Vec2{110.0f, 70.0f}, Vec2{14.0f, 0.0f}, TextAlignment::MiddleLeft);
     upgrades->adventurePointsText = kit.Label("PointsText", &wallet->gameObject(), "0", 30.0f, kGold, kTopRight,
                                               Vec2{170.0f, 70.0f}, Vec2{-14.0f, 0.0f}, TextAlignment::MiddleRight);
 
@@ -39,12 +39,12 @@ GameObject* BuildUpgradesPage(MenuBuildContext& ctx, GameObject* pages) {
         Ref<Text> UpgradesUI::*price;
     };
     const Row rows[] = {
-        {"Strength", "upgrades.Strength", "upgrades.StrengthGlyph", kRed, "UpgradeStrengthButton", &UpgradesUI::OnUpgradeStrengthPressed,
-         &UpgradesUI::strengthSlider, &UpgradesUI::strengthUpgradeText},
-        {"Attack", "upgrades.Attack", "upgrades.AttackGlyph", kOrange, "UpgradeAttackButton", &UpgradesUI::OnUpgradeAttackPressed,
-         &UpgradesUI::attackSlider, &UpgradesUI::attackUpgradeText},
-        {"Stamina", "upgrades.Stamina", "upgrades.StaminaGlyph", kTeal, "UpgradeStaminaButton", &UpgradesUI::OnUpgradeStaminaPressed,
-         &UpgradesUI::staminaSlider, &UpgradesUI::staminaUpgradeText},
+        {"Strength", "upgrades.Strength", "upgrades.StrengthGlyph", kRed, "UpgradeStrengthButton",
+         &UpgradesUI::OnUpgradeStrengthPressed, &UpgradesUI::strengthSlider, &UpgradesUI::strengthUpgradeText},
+        {"Attack", "upgrades.Attack", "upgrades.AttackGlyph", kOrange, "UpgradeAttackButton",
+         &UpgradesUI::OnUpgradeAttackPressed, &UpgradesUI::attackSlider, &UpgradesUI::attackUpgradeText},
+        {"Stamina", "upgrades.Stamina", "upgrades.StaminaGlyph", kTeal, "UpgradeStaminaButton",
+         &UpgradesUI::OnUpgradeStaminaPressed, &UpgradesUI::staminaSlider, &UpgradesUI::staminaUpgradeText},
     };
     for (int i = 0; i < 3; ++i) {
         const Row& r = rows[i];
@@ -52,8 +52,8 @@ GameObject* BuildUpgradesPage(MenuBuildContext& ctx, GameObject* pages) {
                                 Vec2{0.0f, 130.0f + 150.0f * static_cast<float>(i)}, kPanel, 22.0f);
         GameObject* c = &card->gameObject();
         kit.Icon("Icon", c, Strings::Get(r.glyph), r.color, kTopLeft, 90.0f, Vec2{24.0f, 20.0f});
-        kit.Label("Caption", c, Strings::Get(r.caption), 32.0f, kWhite, kTopLeft, Vec2{160.0f, 50.0f}, Vec2{130.0f, 18.0f},
-                  TextAlignment::MiddleLeft)
+        kit.Label("Caption", c, Strings::Get(r.caption), 32.0f, kWhite, kTopLeft, Vec2{160.0f, 50.0f},
+                  Vec2{130.0f, 18.0f}, TextAlignment::MiddleLeft)
             ->bold = true;
         ProgressBar* bar = kit.Bar("StepBar", c, kTopLeft, Vec2{520.0f, 26.0f}, Vec2{130.0f, 80.0f}, r.color);
         // Ten segments: thin dividers over the bar.

@@ -180,7 +180,9 @@ TEST_P(AnimatorConditionTest, TransitionIsTakenExactlyWhenTheConditionHolds) {
         case AnimatorParameterType::Float: a->SetFloat("p", k.value); break;
         case AnimatorParameterType::Int: a->SetInteger("p", static_cast<int>(k.value)); break;
         case AnimatorParameterType::Bool: a->SetBool("p", k.value != 0.0f); break;
-        case AnimatorParameterType::Trigger: if (k.value != 0.0f) a->SetTrigger("p"); break;
+        case AnimatorParameterType::Trigger:
+            if (k.value != 0.0f) a->SetTrigger("p");
+            break;
     }
     engine.Step(0.1f);
     EXPECT_EQ(a->currentStateName(), k.taken ? "B" : "A");
@@ -188,25 +190,24 @@ TEST_P(AnimatorConditionTest, TransitionIsTakenExactlyWhenTheConditionHolds) {
 
 using T = AnimatorParameterType;
 using M = AnimatorConditionMode;
-INSTANTIATE_TEST_SUITE_P(
-    Table, AnimatorConditionTest,
-    ::testing::Values(ConditionCase{"FloatAbove", T::Float, M::Greater, 0.5f, 0.6f, true},
-                      ConditionCase{"FloatAtIsNotAbove", T::Float, M::Greater, 0.5f, 0.5f, false},
-                      ConditionCase{"FloatBelow", T::Float, M::Less, 0.5f, 0.4f, true},
-                      ConditionCase{"FloatAtIsNotBelow", T::Float, M::Less, 0.5f, 0.5f, false},
-                      ConditionCase{"BoolTrue", T::Bool, M::If, 0.0f, 1.0f, true},
-                      ConditionCase{"BoolFalseFailsIf", T::Bool, M::If, 0.0f, 0.0f, false},
-                      ConditionCase{"BoolFalse", T::Bool, M::IfNot, 0.0f, 0.0f, true},
-                      ConditionCase{"BoolTrueFailsIfNot", T::Bool, M::IfNot, 0.0f, 1.0f, false},
-                      ConditionCase{"IntEquals", T::Int, M::Equals, 3.0f, 3.0f, true},
-                      ConditionCase{"IntDiffers", T::Int, M::Equals, 3.0f, 4.0f, false},
-                      ConditionCase{"IntNotEqual", T::Int, M::NotEqual, 3.0f, 4.0f, true},
-                      ConditionCase{"IntAbove", T::Int, M::Greater, 2.0f, 3.0f, true},
-                      ConditionCase{"IntAtIsNotBelow", T::Int, M::Less, 2.0f, 2.0f, false},
-                      ConditionCase{"TriggerSet", T::Trigger, M::If, 0.0f, 1.0f, true},
-                      ConditionCase{"TriggerUnset", T::Trigger, M::If, 0.0f, 0.0f, false},
-                      ConditionCase{"FloatCantUseEquals", T::Float, M::Equals, 0.0f, 0.0f, false}),
-    [](const ::testing::TestParamInfo<ConditionCase>& i) { return std::string(i.param.label); });
+INSTANTIATE_TEST_SUITE_P(Table, AnimatorConditionTest,
+                         ::testing::Values(ConditionCase{"FloatAbove", T::Float, M::Greater, 0.5f, 0.6f, true},
+                                           ConditionCase{"FloatAtIsNotAbove", T::Float, M::Greater, 0.5f, 0.5f, false},
+                                           ConditionCase{"FloatBelow", T::Float, M::Less, 0.5f, 0.4f, true},
+                                           ConditionCase{"FloatAtIsNotBelow", T::Float, M::Less, 0.5f, 0.5f, false},
+                                           ConditionCase{"BoolTrue", T::Bool, M::If, 0.0f, 1.0f, true},
+                                           ConditionCase{"BoolFalseFailsIf", T::Bool, M::If, 0.0f, 0.0f, false},
+                                           ConditionCase{"BoolFalse", T::Bool, M::IfNot, 0.0f, 0.0f, true},
+                                           ConditionCase{"BoolTrueFailsIfNot", T::Bool, M::IfNot, 0.0f, 1.0f, false},
+                                           ConditionCase{"IntEquals", T::Int, M::Equals, 3.0f, 3.0f, true},
+                                           ConditionCase{"IntDiffers", T::Int, M::Equals, 3.0f, 4.0f, false},
+                                           ConditionCase{"IntNotEqual", T::Int, M::NotEqual, 3.0f, 4.0f, true},
+                                           ConditionCase{"IntAbove", T::Int, M::Greater, 2.0f, 3.0f, true},
+                                           ConditionCase{"IntAtIsNotBelow", T::Int, M::Less, 2.0f, 2.0f, false},
+                                           ConditionCase{"TriggerSet", T::Trigger, M::If, 0.0f, 1.0f, true},
+                                           ConditionCase{"TriggerUnset", T::Trigger, M::If, 0.0f, 0.0f, false},
+                                           ConditionCase{"FloatCantUseEquals", T::Float, M::Equals, 0.0f, 0.0f, false}),
+                         [](const ::testing::TestParamInfo<ConditionCase>& i) { return std::string(i.param.label); });
 
 TEST_F(AnimatorTest, AllConditionsOfATransitionMustHold) {
     auto c = std::make_shared<AnimatorController>();

@@ -18,7 +18,8 @@ namespace wk {
 namespace {
 
 std::shared_ptr<AudioClip> Silence(float seconds, int rate = 8000) {
-    return AudioClip::FromFloat("silence", std::vector<float>(static_cast<std::size_t>(seconds * static_cast<float>(rate)), 0.0f), rate);
+    return AudioClip::FromFloat(
+        "silence", std::vector<float>(static_cast<std::size_t>(seconds * static_cast<float>(rate)), 0.0f), rate);
 }
 
 class AudioSourceTest : public ::testing::Test {

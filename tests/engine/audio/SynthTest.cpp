@@ -32,11 +32,11 @@ SynthLayer Tone(float hz, float hold, Envelope e) {
 
 TEST(SynthTest, EveryRecipeRendersAFiniteAudibleUnclippedSound) {
     const std::vector<std::pair<const char*, std::function<SynthPatch()>>> recipes = {
-        {"Click", [] { return Synth::Click(); }},       {"Thud", [] { return Synth::Thud(); }},
-        {"Splash", [] { return Synth::Splash(); }},     {"Howl", [] { return Synth::Howl(300.0f); }},
-        {"Roar", [] { return Synth::Roar(); }},         {"Snap", [] { return Synth::Snap(); }},
-        {"Jump", [] { return Synth::Jump(); }},         {"Footstep", [] { return Synth::Footstep(3); }},
-        {"Chime", [] { return Synth::Chime(); }},       {"Music", [] { return Synth::MusicLoop(1, 120.0f); }},
+        {"Click", [] { return Synth::Click(); }},   {"Thud", [] { return Synth::Thud(); }},
+        {"Splash", [] { return Synth::Splash(); }}, {"Howl", [] { return Synth::Howl(300.0f); }},
+        {"Roar", [] { return Synth::Roar(); }},     {"Snap", [] { return Synth::Snap(); }},
+        {"Jump", [] { return Synth::Jump(); }},     {"Footstep", [] { return Synth::Footstep(3); }},
+        {"Chime", [] { return Synth::Chime(); }},   {"Music", [] { return Synth::MusicLoop(1, 120.0f); }},
     };
     for (const auto& [name, make] : recipes) {
         SCOPED_TRACE(name);
@@ -137,7 +137,8 @@ TEST(AudioClipTest, Pcm16RoundTripKeepsTheSignal) {
     EXPECT_EQ(pcm[1], 16384);
     EXPECT_EQ(pcm[5], 32767);  // out-of-range samples are clamped
     auto back = AudioClip::FromPcm16("c", pcm, 8000);
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(back->data()[static_cast<std::size_t>(i)], clip->data()[static_cast<std::size_t>(i)], 1e-4f);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(back->data()[static_cast<std::size_t>(i)], clip->data()[static_cast<std::size_t>(i)], 1e-4f);
     EXPECT_FLOAT_EQ(back->length(), 6.0f / 8000.0f);
 }
 

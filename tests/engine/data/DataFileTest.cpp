@@ -68,20 +68,25 @@ TEST_P(DataFileErrorTest, ReportsFileLineAndKey) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataFileErrorTest,
     ::testing::Values(
-        BadCase{"wrong type", "[deer]\nhealth = \"a lot\"\n", "pool.toml:2: deer.health: expected a whole number, found text"},
-        BadCase{"fraction for a count", "[deer]\n\nhealth = 2.5\n", "pool.toml:3: deer.health: expected a whole number, found a number"},
+        BadCase{"wrong type", "[deer]\nhealth = \"a lot\"\n",
+                "pool.toml:2: deer.health: expected a whole number, found text"},
+        BadCase{"fraction for a count", "[deer]\n\nhealth = 2.5\n",
+                "pool.toml:3: deer.health: expected a whole number, found a number"},
         BadCase{"unknown key", "[deer]\nhealth = 5\nhelth = 5\n", "pool.toml:3: deer.helth: unknown key"},
         BadCase{"refused value", "[deer]\nhealth = -5\n", "pool.toml:2: deer.health: must not be negative"},
         BadCase{"short colour", "[deer]\ncolour = [1, 2]\n", "pool.toml:2: deer.colour: expected three numbers"},
-        BadCase{"syntax", "[deer]\nhealth = = 5\n", "pool.toml:2: Error while parsing value: could not determine value type"},
+        BadCase{"syntax", "[deer]\nhealth = = 5\n",
+                "pool.toml:2: Error while parsing value: could not determine value type"},
         BadCase{"empty colour", "[deer]\ncolour = []\n", "pool.toml:2: deer.colour: expected three numbers"},
         BadCase{"not a number", "[deer]\nspeed = nan\n", "pool.toml:2: deer.speed: must be a finite number"},
         BadCase{"infinite", "[deer]\nspeed = -inf\n", "pool.toml:2: deer.speed: must be a finite number"},
         BadCase{"beyond a float", "[deer]\nspeed = 1e308\n", "pool.toml:2: deer.speed: must be a finite number"},
-        BadCase{"infinite colour part", "[deer]\ncolour = [0.1, inf, 0.2]\n", "pool.toml:2: deer.colour: must be finite numbers"}),
+        BadCase{"infinite colour part", "[deer]\ncolour = [0.1, inf, 0.2]\n",
+                "pool.toml:2: deer.colour: must be finite numbers"}),
     [](const auto& info) {
         std::string name = info.param.what;
-        for (char& c : name) if (c == ' ') c = '_';
+        for (char& c : name)
+            if (c == ' ') c = '_';
         return name;
     });
 
@@ -99,17 +104,20 @@ TEST_P(DataFileRequiredTest, ReportsWhatIsMissingOrEmpty) {
     EXPECT_EQ(file->Errors()[0], GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DataFileRequiredTest,
-    ::testing::Values(
-        BadCase{"missing key", "\n[deer]\nname = \"鹿\"\nsounds = [\"bleat\"]\n", "pool.toml:2: deer.health: is missing"},
-        BadCase{"empty name", "[deer]\nhealth = 5\nname = \"\"\nsounds = [\"bleat\"]\n", "pool.toml:3: deer.name: must not be empty"},
-        BadCase{"empty list", "[deer]\nhealth = 5\nname = \"鹿\"\nsounds = []\n", "pool.toml:4: deer.sounds: must not be an empty list"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name) if (c == ' ') c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, DataFileRequiredTest,
+                         ::testing::Values(BadCase{"missing key", "\n[deer]\nname = \"鹿\"\nsounds = [\"bleat\"]\n",
+                                                   "pool.toml:2: deer.health: is missing"},
+                                           BadCase{"empty name",
+                                                   "[deer]\nhealth = 5\nname = \"\"\nsounds = [\"bleat\"]\n",
+                                                   "pool.toml:3: deer.name: must not be empty"},
+                                           BadCase{"empty list", "[deer]\nhealth = 5\nname = \"鹿\"\nsounds = []\n",
+                                                   "pool.toml:4: deer.sounds: must not be an empty list"}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
 
 TEST(DataFileTest, AMissingTableIsReportedOnceNotKeyByKey) {
     auto file = DataFile::Parse("[wolf]\nhealth = 5\n", "pool.toml");

@@ -34,7 +34,8 @@ TEST_F(GraphicsQualityTest, AOneRunOverrideWinsOverWhatTheGameApplies) {
         ShadowQuality expected;
         float distance;
         int divisor;
-    } cases[] = {{0, ShadowQuality::High, 50.0f, 1}, {1, ShadowQuality::Low, 25.0f, 2}, {2, ShadowQuality::Off, 0.0f, 4}};
+    } cases[] = {
+        {0, ShadowQuality::High, 50.0f, 1}, {1, ShadowQuality::Low, 25.0f, 2}, {2, ShadowQuality::Off, 0.0f, 4}};
     for (const auto& c : cases) {
         GraphicsQuality::levelOverride = c.level;
         // The game writes its stored level at session start; the override must still hold.
@@ -71,7 +72,8 @@ TEST(DetailCullingTest, SmallThingsGoUnlessTheirShadowIsDrawnOrTheyArePartOfAFig
         {0.4f, 61.0f, true, true, 50.0f, true, "wholly beyond the shadow distance"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GraphicsQuality::TooSmallToDraw(c.size, c.distance, c.casts, c.alone, c.shadowDistance, 0.01f), c.skipped)
+        EXPECT_EQ(GraphicsQuality::TooSmallToDraw(c.size, c.distance, c.casts, c.alone, c.shadowDistance, 0.01f),
+                  c.skipped)
             << c.what;
 }
 
@@ -81,8 +83,10 @@ TEST_F(GraphicsQualityTest, OnlyHighQualitySmoothsOrganicShapesAndEdges) {
         bool smoothEdges;  // asked for
         bool smooth;
         AntiAliasing aa;
-    } cases[] = {{0, true, true, AntiAliasing::Fxaa},  {0, false, true, AntiAliasing::None},
-                 {1, true, false, AntiAliasing::None}, {2, true, false, AntiAliasing::None}};
+    } cases[] = {{0, true, true, AntiAliasing::Fxaa},
+                 {0, false, true, AntiAliasing::None},
+                 {1, true, false, AntiAliasing::None},
+                 {2, true, false, AntiAliasing::None}};
     for (const auto& c : cases) {
         GraphicsQuality::levelOverride = c.level;
         QualitySettings::smoothEdges = c.smoothEdges;

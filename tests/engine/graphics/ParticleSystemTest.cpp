@@ -167,7 +167,8 @@ TEST_F(ParticleSystemTest, TheSameSeedPlaysTheSame) {
     Seconds(1.0f);
     ASSERT_EQ(a->particleCount(), b->particleCount());
     for (int i = 0; i < a->particleCount(); ++i)
-        EXPECT_EQ(a->particles()[static_cast<std::size_t>(i)].position, b->particles()[static_cast<std::size_t>(i)].position);
+        EXPECT_EQ(a->particles()[static_cast<std::size_t>(i)].position,
+                  b->particles()[static_cast<std::size_t>(i)].position);
 }
 
 TEST_F(ParticleSystemTest, DestroyStopActionRemovesTheObjectWhenDone) {

@@ -38,8 +38,8 @@ TEST_F(InputTest, KeyGoesDownForExactlyOneFrame) {
     engine.Step(0.02f);
     const std::vector<Seen>& f = probe->frames;
     ASSERT_EQ(f.size(), 5u);
-    const Seen expect[] = {{true, true, false}, {true, false, false}, {true, false, false},
-                           {false, false, true}, {false, false, false}};
+    const Seen expect[] = {
+        {true, true, false}, {true, false, false}, {true, false, false}, {false, false, true}, {false, false, false}};
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(f[i].held, expect[i].held) << "frame " << i;
         EXPECT_EQ(f[i].down, expect[i].down) << "frame " << i;

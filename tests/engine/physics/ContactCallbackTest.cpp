@@ -32,7 +32,7 @@ TEST_F(PhysicsContact, LandingBoxHearsEnterThenStaysWithUpwardNormal) {
     EXPECT_EQ(groundLog->last.rigidbody, box->GetComponent<Rigidbody>());
     EXPECT_EQ(log->last.rigidbody, nullptr);
     EXPECT_EQ(log->last.collider, ground->GetComponent<BoxCollider>());
-    EXPECT_NEAR(log->lastNormal.y, 1.0f, 1e-3f);   // from the ground towards the box
+    EXPECT_NEAR(log->lastNormal.y, 1.0f, 1e-3f);  // from the ground towards the box
     EXPECT_NEAR(groundLog->lastNormal.y, -1.0f, 1e-3f);
 }
 

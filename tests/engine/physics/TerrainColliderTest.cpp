@@ -132,7 +132,8 @@ TEST(PhysicsTerrain, CapsulesRestOnTheGroundWhicheverWayTheyLie) {
         int direction;
         float centreY;  // above flat ground at 4 m: half the 2 m height upright, one radius lying
     };
-    const Case cases[] = {{CapsuleCollider::kAxisY, 5.0f}, {CapsuleCollider::kAxisX, 4.5f}, {CapsuleCollider::kAxisZ, 4.5f}};
+    const Case cases[] = {
+        {CapsuleCollider::kAxisY, 5.0f}, {CapsuleCollider::kAxisX, 4.5f}, {CapsuleCollider::kAxisZ, 4.5f}};
     for (const Case& k : cases) {
         Engine engine;
         HeightField field(9, 2.0f);
@@ -173,7 +174,7 @@ TEST(PhysicsTerrain, WalkingCrowdStaysOnTheHills) {
         o->transform().SetPosition({x, field.Sample(x, z) + 0.1f, z});
         o->AddComponent<CapsuleCollider>(0.5f, 2.0f, Vec3{0.0f, 1.0f, 0.0f});
         o->AddComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezeRotationX |
-                                                    RigidbodyConstraints::FreezeRotationZ);
+                                                     RigidbodyConstraints::FreezeRotationZ);
         const float a = 2.3f * static_cast<float>(i);
         o->AddComponent<Walk>()->heading = {2.0f * std::cos(a), 0.0f, 2.0f * std::sin(a)};
         crowd.push_back(o);

@@ -37,11 +37,13 @@ const BackupDamage kBackupDamages[] = {
     {"cut to 0 bytes", [](const std::string& b) { return test::CutTo(b, 0); }, Recovers::Nothing},
     {"table dropped", [](const std::string& b) { return test::EditedWithSql(b, "DROP TABLE prefs"); },
      Recovers::Nothing},
-    {"pages overwritten", [](const std::string& b) {
+    {"pages overwritten",
+     [](const std::string& b) {
          std::string bytes = b;
          for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
          return bytes;
-     }, Recovers::Nothing},
+     },
+     Recovers::Nothing},
 };
 
 struct BackupCase {

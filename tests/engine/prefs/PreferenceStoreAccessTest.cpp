@@ -156,9 +156,8 @@ TEST_P(PreferenceStoreDenialTest, IsAStartupErrorThatSaysWhatAndWhere) {
     ASSERT_TRUE(test::LeaveALog(File(), 3));
     const fs::path denied = std::string(d.suffix) == "/" ? dir.Path() : test::WithSuffix(File(), d.suffix);
     ASSERT_TRUE(fs::exists(denied)) << denied;
-    StoreFileAccess::SetAccessCheckForTesting([&](const fs::path& path, int mode) {
-        return path == denied && (mode & d.deniedMode) ? d.cause : 0;
-    });
+    StoreFileAccess::SetAccessCheckForTesting(
+        [&](const fs::path& path, int mode) { return path == denied && (mode & d.deniedMode) ? d.cause : 0; });
     ExpectRefused(Problem::NotPermitted, d.mentions);
     ExpectRefused(Problem::NotPermitted, denied.string());
     StoreFileAccess::SetAccessCheckForTesting({});

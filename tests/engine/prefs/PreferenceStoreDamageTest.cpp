@@ -62,35 +62,36 @@ const FileDamage kFileDamages[] = {
     {"write version 3", [](const std::string& intact) { return WithByte(intact, 18, 3); }, Recovers::Everything},
     {"schema format 9", [](const std::string& intact) { return WithByte(intact, 47, 0x09); }},
     {"page size byte", [](const std::string& intact) { return WithByte(intact, 16, 0x03); }},
-    {"zeroed first page", [](const std::string& intact) {
-         return std::string(4096, '\0') + intact.substr(4096);
-     }},
-    {"zeroed second page", [](const std::string& intact) {
+    {"zeroed first page", [](const std::string& intact) { return std::string(4096, '\0') + intact.substr(4096); }},
+    {"zeroed second page",
+     [](const std::string& intact) {
          std::string bytes = intact;
          for (size_t i = 4096; i < 8192 && i < bytes.size(); ++i) bytes[i] = '\0';
          return bytes;
      }},
-    {"random bytes", [](const std::string&) {
+    {"random bytes",
+     [](const std::string&) {
          std::string bytes(9000, '\0');
          for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
          return bytes;
      }},
     {"text file", [](const std::string&) { return std::string("this is not a database\n"); }},
-    {"pages overwritten", [](const std::string& intact) {
+    {"pages overwritten",
+     [](const std::string& intact) {
          std::string bytes = intact;
          for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
          return bytes;
      }},
     // Someone edited the table's definition in the file: integers would no longer fit it.
-    {"check list edited", [](const std::string& intact) { return Replaced(intact, "'int'", "'inx'"); },
-     Recovers::Rows},
-    {"table renamed", [](const std::string& intact) {
-         return Replaced(intact, "CREATE TABLE prefs", "CREATE TABLE prefz");
-     }},
+    {"check list edited", [](const std::string& intact) { return Replaced(intact, "'int'", "'inx'"); }, Recovers::Rows},
+    {"table renamed",
+     [](const std::string& intact) { return Replaced(intact, "CREATE TABLE prefs", "CREATE TABLE prefz"); }},
     // Edits SQLite itself accepts, found only by comparing the schema with the store's.
-    {"trigger added", [](const std::string& intact) {
+    {"trigger added",
+     [](const std::string& intact) {
          return EditedWithSql(intact, "CREATE TRIGGER gone AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END");
-     }, Recovers::Rows},
+     },
+     Recovers::Rows},
     {"table added", [](const std::string& intact) { return EditedWithSql(intact, "CREATE TABLE extra (x)"); },
      Recovers::Rows},
 };
@@ -232,7 +233,8 @@ TEST(PreferenceStoreDamageSweepTest, NoDamageLosesAWriteSilently) {
     for (size_t at = 0; at < 100; ++at) {
         for (const unsigned char value : {0x00, 0xFF}) {
             if (static_cast<unsigned char>(intact[at]) == value) continue;
-            cases.emplace_back("byte " + std::to_string(at) + " = " + std::to_string(value), WithByte(intact, at, value));
+            cases.emplace_back("byte " + std::to_string(at) + " = " + std::to_string(value),
+                               WithByte(intact, at, value));
         }
     }
     for (size_t length = 0; length < intact.size(); length += 512) {

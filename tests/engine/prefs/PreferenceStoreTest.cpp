@@ -39,8 +39,8 @@ protected:
 // ---- Values and kinds ----
 
 TEST_F(PreferenceStoreTest, EachKindSurvivesReopeningTheFile) {
-    const std::vector<std::string> texts = {"", "hello", "5$5", "狼群 🐺", "line\nbreak\ttab", "nul\0inside"s,
-                                            "\xff\xfe not utf-8"};
+    const std::vector<std::string> texts = {
+        "", "hello", "5$5", "狼群 🐺", "line\nbreak\ttab", "nul\0inside"s, "\xff\xfe not utf-8"};
     const std::vector<int32_t> ints = {0, 1, -1, 1212, INT32_MIN, INT32_MAX};
     const std::vector<float> floats = {0.0f, 0.8f, 1.0f, -2.5f, FLT_MIN, FLT_MAX, 1.0f / 3.0f};
     {
@@ -185,7 +185,7 @@ TEST_F(PreferenceStoreTest, AKilledWriterLosesNothingThatAReturnedCallWrote) {
         }
         store->DeleteKey("before");
         kill(getpid(), SIGKILL);  // no Flush, no close: only returned calls count
-        _exit(4);  // not reached
+        _exit(4);                 // not reached
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -235,14 +235,17 @@ struct Damage {
 };
 
 const Damage kDamages[] = {
-    {"random bytes", [](const std::string&) {
+    {"random bytes",
+     [](const std::string&) {
          std::string bytes(9000, '\0');
          for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
          return bytes;
      }},
     {"text file", [](const std::string&) { return std::string("this is not a database\n"); }},
-    {"header then garbage", [](const std::string&) { return std::string("SQLite format 3\0", 16) + std::string(4080, 'x'); }},
-    {"pages overwritten", [](const std::string& intact) {
+    {"header then garbage",
+     [](const std::string&) { return std::string("SQLite format 3\0", 16) + std::string(4080, 'x'); }},
+    {"pages overwritten",
+     [](const std::string& intact) {
          std::string bytes = intact;
          for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
          return bytes;
@@ -294,12 +297,11 @@ TEST_P(PreferenceStoreRepairTest, WithoutABackupAFreshStoreStarts) {
     EXPECT_NE(log.Lines()[0].text.find("fresh store"), std::string::npos) << log.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, PreferenceStoreRepairTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Damages, PreferenceStoreRepairTest, ::testing::ValuesIn(kDamages), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
 
 TEST_F(PreferenceStoreTest, ADamagedBackupMeansAFreshStoreAndBothFilesAreReported) {
     WriteFile(dir / "prefs.db", "garbage");

@@ -52,17 +52,23 @@ struct LogDamage {
 };
 
 const LogDamage kLogDamages[] = {
-    {"page of a middle frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) / 2) + 24 + 700); }},
-    {"salt of a middle frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) / 2) + 9); }},
-    {"checksum of a middle frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) / 2) + 19); }},
-    {"zeroed middle frame", [](const std::string& log) -> Damaged {
+    {"page of a middle frame",
+     [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) / 2) + 24 + 700); }},
+    {"salt of a middle frame",
+     [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) / 2) + 9); }},
+    {"checksum of a middle frame",
+     [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) / 2) + 19); }},
+    {"zeroed middle frame",
+     [](const std::string& log) -> Damaged {
          std::string bytes = log;
          for (size_t i = 0; i < kFrame; ++i) bytes[FrameAt(Frames(log) / 2) + i] = '\0';
          return bytes;
      }},
     {"page of the first frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(0) + 24 + 3000); }},
-    {"page of the last frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) - 1) + 24 + 100); }},
-    {"commit mark of the last frame", [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) - 1) + 7); }},
+    {"page of the last frame",
+     [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) - 1) + 24 + 100); }},
+    {"commit mark of the last frame",
+     [](const std::string& log) -> Damaged { return Flipped(log, FrameAt(Frames(log) - 1) + 7); }},
     {"log header magic", [](const std::string& log) -> Damaged { return Flipped(log, 1); }},
     {"log header salt", [](const std::string& log) -> Damaged { return Flipped(log, 17); }},
     {"log header page size", [](const std::string& log) -> Damaged { return Flipped(log, 10); }},
@@ -71,8 +77,10 @@ const LogDamage kLogDamages[] = {
     {"cut to 0 bytes", [](const std::string&) -> Damaged { return std::string(); }},
     {"cut to the header", [](const std::string& log) -> Damaged { return test::CutTo(log, kLogHeader); }},
     {"cut inside the header", [](const std::string& log) -> Damaged { return test::CutTo(log, 20); }},
-    {"cut mid-frame", [](const std::string& log) -> Damaged { return test::CutTo(log, FrameAt(Frames(log) / 2) + 1000); }},
-    {"cut at a middle frame boundary", [](const std::string& log) -> Damaged { return CutAtFrame(log, Frames(log) / 2); }},
+    {"cut mid-frame",
+     [](const std::string& log) -> Damaged { return test::CutTo(log, FrameAt(Frames(log) / 2) + 1000); }},
+    {"cut at a middle frame boundary",
+     [](const std::string& log) -> Damaged { return CutAtFrame(log, Frames(log) / 2); }},
     {"cut after the first frame", [](const std::string& log) -> Damaged { return CutAtFrame(log, 1); }},
     {"one byte short", [](const std::string& log) -> Damaged { return test::CutTo(log, log.size() - 1); }},
     {"removed", [](const std::string&) -> Damaged { return Damaged(); }},

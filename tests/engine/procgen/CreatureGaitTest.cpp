@@ -18,12 +18,14 @@ namespace {
 // long low body, and a four-legged flier on the ground.
 CreatureShape Wolf() {
     CreatureShape s;
-    s.bodyLength = 1.5f, s.bodyHeight = 0.55f, s.bodyWidth = 0.45f, s.neckLength = 0.4f, s.legLength = 0.75f, s.legThickness = 0.09f;
+    s.bodyLength = 1.5f, s.bodyHeight = 0.55f, s.bodyWidth = 0.45f, s.neckLength = 0.4f, s.legLength = 0.75f,
+    s.legThickness = 0.09f;
     return s;
 }
 CreatureShape Bear() {
     CreatureShape s;
-    s.bodyLength = 1.6f, s.bodyHeight = 0.75f, s.bodyWidth = 0.7f, s.legLength = 0.6f, s.legThickness = 0.2f, s.hump = 0.15f;
+    s.bodyLength = 1.6f, s.bodyHeight = 0.75f, s.bodyWidth = 0.7f, s.legLength = 0.6f, s.legThickness = 0.2f,
+    s.hump = 0.15f;
     return s;
 }
 CreatureShape Rhino() {
@@ -38,7 +40,8 @@ CreatureShape Otter() {
 }
 CreatureShape Griffin() {
     CreatureShape s = CreatureShape::Flier();
-    s.bodyLength = 1.3f, s.bodyHeight = 0.6f, s.bodyWidth = 0.55f, s.legCount = 4, s.legLength = 0.55f, s.legThickness = 0.1f;
+    s.bodyLength = 1.3f, s.bodyHeight = 0.6f, s.bodyWidth = 0.55f, s.legCount = 4, s.legLength = 0.55f,
+    s.legThickness = 0.1f;
     s.wingSpan = 3.6f;
     return s;
 }
@@ -49,7 +52,8 @@ struct Sample {
 };
 
 Vec3 Sole(const CreatureModel& m, const Pose& p, const LegGoal& g) {
-    return Vec3(CreaturePoser::PartToModel(m, p, g.lower) * Vec4(m.parts[static_cast<std::size_t>(g.lower)].sole, 1.0f));
+    return Vec3(CreaturePoser::PartToModel(m, p, g.lower) *
+                Vec4(m.parts[static_cast<std::size_t>(g.lower)].sole, 1.0f));
 }
 
 // Walks the model at a steady speed with fixed steps, counting the stride cycle as the rig does.
@@ -137,7 +141,8 @@ std::vector<float> Touchdowns(const CreatureModel& m, float froude) {
     std::vector<float> at(4, -1.0f);
     for (std::size_t i = 1; i < run.size(); ++i)
         for (std::size_t leg = 0; leg < 4; ++leg)
-            if (run[i - 1].soles[leg].y > 0.01f * h && run[i].soles[leg].y <= 0.01f * h) at[leg] = run[i].cycle - std::floor(run[i].cycle);
+            if (run[i - 1].soles[leg].y > 0.01f * h && run[i].soles[leg].y <= 0.01f * h)
+                at[leg] = run[i].cycle - std::floor(run[i].cycle);
     return at;
 }
 float Apart(float a, float b) {
@@ -196,7 +201,9 @@ protected:
         return poser.Evaluate(model, in);
     }
     Vec3 Pivot(const Pose& p, int part) const { return Vec3(CreaturePoser::PartToModel(model, p, part)[3]); }
-    Vec3 SoleOf(const Pose& p, int pair, int side) const { return Sole(model, p, p.legs[static_cast<std::size_t>(LegIndex(model, pair, side))]); }
+    Vec3 SoleOf(const Pose& p, int pair, int side) const {
+        return Sole(model, p, p.legs[static_cast<std::size_t>(LegIndex(model, pair, side))]);
+    }
 
     CreatureModel model;
     float h;
@@ -208,17 +215,23 @@ TEST_F(ActionPoseTest, BiteLungesForwardOverPlantedFeet) {
     const Pose rest = CreaturePoser::Rest(model), strike = At("Bite", 0.45f);
     EXPECT_GT(Pivot(strike, head).z, Pivot(rest, head).z + 0.2f * model.shape.bodyLength) << "the head drives forward";
     EXPECT_LT(Pivot(strike, head).y, Pivot(rest, head).y - 0.05f) << "and down";
-    EXPECT_GT(strike.parts[0].position.z, rest.parts[0].position.z + 0.12f * model.shape.bodyLength) << "the body follows";
+    EXPECT_GT(strike.parts[0].position.z, rest.parts[0].position.z + 0.12f * model.shape.bodyLength)
+        << "the body follows";
     for (int pair : {0, 1})
         for (int side : {-1, 1})
-            EXPECT_NEAR(glm::length(SoleOf(strike, pair, side) - SoleOf(rest, pair, side)), 0.0f, 0.01f * h) << "feet stay put";
+            EXPECT_NEAR(glm::length(SoleOf(strike, pair, side) - SoleOf(rest, pair, side)), 0.0f, 0.01f * h)
+                << "feet stay put";
 }
 
 TEST_F(ActionPoseTest, JumpStretchesThenTucksTheLegs) {
-    const Pose rest = CreaturePoser::Rest(model), push = At("Jump", 0.3f), air = At("Jump", 0.55f), landed = At("Jump", 1.0f);
+    const Pose rest = CreaturePoser::Rest(model), push = At("Jump", 0.3f), air = At("Jump", 0.55f),
+               landed = At("Jump", 1.0f);
     for (int side : {-1, 1}) {
         // Heights relative to the body: the pose does not lift the animal, the jump does.
-        auto rise = [&](const Pose& p, int pair) { return SoleOf(p, pair, side).y - p.parts[0].position.y - (SoleOf(rest, pair, side).y - rest.parts[0].position.y); };
+        auto rise = [&](const Pose& p, int pair) {
+            return SoleOf(p, pair, side).y - p.parts[0].position.y -
+                   (SoleOf(rest, pair, side).y - rest.parts[0].position.y);
+        };
         EXPECT_LT(SoleOf(push, 1, side).z, SoleOf(rest, 1, side).z - 0.2f * h) << "hind feet stretch back on the push";
         EXPECT_GT(rise(air, 0), 0.4f * h) << "fore legs folded in the air";
         EXPECT_GT(rise(air, 1), 0.3f * h) << "hind legs tucked in the air";
@@ -231,7 +244,8 @@ TEST_F(ActionPoseTest, SwimmingPaddlesTheForeLegsInTurnWithTheHeadUp) {
     float leftReach = -1e9f, rightReach = -1e9f, leftAtRightMax = 0.0f;
     for (int k = 0; k < 120; ++k) {
         const Pose p = At("Swim", 0.0f, k / 60.0f, true);
-        EXPECT_LT(p.parts[0].position.y, rest.parts[0].position.y - 0.2f * model.shape.bodyHeight) << "low in the water";
+        EXPECT_LT(p.parts[0].position.y, rest.parts[0].position.y - 0.2f * model.shape.bodyHeight)
+            << "low in the water";
         EXPECT_LT((p.parts[0].rotation * math::kForward).y * -1.0f, 0.0f) << "nose up";
         const float l = SoleOf(p, 0, -1).z, r = SoleOf(p, 0, 1).z;
         leftReach = std::max(leftReach, l);

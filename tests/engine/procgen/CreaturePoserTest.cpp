@@ -29,7 +29,9 @@ protected:
                 glm::mat4_cast(p.parts[static_cast<std::size_t>(i)].rotation);
         return Vec3(m[3]);
     }
-    float Angle(const Pose& p, int part) const { return math::Angle(p.parts[static_cast<std::size_t>(part)].rotation, math::kIdentity); }
+    float Angle(const Pose& p, int part) const {
+        return math::Angle(p.parts[static_cast<std::size_t>(part)].rotation, math::kIdentity);
+    }
 
     CreatureModel model;
     CreaturePoser poser;
@@ -79,12 +81,14 @@ TEST_F(CreaturePoserTest, DeathLiesOnItsSideOnTheGround) {
     // It stays down: later in the state, at another moment and speed, nothing has moved.
     const Pose still = At("Death", 0.8f, 0.0f, 5.3f);
     for (std::size_t i = 0; i < model.parts.size(); ++i) {
-        EXPECT_NEAR(std::abs(glm::dot(dead.parts[i].rotation, still.parts[i].rotation)), 1.0f, 1e-5f) << model.parts[i].name;
+        EXPECT_NEAR(std::abs(glm::dot(dead.parts[i].rotation, still.parts[i].rotation)), 1.0f, 1e-5f)
+            << model.parts[i].name;
         EXPECT_NEAR(glm::length(dead.parts[i].position - still.parts[i].position), 0.0f, 1e-5f) << model.parts[i].name;
     }
     // Lying down: every pivot of the animal is within its own height of the ground.
     for (std::size_t i = 0; i < model.parts.size(); ++i)
-        EXPECT_LT(WorldPivot(dead, static_cast<int>(i)).y, model.shape.bodyHeight + model.shape.headSize) << model.parts[i].name;
+        EXPECT_LT(WorldPivot(dead, static_cast<int>(i)).y, model.shape.bodyHeight + model.shape.headSize)
+            << model.parts[i].name;
     const Pose fallen = At("Fall", 1.0f);
     EXPECT_GT(std::abs((fallen.parts[0].rotation * math::kUp).x), 0.9f);
 }
@@ -96,7 +100,8 @@ TEST_F(CreaturePoserTest, UnknownStatesWalkAndAliasesCopyPoses) {
     EXPECT_FALSE(poser.Has("Attack"));
     poser.Alias("Attack", "Bite");
     EXPECT_TRUE(poser.Has("Attack"));
-    EXPECT_EQ(At("Attack", 0.4f).parts[static_cast<std::size_t>(jaw)].rotation, At("Bite", 0.4f).parts[static_cast<std::size_t>(jaw)].rotation);
+    EXPECT_EQ(At("Attack", 0.4f).parts[static_cast<std::size_t>(jaw)].rotation,
+              At("Bite", 0.4f).parts[static_cast<std::size_t>(jaw)].rotation);
     poser.Alias("Roar", "NoSuchPose");  // logs how to fix it, changes nothing
     EXPECT_FALSE(poser.Has("Roar"));
     poser.Register("Spin", [](const CreatureModel&, const PoseInput& in, Pose& p) {
@@ -115,12 +120,19 @@ TEST(CreaturePoserPlans, SwimmersWaveTheirTailAndFliersFlap) {
     float tailMax = 0, wingMax = 0;
     for (int k = 0; k < 20; ++k) {
         in.time = k * 0.07f;
-        tailMax = std::max(tailMax, math::Angle(poser.Evaluate(fish, in).parts[static_cast<std::size_t>(fish.Find(PartRole::Tail))].rotation, math::kIdentity));
+        tailMax = std::max(
+            tailMax,
+            math::Angle(poser.Evaluate(fish, in).parts[static_cast<std::size_t>(fish.Find(PartRole::Tail))].rotation,
+                        math::kIdentity));
         PoseInput fly = in;
         fly.state = "Fly";
         fly.flying = true;
         fly.grounded = false;
-        wingMax = std::max(wingMax, math::Angle(poser.Evaluate(bird, fly).parts[static_cast<std::size_t>(bird.Find(PartRole::Wing, 1))].rotation, math::kIdentity));
+        wingMax = std::max(
+            wingMax,
+            math::Angle(
+                poser.Evaluate(bird, fly).parts[static_cast<std::size_t>(bird.Find(PartRole::Wing, 1))].rotation,
+                math::kIdentity));
     }
     EXPECT_GT(tailMax, 10.0f);
     EXPECT_GT(wingMax, 25.0f);

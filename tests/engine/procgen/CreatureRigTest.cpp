@@ -101,7 +101,8 @@ protected:
         const CreatureModel& m = rig.model();
         for (std::size_t i = 0; i < m.parts.size(); ++i) {
             if (m.parts[i].role != PartRole::LowerLeg) continue;
-            const Vec3 w = Vec3(rig.part(static_cast<int>(i))->transform().localToWorldMatrix() * Vec4(m.parts[i].sole, 1.0f));
+            const Vec3 w =
+                Vec3(rig.part(static_cast<int>(i))->transform().localToWorldMatrix() * Vec4(m.parts[i].sole, 1.0f));
             out.emplace_back(w, field.Sample(w.x, w.z));
         }
         return out;
@@ -136,7 +137,8 @@ TEST_P(FeetOnSlopeTest, PlantedFeetStandOnTheGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slopes, FeetOnSlopeTest,
-                         ::testing::Values(SlopeCase{"Flat", 0.0f, false, false}, SlopeCase{"Incline15Pitched", 15.0f, false, true},
+                         ::testing::Values(SlopeCase{"Flat", 0.0f, false, false},
+                                           SlopeCase{"Incline15Pitched", 15.0f, false, true},
                                            SlopeCase{"Incline25Pitched", 25.0f, false, true},
                                            SlopeCase{"Incline12Level", 12.0f, false, false},
                                            SlopeCase{"Ridge10", 10.0f, true, false},

@@ -38,7 +38,9 @@ Vec3 TipOf(const CreatureModel& m, const Pose& p) {
     const int tail = m.Find(PartRole::Tail);
     return Vec3(CreaturePoser::PartToModel(m, p, tail) * Vec4(m.parts[static_cast<std::size_t>(tail)].tip, 1.0f));
 }
-Vec3 RootOf(const CreatureModel& m, const Pose& p) { return Vec3(CreaturePoser::PartToModel(m, p, m.Find(PartRole::Tail))[3]); }
+Vec3 RootOf(const CreatureModel& m, const Pose& p) {
+    return Vec3(CreaturePoser::PartToModel(m, p, m.Find(PartRole::Tail))[3]);
+}
 
 class TailPoseTest : public ::testing::TestWithParam<TailCase> {};
 
@@ -55,9 +57,10 @@ TEST_P(TailPoseTest, NoPoseDipsTheTailIntoTheGround) {
         const char* state;
         float t, froude;
     };
-    const Moment moments[] = {{"Idle", 0.0f, 0.0f},  {"Walk", 0.0f, 0.05f}, {"Run", 0.0f, 1.0f}, {"Run", 0.0f, 8.0f},
-                              {"Bite", 0.45f, 0.0f}, {"Jump", 0.2f, 0.0f},  {"Jump", 0.3f, 0.0f}, {"Jump", 0.55f, 0.0f},
-                              {"Jump", 0.85f, 0.0f}, {"Eat", 0.5f, 0.0f},   {"Howl", 0.5f, 0.0f}, {"Hit", 0.25f, 0.0f},
+    const Moment moments[] = {{"Idle", 0.0f, 0.0f},  {"Walk", 0.0f, 0.05f},  {"Run", 0.0f, 1.0f},
+                              {"Run", 0.0f, 8.0f},   {"Bite", 0.45f, 0.0f},  {"Jump", 0.2f, 0.0f},
+                              {"Jump", 0.3f, 0.0f},  {"Jump", 0.55f, 0.0f},  {"Jump", 0.85f, 0.0f},
+                              {"Eat", 0.5f, 0.0f},   {"Howl", 0.5f, 0.0f},   {"Hit", 0.25f, 0.0f},
                               {"Death", 0.2f, 0.0f}, {"SitBack", 0.5f, 0.0f}};
     for (const Moment& mo : moments) {
         for (float time : {0.0f, 0.4f, 1.3f}) {

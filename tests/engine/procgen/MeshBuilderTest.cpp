@@ -36,16 +36,43 @@ TEST_P(PrimitiveTest, IsClosedOutwardAndUnitNormalled) {
     EXPECT_EQ(m->version, 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Solids, PrimitiveTest,
-    ::testing::Values(Solid{"Box", [](MeshBuilder& b) { b.Box({0, 0, 0}, {1, 2, 0.5f}); }, {0, 0, 0}},
-                      Solid{"Cylinder", [](MeshBuilder& b) { b.Prism({0, 0, 0}, 1, 1, 2, 7); }, {0, 1, 0}},
-                      Solid{"Frustum", [](MeshBuilder& b) { b.Prism({0, 0, 0}, 1, 0.4f, 2, 5); }, {0, 1, 0}},
-                      Solid{"Cone", [](MeshBuilder& b) { b.Prism({0, 0, 0}, 1, 0, 2, 6); }, {0, 0.5f, 0}},
-                      Solid{"Ellipsoid", [](MeshBuilder& b) { b.Ellipsoid({0, 0, 0}, {1, 0.5f, 2}, 5, 8); }, {0, 0, 0}},
-                      Solid{"Limb", [](MeshBuilder& b) { b.Limb({0, 0, 0}, {1, 1, 1}, 0.3f, 0.1f, 6); }, {0.5f, 0.5f, 0.5f}},
-                      Solid{"Octahedron", [](MeshBuilder& b) { b.Octahedron({0, 0, 0}, 0.5f, 1.2f); }, {0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Solids, PrimitiveTest,
+                         ::testing::Values(Solid{"Box",
+                                                 [](MeshBuilder& b) {
+                                                     b.Box({0, 0, 0}, {1, 2, 0.5f});
+                                                 },
+                                                 {0, 0, 0}},
+                                           Solid{"Cylinder",
+                                                 [](MeshBuilder& b) {
+                                                     b.Prism({0, 0, 0}, 1, 1, 2, 7);
+                                                 },
+                                                 {0, 1, 0}},
+                                           Solid{"Frustum",
+                                                 [](MeshBuilder& b) {
+                                                     b.Prism({0, 0, 0}, 1, 0.4f, 2, 5);
+                                                 },
+                                                 {0, 1, 0}},
+                                           Solid{"Cone",
+                                                 [](MeshBuilder& b) {
+                                                     b.Prism({0, 0, 0}, 1, 0, 2, 6);
+                                                 },
+                                                 {0, 0.5f, 0}},
+                                           Solid{"Ellipsoid",
+                                                 [](MeshBuilder& b) {
+                                                     b.Ellipsoid({0, 0, 0}, {1, 0.5f, 2}, 5, 8);
+                                                 },
+                                                 {0, 0, 0}},
+                                           Solid{"Limb",
+                                                 [](MeshBuilder& b) {
+                                                     b.Limb({0, 0, 0}, {1, 1, 1}, 0.3f, 0.1f, 6);
+                                                 },
+                                                 {0.5f, 0.5f, 0.5f}},
+                                           Solid{"Octahedron",
+                                                 [](MeshBuilder& b) {
+                                                     b.Octahedron({0, 0, 0}, 0.5f, 1.2f);
+                                                 },
+                                                 {0, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshBuilderTest, ColorJitterIsSeededAndKeepsAlpha) {
     auto build = [](std::uint32_t seed) {

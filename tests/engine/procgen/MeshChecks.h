@@ -11,9 +11,7 @@
 namespace wk::testing {
 
 using Key = std::tuple<long, long, long>;
-inline Key KeyOf(const Vec3& p) {
-    return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)};
-}
+inline Key KeyOf(const Vec3& p) { return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)}; }
 
 // Empty when every directed edge is matched by exactly one edge running the other way
 // (a closed, consistently wound surface); otherwise a description of the first fault.
@@ -37,7 +35,8 @@ inline std::string ClosedSurfaceFault(const Mesh& m) {
 inline float SignedVolume(const Mesh& m) {
     double v = 0;
     for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-        const Vec3 &a = m.positions[m.indices[t]], &b = m.positions[m.indices[t + 1]], &c = m.positions[m.indices[t + 2]];
+        const Vec3 &a = m.positions[m.indices[t]], &b = m.positions[m.indices[t + 1]],
+                   &c = m.positions[m.indices[t + 2]];
         v += glm::dot(a, glm::cross(b, c)) / 6.0;
     }
     return static_cast<float>(v);
@@ -53,7 +52,8 @@ inline bool NormalsAreUnit(const Mesh& m) {
 // Every vertex normal agrees with its triangle's winding.
 inline bool NormalsFollowWinding(const Mesh& m) {
     for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-        const Vec3 &a = m.positions[m.indices[t]], &b = m.positions[m.indices[t + 1]], &c = m.positions[m.indices[t + 2]];
+        const Vec3 &a = m.positions[m.indices[t]], &b = m.positions[m.indices[t + 1]],
+                   &c = m.positions[m.indices[t + 2]];
         const Vec3 face = glm::cross(b - a, c - a);
         for (int k = 0; k < 3; ++k)
             if (glm::dot(face, m.normals[m.indices[t + k]]) <= 0.0f) return false;

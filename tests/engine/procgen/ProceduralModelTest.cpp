@@ -42,7 +42,8 @@ TEST_P(PropTest, IsSolidStandsOnTheGroundAndIsRepeatable) {
 
 INSTANTIATE_TEST_SUITE_P(Props, PropTest,
                          ::testing::Values(PropCase{"Pine", [] { return PropMeshes::Tree(TreeKind::Pine, 3); }},
-                                           PropCase{"Broadleaf", [] { return PropMeshes::Tree(TreeKind::Broadleaf, 4); }},
+                                           PropCase{"Broadleaf",
+                                                    [] { return PropMeshes::Tree(TreeKind::Broadleaf, 4); }},
                                            PropCase{"Birch", [] { return PropMeshes::Tree(TreeKind::Birch, 5); }},
                                            PropCase{"Rock", [] { return PropMeshes::Rock(6, 1.5f); }},
                                            PropCase{"Grass", [] { return PropMeshes::GrassTuft(7); }},
@@ -157,7 +158,8 @@ TEST_P(CreaturePlanTest, FeetReachTheGround) {
     const CreatureModel m = CreatureBuilder::Build(GetParam().shape);
     auto pivotOf = [&](int part) {
         Vec3 pivot(0.0f);
-        for (int p = part; p >= 0; p = m.parts[static_cast<std::size_t>(p)].parent) pivot += m.parts[static_cast<std::size_t>(p)].restPosition;
+        for (int p = part; p >= 0; p = m.parts[static_cast<std::size_t>(p)].parent)
+            pivot += m.parts[static_cast<std::size_t>(p)].restPosition;
         return pivot;
     };
     for (std::size_t i = 0; i < m.parts.size(); ++i) {
@@ -174,18 +176,17 @@ TEST_P(CreaturePlanTest, FeetReachTheGround) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plans, CreaturePlanTest,
-    ::testing::Values(PlanCase{"Quadruped", CreatureShape::Quadruped(), 4, 0, 0, true, true},
-                      PlanCase{"Horned", Horned(), 4, 0, 0, true, true},
-                      PlanCase{"BushyCurledTail", BushyCurledTail(), 4, 0, 0, true, true},
-                      PlanCase{"FlatTail", FlatTail(), 4, 0, 0, true, true},
-                      PlanCase{"Flier", CreatureShape::Flier(), 2, 2, 0, true, true},
-                      PlanCase{"Swimmer", CreatureShape::Swimmer(), 0, 0, 2, true, true},
-                      PlanCase{"Insect", CreatureShape::Crawler(6), 6, 0, 0, true, false},
-                      PlanCase{"Spider", CreatureShape::Crawler(8), 8, 0, 0, true, false},
-                      PlanCase{"Scorpion", Scorpion(), 8, 0, 0, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Plans, CreaturePlanTest,
+                         ::testing::Values(PlanCase{"Quadruped", CreatureShape::Quadruped(), 4, 0, 0, true, true},
+                                           PlanCase{"Horned", Horned(), 4, 0, 0, true, true},
+                                           PlanCase{"BushyCurledTail", BushyCurledTail(), 4, 0, 0, true, true},
+                                           PlanCase{"FlatTail", FlatTail(), 4, 0, 0, true, true},
+                                           PlanCase{"Flier", CreatureShape::Flier(), 2, 2, 0, true, true},
+                                           PlanCase{"Swimmer", CreatureShape::Swimmer(), 0, 0, 2, true, true},
+                                           PlanCase{"Insect", CreatureShape::Crawler(6), 6, 0, 0, true, false},
+                                           PlanCase{"Spider", CreatureShape::Crawler(8), 8, 0, 0, true, false},
+                                           PlanCase{"Scorpion", Scorpion(), 8, 0, 0, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CreatureBuilderTest, SameShapeSameModelAndVariationsDiffer) {
     const CreatureShape base = CreatureShape::Quadruped();

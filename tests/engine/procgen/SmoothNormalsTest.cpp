@@ -26,8 +26,8 @@ MeshPtr Hinge(float fold) {
 
 TEST(SmoothNormalsTest, FacesAcrossAShallowFoldShareOneNormalAndASharpFoldStaysSplit) {
     const struct {
-        float fold;        // degrees between the two faces' normals
-        bool shared;       // the hinge's vertices get one normal
+        float fold;   // degrees between the two faces' normals
+        bool shared;  // the hinge's vertices get one normal
     } cases[] = {{20.0f, true}, {60.0f, true}, {69.0f, true}, {71.0f, false}, {90.0f, false}, {150.0f, false}};
     for (const auto& c : cases) {
         const MeshPtr m = Hinge(c.fold);
@@ -67,7 +67,8 @@ TEST(SmoothNormalsTest, ASphereGetsItsRadialNormalsAndABoxKeepsItsFaces) {
     b.Box({0, 0, 0}, {1, 0.5f, 2});
     const MeshPtr box = b.Build();
     MeshBuilder::SmoothNormals(*box);
-    for (std::size_t i = 0; i < box->positions.size(); ++i) EXPECT_LT(AngleDeg(box->smoothNormals[i], box->normals[i]), 0.01f);
+    for (std::size_t i = 0; i < box->positions.size(); ++i)
+        EXPECT_LT(AngleDeg(box->smoothNormals[i], box->normals[i]), 0.01f);
 }
 
 TEST(SmoothNormalsTest, ShadingNormalsFallBackToTheFacetsWhenNotOrganicOrOutOfStep) {

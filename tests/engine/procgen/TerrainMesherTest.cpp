@@ -47,9 +47,11 @@ TEST_F(TerrainMesherTest, FullDetailTrianglesFollowTheSampledSurfaceInside) {
     // the cells are split along the same diagonal.
     const MeshPtr m = TerrainMesher::BuildChunk(field, style, 1, 1, 0);
     for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
-        const Vec3 a = m->positions[m->indices[t]], b = m->positions[m->indices[t + 1]], c = m->positions[m->indices[t + 2]];
+        const Vec3 a = m->positions[m->indices[t]], b = m->positions[m->indices[t + 1]],
+                   c = m->positions[m->indices[t + 2]];
         const float sink = 0.5f * style.skirtDepth;
-        if (a.y < field.Sample(a.x, a.z) - sink || b.y < field.Sample(b.x, b.z) - sink || c.y < field.Sample(c.x, c.z) - sink)
+        if (a.y < field.Sample(a.x, a.z) - sink || b.y < field.Sample(b.x, b.z) - sink ||
+            c.y < field.Sample(c.x, c.z) - sink)
             continue;  // a skirt
         const Vec3 p = a * 0.5f + b * 0.3f + c * 0.2f;
         ASSERT_NEAR(p.y, field.Sample(p.x, p.z), 1e-3f);
@@ -90,7 +92,8 @@ TEST_F(TerrainMesherTest, ChunksTileTheFieldAndCoarserLevelsHaveFewerTriangles) 
     float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
     for (const auto& c : chunks) {
         ASSERT_EQ(c.lods.size(), 4u);
-        for (std::size_t l = 1; l < c.lods.size(); ++l) EXPECT_GT(c.lods[l - 1]->TriangleCount(), c.lods[l]->TriangleCount());
+        for (std::size_t l = 1; l < c.lods.size(); ++l)
+            EXPECT_GT(c.lods[l - 1]->TriangleCount(), c.lods[l]->TriangleCount());
         minX = std::min(minX, c.bounds.min().x);
         maxX = std::max(maxX, c.bounds.max().x);
         minZ = std::min(minZ, c.bounds.min().z);
@@ -122,7 +125,7 @@ struct ColorCase {
 TEST(TerrainColorTest, HeightAndSlopePickTheGround) {
     const TerrainStyle s;  // water 0, sand to 1.2, snow from 28, rock below normal.y 0.72
     const ColorCase cases[] = {
-        {-3.0f, 1.0f, &TerrainStyle::seabed}, {0.5f, 1.0f, &TerrainStyle::sand}, {5.0f, 0.5f, &TerrainStyle::rock},
+        {-3.0f, 1.0f, &TerrainStyle::seabed}, {0.5f, 1.0f, &TerrainStyle::sand},   {5.0f, 0.5f, &TerrainStyle::rock},
         {30.0f, 0.95f, &TerrainStyle::snow},  {1.2f, 0.99f, &TerrainStyle::grass},
     };
     for (const ColorCase& c : cases) {

@@ -34,13 +34,16 @@ TEST(WaterSurfaceTest, OneSheetOverTheWetGroundInCullableTiles) {
     for (const MeshPtr& m : tiles) {
         ASSERT_EQ(m->colors.size(), m->positions.size());
         for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
-            const Vec3 a = m->positions[m->indices[t]], b = m->positions[m->indices[t + 1]], c = m->positions[m->indices[t + 2]];
+            const Vec3 a = m->positions[m->indices[t]], b = m->positions[m->indices[t + 1]],
+                       c = m->positions[m->indices[t + 2]];
             EXPECT_GT(glm::cross(b - a, c - a).y, 0.0f) << "faces up";
             const Vec3 mid = (a + b + c) / 3.0f;
             // Triangle halves of one cell share a cell; each half may appear once only.
-            const auto key = std::make_pair(static_cast<int>(std::floor(mid.x * 4.0f)), static_cast<int>(std::floor(mid.z * 4.0f)));
+            const auto key =
+                std::make_pair(static_cast<int>(std::floor(mid.x * 4.0f)), static_cast<int>(std::floor(mid.z * 4.0f)));
             EXPECT_TRUE(covered.insert(key).second) << "two sheets over " << mid.x << ", " << mid.z;
-            EXPECT_LT(std::min({f.Sample(a.x, a.z), f.Sample(b.x, b.z), f.Sample(c.x, c.z)}), 0.0f) << "water over dry land";
+            EXPECT_LT(std::min({f.Sample(a.x, a.z), f.Sample(b.x, b.z), f.Sample(c.x, c.z)}), 0.0f)
+                << "water over dry land";
         }
     }
     // The channel out to the edge is water too.

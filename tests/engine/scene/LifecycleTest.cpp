@@ -52,8 +52,8 @@ TEST_F(LifecycleTest, SceneAwakesEveryObjectBeforeAnyStart) {
     });
     engine.LoadSceneNow("Two");
     engine.Step(0.0f);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start",
-                                              "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
+                                              "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndTheCap) {
@@ -109,7 +109,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndReachesChildren) {
     engine.Step(0.0f);
     gLog.clear();
     Object::Destroy(parent);
-    EXPECT_FALSE(childRef);  // reads as gone at once
+    EXPECT_FALSE(childRef);     // reads as gone at once
     EXPECT_TRUE(gLog.empty());  // callbacks come at the end of the frame
     engine.Step(0.0f);
     EXPECT_EQ(gLog, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy", "c.OnDisable", "c.OnDestroy"}));

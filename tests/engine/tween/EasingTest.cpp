@@ -13,18 +13,12 @@ struct EaseCase {
 };
 
 const EaseCase kCases[] = {
-    {"Linear", Ease::Linear, 0.5f},
-    {"InSine", Ease::InSine, 0.29289f},
-    {"OutSine", Ease::OutSine, 0.70711f},
-    {"InOutSine", Ease::InOutSine, 0.5f},
-    {"InQuad", Ease::InQuad, 0.25f},
-    {"OutQuad", Ease::OutQuad, 0.75f},
-    {"InOutQuad", Ease::InOutQuad, 0.5f},
-    {"InCubic", Ease::InCubic, 0.125f},
-    {"OutCubic", Ease::OutCubic, 0.875f},
-    {"InOutCubic", Ease::InOutCubic, 0.5f},
-    {"OutBack", Ease::OutBack, 1.0877f},
-    {"OutElastic", Ease::OutElastic, 1.0156f},
+    {"Linear", Ease::Linear, 0.5f},          {"InSine", Ease::InSine, 0.29289f},
+    {"OutSine", Ease::OutSine, 0.70711f},    {"InOutSine", Ease::InOutSine, 0.5f},
+    {"InQuad", Ease::InQuad, 0.25f},         {"OutQuad", Ease::OutQuad, 0.75f},
+    {"InOutQuad", Ease::InOutQuad, 0.5f},    {"InCubic", Ease::InCubic, 0.125f},
+    {"OutCubic", Ease::OutCubic, 0.875f},    {"InOutCubic", Ease::InOutCubic, 0.5f},
+    {"OutBack", Ease::OutBack, 1.0877f},     {"OutElastic", Ease::OutElastic, 1.0156f},
     {"OutBounce", Ease::OutBounce, 0.7656f},
 };
 

@@ -24,9 +24,7 @@ protected:
 TEST_F(TweenTest, FloatTweenEndsExactlyOnTimeAndCompletesOnce) {
     float v = -1.0f;
     int done = 0;
-    Tween t = Tween::Float(0.1f, 0.7f, 1.0f, [&](float x) { v = x; }).SetEase(Ease::Linear).OnComplete([&] {
-        ++done;
-    });
+    Tween t = Tween::Float(0.1f, 0.7f, 1.0f, [&](float x) { v = x; }).SetEase(Ease::Linear).OnComplete([&] { ++done; });
     Frames(5);
     EXPECT_NEAR(v, 0.4f, 1e-5f);
     Frames(4);
@@ -50,10 +48,9 @@ TEST_F(TweenTest, DefaultEaseIsOutQuad) {
 TEST_F(TweenTest, DelayHoldsTheStart) {
     float v = -1.0f;
     int done = 0;
-    Tween::Float(0.0f, 1.0f, 0.5f, [&](float x) { v = x; })
-        .SetEase(Ease::Linear)
-        .SetDelay(0.3f)
-        .OnComplete([&] { ++done; });
+    Tween::Float(0.0f, 1.0f, 0.5f, [&](float x) { v = x; }).SetEase(Ease::Linear).SetDelay(0.3f).OnComplete([&] {
+        ++done;
+    });
     Frames(2);
     EXPECT_EQ(v, -1.0f);
     Frames(1);
@@ -184,7 +181,7 @@ TEST_F(TweenTest, TransformTweensStartFromWhereTheObjectIsWhenTheyBegin) {
     Tween::LocalMove(o->transform(), {0, 0, 10}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
     Frames(2);
     o->transform().SetLocalPosition({0, 0, 5});  // moved during the delay
-    Frames(8);                                  // 0.5 s into the move
+    Frames(8);                                   // 0.5 s into the move
     EXPECT_NEAR(o->transform().localPosition().z, 7.5f, 1e-4f);
     Frames(5);
     EXPECT_EQ(o->transform().localPosition(), Vec3(0, 0, 10));

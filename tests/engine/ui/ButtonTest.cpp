@@ -28,10 +28,10 @@ TEST_F(ButtonTest, ClickNeedsPressAndReleaseInside) {
         int clicks;
     };
     const Case cases[] = {
-        {inside, inside, 1},            // a tap
-        {inside, {299, 179}, 1},        // moved, still inside
-        {inside, outside, 0},           // dragged off before letting go
-        {outside, inside, 0},           // pressed elsewhere, released over it
+        {inside, inside, 1},      // a tap
+        {inside, {299, 179}, 1},  // moved, still inside
+        {inside, outside, 0},     // dragged off before letting go
+        {outside, inside, 0},     // pressed elsewhere, released over it
     };
     for (const Case& c : cases) {
         clicks = 0;

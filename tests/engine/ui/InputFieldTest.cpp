@@ -80,12 +80,16 @@ TEST_F(InputFieldTest, EndEditOnEnterOrPressElsewhereOncePerEdit) {
         void (*end)(InputFieldTest&);
     };
     const Case cases[] = {
-        {"enter", [](InputFieldTest& t) {
+        {"enter",
+         [](InputFieldTest& t) {
              Input::FeedKey(Key::Enter, true);
              Input::FeedKey(Key::Enter, false);
              t.s.engine.Step(0.02f);
          }},
-        {"press outside", [](InputFieldTest& t) { t.Tap({900, 600}); }},
+        {"press outside",
+         [](InputFieldTest& t) {
+             t.Tap({900, 600});
+         }},
         {"deactivated", [](InputFieldTest& t) { t.field->gameObject().SetActive(false); }},
     };
     for (const Case& c : cases) {
@@ -119,7 +123,7 @@ TEST_F(InputFieldTest, FocusMovesBetweenFields) {
 TEST(Utf8Test, LengthAndDropLastWorkOnWholeCodePoints) {
     EXPECT_EQ(Utf8::Length("a狼🐺"), 3u);
     EXPECT_EQ(Utf8::DropLast("a狼🐺"), "a狼");
-    EXPECT_EQ(Utf8::Length("\xC0\xAF"), 0u);  // overlong '/'
+    EXPECT_EQ(Utf8::Length("\xC0\xAF"), 0u);      // overlong '/'
     EXPECT_EQ(Utf8::Length("\xED\xA0\x80"), 0u);  // a lone surrogate
     EXPECT_EQ(Utf8::Encode(Utf8::Decode("森林 ok")), "森林 ok");
 }

@@ -36,8 +36,8 @@ TEST_F(JoystickTest, VectorIsClampedToTheRimAndPointsUpForUp) {
     };
     const Case cases[] = {
         {{250, 500}, {0.5f, 0.0f}},
-        {{200, 450}, {0.0f, 0.5f}},     // up the screen is +y
-        {{200, 800}, {0.0f, -1.0f}},    // far below: held at the rim
+        {{200, 450}, {0.0f, 0.5f}},   // up the screen is +y
+        {{200, 800}, {0.0f, -1.0f}},  // far below: held at the rim
         {{500, 200}, {0.70710678f, 0.70710678f}},
     };
     s.ui->PointerDown(0, c);

@@ -26,10 +26,10 @@ TEST(LayoutTest, BottomRightWidgetLandsOnTheRightPixelsAtEveryScreenSize) {
         float x, y, w, h;
     };
     const Case cases[] = {
-        {{1280, 720}, 0.5f, 1060, 590, 200, 100},  // reference size: canvas units are pixels
-        {{2560, 1440}, 0.5f, 2120, 1180, 400, 200}, // twice the size: everything doubles
-        {{1920, 720}, 0.0f, 1590, 525, 300, 150},   // follow the width: scale 1.5
-        {{1920, 720}, 1.0f, 1700, 590, 200, 100},   // follow the height: scale 1
+        {{1280, 720}, 0.5f, 1060, 590, 200, 100},    // reference size: canvas units are pixels
+        {{2560, 1440}, 0.5f, 2120, 1180, 400, 200},  // twice the size: everything doubles
+        {{1920, 720}, 0.0f, 1590, 525, 300, 150},    // follow the width: scale 1.5
+        {{1920, 720}, 1.0f, 1700, 590, 200, 100},    // follow the height: scale 1
     };
     for (const Case& c : cases) {
         s.canvas->SetScreenSize(c.screen);

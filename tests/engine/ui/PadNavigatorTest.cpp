@@ -25,9 +25,9 @@ protected:
     void SetUp() override {
         const std::string names = "ABCDEF";
         for (int i = 0; i < 6; ++i) {
-            Button* b = s.Add<Button>(std::string(1, names[static_cast<std::size_t>(i)]),
-                                      {100.0f + 250.0f * static_cast<float>(i % 3), 100.0f + 150.0f * static_cast<float>(i / 3)},
-                                      {200, 80});
+            Button* b = s.Add<Button>(
+                std::string(1, names[static_cast<std::size_t>(i)]),
+                {100.0f + 250.0f * static_cast<float>(i % 3), 100.0f + 150.0f * static_cast<float>(i / 3)}, {200, 80});
             b->onClick.Subscribe([this, i, names] { clicks += names[static_cast<std::size_t>(i)]; });
             buttons.push_back(b);
         }
@@ -54,7 +54,7 @@ TEST_F(PadNavigatorTest, TheFirstInputShowsTheTopLeftThenTheDpadWalksRowsAndColu
     };
     const Step steps[] = {
         {D::Right, "B"}, {D::Right, "C"}, {D::Right, "C"},  // the edge holds
-        {D::Down, "F"},  {D::Left, "E"},  {D::Left, "D"},   {D::Up, "A"}, {D::Up, "A"},
+        {D::Down, "F"},  {D::Left, "E"},  {D::Left, "D"},  {D::Up, "A"}, {D::Up, "A"},
     };
     for (const Step& st : steps) {
         pad().Move(st.move);
@@ -172,7 +172,7 @@ TEST_F(PadNavigatorTest, AHeldStickMovesOnceThenRepeats) {
     EXPECT_EQ(FocusName(), "B");  // not yet repeating
     pad().Stick({0.9f, 0.0f}, 2 * dt);
     EXPECT_EQ(FocusName(), "C");
-    pad().Stick({0.2f, 0.0f}, dt);  // back to the centre
+    pad().Stick({0.2f, 0.0f}, dt);   // back to the centre
     pad().Stick({0.0f, -0.9f}, dt);  // pushed down: down the screen
     EXPECT_EQ(FocusName(), "F");
 }

@@ -22,14 +22,15 @@ std::vector<std::string> Errors(const std::string& mossgrove) {
 }
 
 TEST(HelperPlanTest, ReadsEachKindOfHelper) {
-    auto file = DataFile::Parse(std::string("[Mossgrove]\n"
-                                            "[[Mossgrove.nymph]]\ngives = \"key\"\ntype = \"kSilver\"\nat = [1.0, 2.0]\n"
-                                            "facing = 30.0\nguards = [\"Wolf\"]\n"
-                                            "[[Mossgrove.wizard]]\nat = [3.0, 4.0]\nfacing = 0.0\n"
-                                            "[[Mossgrove.wiseObject]]\nat = [5.0, 6.0]\ntips = [\"helpers.TipMap\"]\n"
-                                            "disappearSeconds = 4.0\nreappearSeconds = 60.0\n") +
-                                    kOtherSkins,
-                                "helpers.toml");
+    auto file =
+        DataFile::Parse(std::string("[Mossgrove]\n"
+                                    "[[Mossgrove.nymph]]\ngives = \"key\"\ntype = \"kSilver\"\nat = [1.0, 2.0]\n"
+                                    "facing = 30.0\nguards = [\"Wolf\"]\n"
+                                    "[[Mossgrove.wizard]]\nat = [3.0, 4.0]\nfacing = 0.0\n"
+                                    "[[Mossgrove.wiseObject]]\nat = [5.0, 6.0]\ntips = [\"helpers.TipMap\"]\n"
+                                    "disappearSeconds = 4.0\nreappearSeconds = 60.0\n") +
+                            kOtherSkins,
+                        "helpers.toml");
     const HelperPlans plans = HelperPlans::Read(file->Root(), &GameData::Get().creatures, &GameData::Get().strings);
     file->ReportUnread();
     EXPECT_TRUE(file->Ok()) << file->Errors().front();
@@ -66,20 +67,30 @@ TEST_P(HelperPlanErrorTest, IsRefusedWithItsFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, HelperPlanErrorTest,
     ::testing::Values(
-        BadCase{"UnknownGuard", "[[Mossgrove.nymph]]\ngives = \"points\"\npoints = 5\nat = [0.0, 0.0]\nfacing = 0.0\nguards = [\"Dragon\"]\n",
-                "helpers.toml:7", "'Dragon' is no species"},
-        BadCase{"UnknownPotion", "[[Mossgrove.nymph]]\ngives = \"potion\"\ntype = \"kPurple\"\nat = [0.0, 0.0]\nfacing = 0.0\nguards = []\n",
-                "helpers.toml:4", "not a potion"},
+        BadCase{
+            "UnknownGuard",
+            "[[Mossgrove.nymph]]\ngives = \"points\"\npoints = 5\nat = [0.0, 0.0]\nfacing = 0.0\nguards = [\"Dragon\"]\n",
+            "helpers.toml:7", "'Dragon' is no species"},
+        BadCase{
+            "UnknownPotion",
+            "[[Mossgrove.nymph]]\ngives = \"potion\"\ntype = \"kPurple\"\nat = [0.0, 0.0]\nfacing = 0.0\nguards = []\n",
+            "helpers.toml:4", "not a potion"},
         BadCase{"UnknownGift", "[[Mossgrove.nymph]]\ngives = \"cake\"\nat = [0.0, 0.0]\nfacing = 0.0\nguards = []\n",
                 "helpers.toml:3", "not one of potion, key, points"},
-        BadCase{"OffTheTerrain", "[[Mossgrove.wizard]]\nat = [0.0, 700.0]\nfacing = 0.0\n", "helpers.toml:3", "off the terrain"},
+        BadCase{"OffTheTerrain", "[[Mossgrove.wizard]]\nat = [0.0, 700.0]\nfacing = 0.0\n", "helpers.toml:3",
+                "off the terrain"},
         BadCase{"MissingKey", "[[Mossgrove.wizard]]\nat = [0.0, 10.0]\n", "helpers.toml:2", "facing: missing"},
-        BadCase{"UnknownKey", "[[Mossgrove.wizard]]\nat = [0.0, 10.0]\nfacing = 0.0\nhat = \"red\"\n", "helpers.toml:5", "hat"},
-        BadCase{"UnknownTip", "[[Mossgrove.wiseObject]]\nat = [0.0, 0.0]\ntips = [\"helpers.TipFly\"]\ndisappearSeconds = 5.0\nreappearSeconds = 9.0\n",
-                "helpers.toml:4", "'helpers.TipFly' is no text"},
-        BadCase{"NoTips", "[[Mossgrove.wiseObject]]\nat = [0.0, 0.0]\ntips = []\ndisappearSeconds = 5.0\nreappearSeconds = 9.0\n",
+        BadCase{"UnknownKey", "[[Mossgrove.wizard]]\nat = [0.0, 10.0]\nfacing = 0.0\nhat = \"red\"\n", "helpers.toml:5",
+                "hat"},
+        BadCase{
+            "UnknownTip",
+            "[[Mossgrove.wiseObject]]\nat = [0.0, 0.0]\ntips = [\"helpers.TipFly\"]\ndisappearSeconds = 5.0\nreappearSeconds = 9.0\n",
+            "helpers.toml:4", "'helpers.TipFly' is no text"},
+        BadCase{"NoTips",
+                "[[Mossgrove.wiseObject]]\nat = [0.0, 0.0]\ntips = []\ndisappearSeconds = 5.0\nreappearSeconds = 9.0\n",
                 "helpers.toml:4", "at least one tip"},
-        BadCase{"NoPoints", "[[Mossgrove.nymph]]\ngives = \"points\"\npoints = 0\nat = [0.0, 0.0]\nfacing = 0.0\nguards = []\n",
+        BadCase{"NoPoints",
+                "[[Mossgrove.nymph]]\ngives = \"points\"\npoints = 0\nat = [0.0, 0.0]\nfacing = 0.0\nguards = []\n",
                 "helpers.toml:4", "above 0"},
         BadCase{"UnknownKind", "[[Mossgrove.troll]]\nat = [0.0, 0.0]\n", "helpers.toml:2", "troll"}),
     [](const auto& info) { return std::string(info.param.name); });

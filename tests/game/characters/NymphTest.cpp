@@ -60,19 +60,20 @@ TEST_P(NymphItemTest, HandsHerItemOverOnceAndIsNotThereAfterAReload) {
     for (Nymph* n : scene.engine.FindObjectsOfType<Nymph>()) EXPECT_NE(n->pickUpType, c.gives);
     if (c.guards > 0) {
         int wolves = 0;
-        for (Enemy* e : scene.engine.FindObjectsOfType<Enemy>()) wolves += e->gameObject().name().find("Wolf") != std::string::npos;
+        for (Enemy* e : scene.engine.FindObjectsOfType<Enemy>())
+            wolves += e->gameObject().name().find("Wolf") != std::string::npos;
         EXPECT_EQ(wolves, 0) << "the guards leave with the nymph whose item is stored";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, NymphItemTest,
-    ::testing::Values(ItemCase{"Key", PickUpType::kKey, [] { return Controller::IsKeyUnlocked(KeyType::kGreen); },
-                               Nymph::kKeyPoints, "绿色 钥匙 收集!", 0},
-                      ItemCase{"Potion", PickUpType::kPotion,
-                               [] { return Controller::IsPotionUnlocked(PotionType::kRed); }, Nymph::kPotionPoints,
-                               "Red Potion 收集!", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, NymphItemTest,
+                         ::testing::Values(ItemCase{"Key", PickUpType::kKey,
+                                                    [] { return Controller::IsKeyUnlocked(KeyType::kGreen); },
+                                                    Nymph::kKeyPoints, "绿色 钥匙 收集!", 0},
+                                           ItemCase{"Potion", PickUpType::kPotion,
+                                                    [] { return Controller::IsPotionUnlocked(PotionType::kRed); },
+                                                    Nymph::kPotionPoints, "Red Potion 收集!", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NymphTest, APointsNymphStaysAndPaysAgainInEveryGame) {
     StartGame();
@@ -154,7 +155,8 @@ TEST_F(NymphFlightTest, BlowsPetalsThenFliesUpWatchedByTheCameraAndIsGoneAfterTw
     nymph->PickUp();
     EXPECT_EQ(nymph->state, NymphState::kBlowPetals);
     EXPECT_TRUE(cam->enabled()) << "the camera watches her";
-    EXPECT_NEAR(glm::distance(cam->transform().position(), nymph->transform().position()), 4.0f * std::sqrt(2.0f), 0.05f);
+    EXPECT_NEAR(glm::distance(cam->transform().position(), nymph->transform().position()), 4.0f * std::sqrt(2.0f),
+                0.05f);
     scene.Run(1.0f);
     ASSERT_TRUE(ref);
     EXPECT_EQ(nymph->state, NymphState::kBlowPetals) << "still blowing";

@@ -64,7 +64,9 @@ protected:
         wise = Find<WiseObject>();
         ASSERT_NE(wise, nullptr);
     }
-    bool Enter() { return PlayerContacts::Shared().React(ContactKind::kTriggerEnter, *scene.gc().player, wise->gameObject()); }
+    bool Enter() {
+        return PlayerContacts::Shared().React(ContactKind::kTriggerEnter, *scene.gc().player, wise->gameObject());
+    }
     std::string Tip() {
         scene.Run(0.5f);
         return Message();

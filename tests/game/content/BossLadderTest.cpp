@@ -211,7 +211,8 @@ TEST(BossLadder, PlacesTheClansFamilyMembersWithTheirNumbersAndCoatsOnTheGround)
     ASSERT_EQ(placed.size(), 2u) << "one member per clan entry, each with its own number";
     ASSERT_TRUE(placed.count(5) && placed.count(6));
     // The second entry stands by the second landmark, offset as the ladder says.
-    const Vec3 anchor = s.ladder->spawnPointsParent->transform().GetChild(1)->position() + s.ladder->familyMemberPosOffset;
+    const Vec3 anchor =
+        s.ladder->spawnPointsParent->transform().GetChild(1)->position() + s.ladder->familyMemberPosOffset;
     EXPECT_NEAR(glm::length(math::Flat(placed[6]->transform().position() - anchor)), 0.0f, 1.0f);
     const Vec3 player = s.gc->player->transform().position();
     const float nearDistance = glm::length(math::Flat(placed[5]->transform().position() - player));
@@ -264,7 +265,8 @@ TEST(BossLadder, TheLastBossOfALevelRecordsItsKillOnceAndBringsTheNextLevel) {
         for (GiantBossKill* k : s.Bosses())
             if (k->bossType == BossType::redClan || k->bossType == BossType::blueClan) clans.insert(k->bossType);
         EXPECT_EQ(clans.size(), last ? 2u : 0u);
-        EXPECT_EQ(s.Message(), last ? Strings::Get(BossAndClanController::kAllBossesKey) : GiantBossKill::DefeatedText());
+        EXPECT_EQ(s.Message(),
+                  last ? Strings::Get(BossAndClanController::kAllBossesKey) : GiantBossKill::DefeatedText());
     }
 
     s.Seconds(1.5f);
@@ -335,8 +337,8 @@ TEST(BossLadder, SceneBossesHideTheirGroupsWhenStoredAsBeaten) {
             ASSERT_TRUE(Controller::IsBossKilled(Constants::EnemyBossType::kBossScorpion));
         }
         GameObject* group = s.engine.CreateObject("ClanGroup");
-        GameObject* member = Resources::Instantiate("Test/Helper", Vec3{10.0f, 5.0f, 10.0f}, math::kIdentity,
-                                                    &group->transform());
+        GameObject* member =
+            Resources::Instantiate("Test/Helper", Vec3{10.0f, 5.0f, 10.0f}, math::kIdentity, &group->transform());
         auto* enemy = member->GetComponent<Enemy>();
         enemy->isColliderTriggerEnemy = true;
         if (c.clan) {

@@ -25,15 +25,33 @@ std::string WithDefaults(const std::string& text) {
     };
     std::string d = "\n[defaults]\n";
     std::string top;
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-             {"habitat", "\"land\""}, {"role", "\"prey\""}, {"isSmall", "false"}, {"canFly", "false"},
-             {"canDrown", "false"}, {"onWaterOnly", "false"}, {"attackInAir", "false"},
-             {"canChangeModelPosOnDeath", "false"}, {"canChangeModelPosOnAttack", "false"}, {"maxHealth", "80"},
-             {"rewardValue", "60"}, {"damageValue", "0"}, {"speed", "400"}, {"smallColliderMultiplier", "1"},
-             {"normalModelYPos", "0.0"}, {"flyingModelYPos", "1.0"}, {"deathModelYPos", "0.0"},
-             {"attackModelYPos", "0.0"}, {"placementYPosAdd", "0.0"}, {"patrolDistance", "0.0"},
-             {"enableRagdoll", "false"}, {"ragdollEnableDelayMultiplier", "1.0"}, {"canBeEaten", "true"},
-             {"modelScale", "1.0"}, {"mass", "60.0"}, {"markerColor", "[0.9, 0.2, 0.2]"}})
+    for (const auto& [key, value] :
+         std::vector<std::pair<std::string, std::string>>{{"habitat", "\"land\""},
+                                                          {"role", "\"prey\""},
+                                                          {"isSmall", "false"},
+                                                          {"canFly", "false"},
+                                                          {"canDrown", "false"},
+                                                          {"onWaterOnly", "false"},
+                                                          {"attackInAir", "false"},
+                                                          {"canChangeModelPosOnDeath", "false"},
+                                                          {"canChangeModelPosOnAttack", "false"},
+                                                          {"maxHealth", "80"},
+                                                          {"rewardValue", "60"},
+                                                          {"damageValue", "0"},
+                                                          {"speed", "400"},
+                                                          {"smallColliderMultiplier", "1"},
+                                                          {"normalModelYPos", "0.0"},
+                                                          {"flyingModelYPos", "1.0"},
+                                                          {"deathModelYPos", "0.0"},
+                                                          {"attackModelYPos", "0.0"},
+                                                          {"placementYPosAdd", "0.0"},
+                                                          {"patrolDistance", "0.0"},
+                                                          {"enableRagdoll", "false"},
+                                                          {"ragdollEnableDelayMultiplier", "1.0"},
+                                                          {"canBeEaten", "true"},
+                                                          {"modelScale", "1.0"},
+                                                          {"mass", "60.0"},
+                                                          {"markerColor", "[0.9, 0.2, 0.2]"}})
         if (!given(key)) d += key + " = " + value + "\n";
     std::string animator, sound;
     table({{"idle", "2.0"}, {"run", "0.6"}, {"attack", "1.0"}, {"death", "1.2"}}, animator);
@@ -88,14 +106,15 @@ TEST_P(CreatureTemplateRefusalTest, ImpossibleValueIsRefusedWithFileLineAndKey) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CreatureTemplateRefusalTest,
-    ::testing::Values(BadSpecies{"negative health", "[Deer]\nspeed = 500\nmaxHealth = -5\n", "species.toml:3: Deer.maxHealth"},
-                      BadSpecies{"walker that cannot move", "[Deer]\nspeed = 0\n", "species.toml:2: Deer.speed"},
-                      BadSpecies{"unknown body plan", "[Deer]\n[Deer.body]\nplan = \"Snake\"\n",
-                                 "species.toml:3: Deer.body.plan: unknown body plan"},
-                      BadSpecies{"unknown role", "[Deer]\nrole = \"hunter\"\n", "Deer.role"},
-                      BadSpecies{"water-only on land", "[Fish]\nonWaterOnly = true\n", "Fish.onWaterOnly"},
-                      BadSpecies{"misspelt key", "[Deer]\nmaxHelth = 60\n", "species.toml:2: Deer.maxHelth: unknown key"},
-                      BadSpecies{"colour out of range", "[Deer]\nmarkerColor = [2.0, 0.0, 0.0]\n", "Deer.markerColor"}),
+    ::testing::Values(
+        BadSpecies{"negative health", "[Deer]\nspeed = 500\nmaxHealth = -5\n", "species.toml:3: Deer.maxHealth"},
+        BadSpecies{"walker that cannot move", "[Deer]\nspeed = 0\n", "species.toml:2: Deer.speed"},
+        BadSpecies{"unknown body plan", "[Deer]\n[Deer.body]\nplan = \"Snake\"\n",
+                   "species.toml:3: Deer.body.plan: unknown body plan"},
+        BadSpecies{"unknown role", "[Deer]\nrole = \"hunter\"\n", "Deer.role"},
+        BadSpecies{"water-only on land", "[Fish]\nonWaterOnly = true\n", "Fish.onWaterOnly"},
+        BadSpecies{"misspelt key", "[Deer]\nmaxHelth = 60\n", "species.toml:2: Deer.maxHelth: unknown key"},
+        BadSpecies{"colour out of range", "[Deer]\nmarkerColor = [2.0, 0.0, 0.0]\n", "Deer.markerColor"}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name)
@@ -107,8 +126,9 @@ TEST(CreaturePopulationTest, PoolNamingAnUnknownSpeciesIsRefused) {
     auto species = DataFile::Parse(WithDefaults("[Deer]\n"), "species.toml");
     CreatureRoster roster;
     roster.Read(species->Root());
-    auto pools = DataFile::Parse("[defaults]\ngroup = {}\n[Mossgrove]\nplacementDifference = 30.0\npool = [ { species = \"Deer\", count = 4 },\n { species = \"Dragon\", count = 2 } ]\n",
-                                 "pools.toml");
+    auto pools = DataFile::Parse(
+        "[defaults]\ngroup = {}\n[Mossgrove]\nplacementDifference = 30.0\npool = [ { species = \"Deer\", count = 4 },\n { species = \"Dragon\", count = 2 } ]\n",
+        "pools.toml");
     CreaturePopulation population;
     population.Read(pools->Root(), roster);
     pools->ReportUnread();

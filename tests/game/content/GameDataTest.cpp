@@ -161,10 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Mossgrove.sky_top: expected three numbers"},
         SpoiltData{"empty name", "creatures/species.toml", Replace("displayName = \"鹿\"", "displayName = \"\""),
                    "Deer.displayName: must not be empty"},
-        SpoiltData{"empty text", "strings/zh.toml", Replace("LowHealth = \"", "LowHealth = \"\"\n# \""), ": must not be empty"}),
+        SpoiltData{"empty text", "strings/zh.toml", Replace("LowHealth = \"", "LowHealth = \"\"\n# \""),
+                   ": must not be empty"}),
     [](const auto& info) {
         std::string name = info.param.what;
-        for (char& c : name) if (c == ' ') c = '_';
+        for (char& c : name)
+            if (c == ' ') c = '_';
         return name;
     });
 

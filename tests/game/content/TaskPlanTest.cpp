@@ -17,12 +17,14 @@ namespace {
 std::string Good(const std::string& world = "Mossgrove", int task = 1, int mini = -1, const std::string& extra = "") {
     return "[[" + world + ".marker]]\ntask = " + std::to_string(task) + "\nmini = " + std::to_string(mini) +
            "\nsite = \"drinkShore\"\noffset = [1.0, 2.0]\nreward = 500\ntext = \"tasks.Drink\"\n"
-           "color = [0.3, 0.7, 1.0]\nrevealedBy = \"\"\n" + extra;
+           "color = [0.3, 0.7, 1.0]\nrevealedBy = \"\"\n" +
+           extra;
 }
 
 std::string OtherWorlds() {
     std::string s;
-    for (const char* w : {"Emberfall", "Duskhollow", "Stonewake", "Skyreach", "Frostvale"}) s += "[" + std::string(w) + "]\n";
+    for (const char* w : {"Emberfall", "Duskhollow", "Stonewake", "Skyreach", "Frostvale"})
+        s += "[" + std::string(w) + "]\n";
     return s;
 }
 
@@ -81,21 +83,27 @@ TEST_P(TaskPlanErrorTest, IsRefusedWithFileLineAndKey) {
     ASSERT_FALSE(r.errors.empty()) << GetParam().name;
     bool found = false;
     for (const std::string& e : r.errors)
-        found = found || (e.find(GetParam().where) != std::string::npos && e.find(GetParam().what) != std::string::npos);
+        found =
+            found || (e.find(GetParam().where) != std::string::npos && e.find(GetParam().what) != std::string::npos);
     EXPECT_TRUE(found) << GetParam().name << ": " << r.errors.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, TaskPlanErrorTest,
     ::testing::Values(
-        BadCase{"UnknownSite", Replace(Good(), "drinkShore", "volcano"), "tasks.toml:4: Mossgrove.marker", "is no landmark"},
-        BadCase{"UnknownText", Replace(Good(), "tasks.Drink", "tasks.Nothing"), "tasks.toml:7: Mossgrove.marker", "no key of the strings"},
-        BadCase{"UnknownBoss", Replace(Good(), "revealedBy = \"\"", "revealedBy = \"Godzilla\""), "tasks.toml:9:", "is no boss"},
-        BadCase{"BossOffTheLadder", Replace(Good(), "revealedBy = \"\"", "revealedBy = \"Pterodactly\""), "tasks.toml:9:",
-                "not on the boss ladder"},
+        BadCase{"UnknownSite", Replace(Good(), "drinkShore", "volcano"), "tasks.toml:4: Mossgrove.marker",
+                "is no landmark"},
+        BadCase{"UnknownText", Replace(Good(), "tasks.Drink", "tasks.Nothing"), "tasks.toml:7: Mossgrove.marker",
+                "no key of the strings"},
+        BadCase{"UnknownBoss", Replace(Good(), "revealedBy = \"\"", "revealedBy = \"Godzilla\""),
+                "tasks.toml:9:", "is no boss"},
+        BadCase{"BossOffTheLadder", Replace(Good(), "revealedBy = \"\"", "revealedBy = \"Pterodactly\""),
+                "tasks.toml:9:", "not on the boss ladder"},
         BadCase{"BossSiteWithoutBoss", Replace(Good(), "drinkShore", "boss"), "tasks.toml:4:", "name the boss"},
-        BadCase{"NegativeReward", Replace(Good(), "reward = 500", "reward = -1"), "tasks.toml:6: Mossgrove.marker", "below 0"},
-        BadCase{"OffTheGround", Replace(Good(), "[1.0, 2.0]", "[40.0, 2.0]"), "tasks.toml:5: Mossgrove.marker", "off its landmark"},
+        BadCase{"NegativeReward", Replace(Good(), "reward = 500", "reward = -1"), "tasks.toml:6: Mossgrove.marker",
+                "below 0"},
+        BadCase{"OffTheGround", Replace(Good(), "[1.0, 2.0]", "[40.0, 2.0]"), "tasks.toml:5: Mossgrove.marker",
+                "off its landmark"},
         BadCase{"OneNumberOffset", Replace(Good(), "[1.0, 2.0]", "[1.0]"), "tasks.toml:5:", "two numbers"},
         BadCase{"MissingKey", Replace(Good(), "reward = 500\n", ""), "tasks.toml:1:", "reward: is missing"},
         BadCase{"UnknownKey", Good("Mossgrove", 1, -1, "glow = 3\n"), "tasks.toml:10:", "glow"},
@@ -104,8 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"DuplicateWholeTask", Good() + Good(), "tasks.toml:11:", "has a marker already"},
         BadCase{"TaskInTwoWorlds", Good() + "[[Emberfall.marker]]\n" + Good().substr(Good().find('\n') + 1),
                 "tasks.toml:11:", "belongs to Mossgrove"},
-        BadCase{"DuplicateMini", Good("Mossgrove", 5, 1) + Good("Mossgrove", 5, 1), "tasks.toml:12:", "mini task 1 of task 5"},
-        BadCase{"WholeAndMini", Good("Mossgrove", 5, 1) + Good("Mossgrove", 5, -1), "tasks.toml:11:", "has a marker already"},
+        BadCase{"DuplicateMini", Good("Mossgrove", 5, 1) + Good("Mossgrove", 5, 1),
+                "tasks.toml:12:", "mini task 1 of task 5"},
+        BadCase{"WholeAndMini", Good("Mossgrove", 5, 1) + Good("Mossgrove", 5, -1),
+                "tasks.toml:11:", "has a marker already"},
         BadCase{"MiniGap", Good("Mossgrove", 5, 1) + Good("Mossgrove", 5, 3), "tasks.toml:12:", "skips a mini task"}),
     [](const auto& info) { return std::string(info.param.name); });
 

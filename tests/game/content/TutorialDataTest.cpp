@@ -32,12 +32,13 @@ TEST_P(TutorialDataErrorTest, TheFileIsRefusedWithTheLineAndTheKey) {
     EXPECT_EQ(hints.rows[0].key, "JumpButton");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, TutorialDataErrorTest,
-    ::testing::Values(
-        BadFile{"JumpButton = \"跳\"\nJumpButon = \"跳高\"\n", "tutorial/hints.toml:2: JumpButon: no object"},
-        BadFile{"JumpButton = \"跳\"\nEatButton = \"\"\n", "tutorial/hints.toml:2: EatButton: the hint text is missing"},
-        BadFile{"JumpButton = \"跳\"\nEatButton = 3\n", "tutorial/hints.toml:2: EatButton"}));
+INSTANTIATE_TEST_SUITE_P(Errors, TutorialDataErrorTest,
+                         ::testing::Values(BadFile{"JumpButton = \"跳\"\nJumpButon = \"跳高\"\n",
+                                                   "tutorial/hints.toml:2: JumpButon: no object"},
+                                           BadFile{"JumpButton = \"跳\"\nEatButton = \"\"\n",
+                                                   "tutorial/hints.toml:2: EatButton: the hint text is missing"},
+                                           BadFile{"JumpButton = \"跳\"\nEatButton = 3\n",
+                                                   "tutorial/hints.toml:2: EatButton"}));
 
 TEST(TutorialDataTest, ANameTwiceDoesNotParse) {
     auto file = DataFile::Parse("JumpButton = \"跳\"\nJumpButton = \"再跳\"\n", "tutorial/hints.toml");

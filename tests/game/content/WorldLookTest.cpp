@@ -45,7 +45,8 @@ TEST(WorldLookTest, BadValuesAndMissingKeysAreReportedWithTheirLine) {
     EXPECT_EQ(look.treeKinds, std::vector<TreeKind>{TreeKind::Pine});  // the known kind stays
     EXPECT_EQ(look.weather, WorldWeather::kNone);
     std::vector<std::string> refused, missing;
-    for (const std::string& e : file->Errors()) (e.find("is missing") != std::string::npos ? missing : refused).push_back(e);
+    for (const std::string& e : file->Errors())
+        (e.find("is missing") != std::string::npos ? missing : refused).push_back(e);
     ASSERT_EQ(refused.size(), 4u);
     EXPECT_NE(refused[0].find("looks.toml:2: Mossgrove.grass"), std::string::npos) << refused[0];
     EXPECT_NE(refused[1].find("palm"), std::string::npos) << refused[1];

@@ -38,7 +38,8 @@ std::vector<Feature> FeaturesOfTheCore() {
         {"strength price", [] { C::UpdateStrengthUpgradePrice(); }},
         {"stamina price", [] { C::UpdateStaminaUpgradePrice(); }},
         {"attack price", [] { C::UpdateAttackpgradePrice(); }},
-        {"points", [] {
+        {"points",
+         [] {
              C::UpdateCurrency(5);
              C::UpdateCurrency(-1);
          }},
@@ -52,38 +53,69 @@ std::vector<Feature> FeaturesOfTheCore() {
         {"remove ads", [] { C::PurchaseRemoveAds(); }},
         {"restart count", [] { C::UpdateRestartCount(); }},
         {"reward video", [] { C::UpdateRewardVideoValue(); }},
-        {"chests", [] { for (auto t : AllValues<ChestType>()) C::UnlockChest(t); }},
-        {"gems", [] { for (auto t : AllValues<GemType>()) C::UnlockGem(t); }},
-        {"books", [] { for (auto t : AllValues<BookType>()) C::UnlockBook(t); }},
-        {"other magic items", [] { for (auto t : AllValues<OtherMagicItemType>()) C::UnlockOtherMagicItem(t); }},
-        {"potions", [] { for (auto t : AllValues<PotionType>()) C::UnlockPotion(t); }},
-        {"keys", [] { for (auto t : AllValues<KeyType>()) C::UnlockKey(t); }},
-        {"crafted magics", [] { for (auto t : AllValues<MagicType>()) C::CraftMagic(t); }},
+        {"chests",
+         [] {
+             for (auto t : AllValues<ChestType>()) C::UnlockChest(t);
+         }},
+        {"gems",
+         [] {
+             for (auto t : AllValues<GemType>()) C::UnlockGem(t);
+         }},
+        {"books",
+         [] {
+             for (auto t : AllValues<BookType>()) C::UnlockBook(t);
+         }},
+        {"other magic items",
+         [] {
+             for (auto t : AllValues<OtherMagicItemType>()) C::UnlockOtherMagicItem(t);
+         }},
+        {"potions",
+         [] {
+             for (auto t : AllValues<PotionType>()) C::UnlockPotion(t);
+         }},
+        {"keys",
+         [] {
+             for (auto t : AllValues<KeyType>()) C::UnlockKey(t);
+         }},
+        {"crafted magics",
+         [] {
+             for (auto t : AllValues<MagicType>()) C::CraftMagic(t);
+         }},
         {"crafted tattoos", range(0, 30, [](int n) { C::CraftTatoo(n); })},
         {"spawn points", range(0, 30, [](int n) { C::UnlockSpawnPoint(n); })},
         {"family friends", range(0, 20, [](int n) { C::MakeFamilyFriend(n); })},
         {"family deaths", range(0, 20, [](int n) { C::KillFamilyMember(n); })},
         {"cub", [] { C::CubBorned(); }},
         {"parent playtime", range(0, 4, [](int n) { C::MarkParentPlayed(n); })},
-        {"bosses", [] { for (auto t : AllValues<Constants::EnemyBossType>()) C::ResetBoss(t); }},
-        {"super bosses", [] { for (auto t : AllValues<Constants::EnemyBossType>()) C::ResetSuperBoss(t); }},
+        {"bosses",
+         [] {
+             for (auto t : AllValues<Constants::EnemyBossType>()) C::ResetBoss(t);
+         }},
+        {"super bosses",
+         [] {
+             for (auto t : AllValues<Constants::EnemyBossType>()) C::ResetSuperBoss(t);
+         }},
         {"clans", range(1, 4, [](int n) { C::ResetEnemyClan(n); })},
         {"next boss", [] { C::SetUnlockBoss(Constants::EnemyBossType::kBossSpider); }},
         {"tasks", range(0, 40, [](int n) { C::CompleteTask(n); })},
-        {"mini tasks", range(0, 40, [](int task) {
-             for (int mini = 1; mini <= 9; ++mini) C::CompleteMiniTask(task, mini);
-         })},
+        {"mini tasks", range(0, 40,
+                             [](int task) {
+                                 for (int mini = 1; mini <= 9; ++mini) C::CompleteMiniTask(task, mini);
+                             })},
         {"chosen texture", range(0, 9, [](int f) { C::SetTextureIndex(f, 1); })},
-        {"bought textures", range(0, 9, [](int c) {
-             for (int t = 0; t <= 15; ++t) C::PurchaseTexture(c, t);
-         })},
+        {"bought textures", range(0, 9,
+                                  [](int c) {
+                                      for (int t = 0; t <= 15; ++t) C::PurchaseTexture(c, t);
+                                  })},
         {"chosen tattoo", range(0, 9, [](int f) { C::SetTatooIndex(f, 1); })},
-        {"bought tattoos", range(0, 9, [](int f) {
-             for (int t = 0; t <= 15; ++t) C::PurchaseTatoo(f, t);
-         })},
+        {"bought tattoos", range(0, 9,
+                                 [](int f) {
+                                     for (int t = 0; t <= 15; ++t) C::PurchaseTatoo(f, t);
+                                 })},
         {"chosen call sound", [] { C::SetCallSoundIndex(1); }},
         {"bought call sounds", range(0, 15, [](int i) { C::PurchaseCallSound(i); })},
-        {"points multiplier", [] {
+        {"points multiplier",
+         [] {
              PointsMultiplayerController::SetReskinDetails(10);
              PointsMultiplayerController::SetMultiplayer(2);
          }},

@@ -110,44 +110,96 @@ TEST_F(ControllerTest, EachEntryIsStoredUnderItsOwnKeyInItsOwnForm) {
     };
     const auto text = [](int v) { return std::to_string(v); };
     const Case cases[] = {
-        {"strength", [] { Controller::SetStrength(730); }, {encoded("Sqwedas", 730)},
-         [&] { return text(Controller::GetStrength()); }, "730"},
-        {"speed", [] { Controller::SetSpeed(12); }, {encoded("Spdddasdsadas", 12)},
-         [&] { return text(Controller::GetSpeed()); }, "12"},
-        {"stamina", [] { Controller::SetStamina(14); }, {encoded("St;sadlwpadoasp", 14)},
-         [&] { return text(Controller::GetStamina()); }, "14"},
-        {"attack", [] { Controller::SetAttack(54); }, {encoded("AKldkasldkasldkwlke", 54)},
-         [&] { return text(Controller::GetAttack()); }, "54"},
-        {"strength price", [] { Controller::UpdateStrengthUpgradePrice(); }, {encoded("Spdasl;dsalksadkl", 100)},
-         [&] { return text(Controller::GetStrengthUpgradePrice()); }, "100"},
-        {"stamina price", [] { Controller::UpdateStaminaUpgradePrice(); }, {encoded("Sm;dsalksadkl", 100)},
-         [&] { return text(Controller::GetStaminaUpgradePrice()); }, "100"},
-        {"attack price", [] { Controller::UpdateAttackpgradePrice(); }, {encoded("AGDLalsk-popo", 100)},
-         [&] { return text(Controller::GetAttackUpgradePrice()); }, "100"},
-        {"points and lifetime points", [] { Controller::UpdateCurrency(250); },
+        {"strength",
+         [] { Controller::SetStrength(730); },
+         {encoded("Sqwedas", 730)},
+         [&] { return text(Controller::GetStrength()); },
+         "730"},
+        {"speed",
+         [] { Controller::SetSpeed(12); },
+         {encoded("Spdddasdsadas", 12)},
+         [&] { return text(Controller::GetSpeed()); },
+         "12"},
+        {"stamina",
+         [] { Controller::SetStamina(14); },
+         {encoded("St;sadlwpadoasp", 14)},
+         [&] { return text(Controller::GetStamina()); },
+         "14"},
+        {"attack",
+         [] { Controller::SetAttack(54); },
+         {encoded("AKldkasldkasldkwlke", 54)},
+         [&] { return text(Controller::GetAttack()); },
+         "54"},
+        {"strength price",
+         [] { Controller::UpdateStrengthUpgradePrice(); },
+         {encoded("Spdasl;dsalksadkl", 100)},
+         [&] { return text(Controller::GetStrengthUpgradePrice()); },
+         "100"},
+        {"stamina price",
+         [] { Controller::UpdateStaminaUpgradePrice(); },
+         {encoded("Sm;dsalksadkl", 100)},
+         [&] { return text(Controller::GetStaminaUpgradePrice()); },
+         "100"},
+        {"attack price",
+         [] { Controller::UpdateAttackpgradePrice(); },
+         {encoded("AGDLalsk-popo", 100)},
+         [&] { return text(Controller::GetAttackUpgradePrice()); },
+         "100"},
+        {"points and lifetime points",
+         [] { Controller::UpdateCurrency(250); },
          {encoded("Mlksdlasksalklk", 250), encoded("Tkasldasjdasj", 250)},
-         [&] { return text(Controller::GetCurrency()) + "/" + text(Controller::GetTotalCurrency()); }, "250/250"},
-        {"first-run marker", [] { Controller::IsFirstRun(); }, {{"Frjasdksajdaskjkj", "asdlsdkasdsa"}},
-         [] { return std::string(Controller::IsFirstRun() ? "first" : "seen"); }, "seen"},
-        {"quality", [] { Controller::SetQuality(2); }, {encoded("qkla-2eowpq", 2)},
-         [&] { return text(Controller::GetQuality()); }, "2"},
-        {"music", [] { Controller::SetMusicValue(0.25f); }, {{"Music", "0.25"}},
-         [] { return std::to_string(Controller::GetMusicValue()); }, "0.250000"},
-        {"effects", [] { Controller::SetSFXValue(0.5f); }, {{"SFX", "0.5"}},
-         [] { return std::to_string(Controller::GetSFXValue()); }, "0.500000"},
-        {"user name", [] { Controller::SetUserName("\xe5\xb0\x8f\xe7\x8b\xbc"); },
-         {{"NKJDkasdoasidqwowioi", "\xe5\xb0\x8f\xe7\x8b\xbc"}}, [] { return Controller::GetUserName(); },
+         [&] { return text(Controller::GetCurrency()) + "/" + text(Controller::GetTotalCurrency()); },
+         "250/250"},
+        {"first-run marker",
+         [] { Controller::IsFirstRun(); },
+         {{"Frjasdksajdaskjkj", "asdlsdkasdsa"}},
+         [] { return std::string(Controller::IsFirstRun() ? "first" : "seen"); },
+         "seen"},
+        {"quality",
+         [] { Controller::SetQuality(2); },
+         {encoded("qkla-2eowpq", 2)},
+         [&] { return text(Controller::GetQuality()); },
+         "2"},
+        {"music",
+         [] { Controller::SetMusicValue(0.25f); },
+         {{"Music", "0.25"}},
+         [] { return std::to_string(Controller::GetMusicValue()); },
+         "0.250000"},
+        {"effects",
+         [] { Controller::SetSFXValue(0.5f); },
+         {{"SFX", "0.5"}},
+         [] { return std::to_string(Controller::GetSFXValue()); },
+         "0.500000"},
+        {"user name",
+         [] { Controller::SetUserName("\xe5\xb0\x8f\xe7\x8b\xbc"); },
+         {{"NKJDkasdoasidqwowioi", "\xe5\xb0\x8f\xe7\x8b\xbc"}},
+         [] { return Controller::GetUserName(); },
          "\xe5\xb0\x8f\xe7\x8b\xbc"},
-        {"day-time slot", [] { Controller::SetDayTimeValue(); }, {encoded("dZrlwadjkasjaskjd", 1)},
-         [&] { return text(Controller::GetDayTimeValue()); }, "1"},
-        {"wise tip index", [] { Controller::GetWiseIndex(3); }, {encoded("WMKSDaspdoa-0-0-", 1)},
-         [&] { return text(Controller::GetWiseIndex(3)); }, "1"},
-        {"remove-ads record", [] { Controller::PurchaseRemoveAds(); }, {encoded("RKklsadksaapoda", 123)},
-         [] { return std::string(Controller::IsRemoveAdsPurchased() ? "bought" : "not bought"); }, "bought"},
-        {"restart count", [] { Controller::UpdateRestartCount(); }, {encoded("RSdkasldlPKaldlwl;llk", 1)},
-         [&] { return text(Controller::GetRestartCount()); }, "1"},
-        {"rewarded-video record", [] { Controller::UpdateRewardVideoValue(); }, {encoded("RVKlasdpqwell;;l;l", 1000)},
-         [&] { return text(Controller::GetRewardVideoValue()); }, "1000"},
+        {"day-time slot",
+         [] { Controller::SetDayTimeValue(); },
+         {encoded("dZrlwadjkasjaskjd", 1)},
+         [&] { return text(Controller::GetDayTimeValue()); },
+         "1"},
+        {"wise tip index",
+         [] { Controller::GetWiseIndex(3); },
+         {encoded("WMKSDaspdoa-0-0-", 1)},
+         [&] { return text(Controller::GetWiseIndex(3)); },
+         "1"},
+        {"remove-ads record",
+         [] { Controller::PurchaseRemoveAds(); },
+         {encoded("RKklsadksaapoda", 123)},
+         [] { return std::string(Controller::IsRemoveAdsPurchased() ? "bought" : "not bought"); },
+         "bought"},
+        {"restart count",
+         [] { Controller::UpdateRestartCount(); },
+         {encoded("RSdkasldlPKaldlwl;llk", 1)},
+         [&] { return text(Controller::GetRestartCount()); },
+         "1"},
+        {"rewarded-video record",
+         [] { Controller::UpdateRewardVideoValue(); },
+         {encoded("RVKlasdpqwell;;l;l", 1000)},
+         [&] { return text(Controller::GetRewardVideoValue()); },
+         "1000"},
     };
     for (const Case& c : cases) {
         ZrPlayerPrefs::Reset();
@@ -200,10 +252,15 @@ TEST_F(ControllerTest, UpgradeStepsFollowTheValueAndStayWithinTheBar) {
         int expected;
     };
     const Case cases[] = {
-        {700, 10, 44, 1},    {719, 11, 53, 1},    {720, 12, 54, 2},  {880, 28, 134, 10},
-        {900, 40, 200, 10},  {INT_MAX, INT_MAX, INT_MAX, 10},
+        {700, 10, 44, 1},
+        {719, 11, 53, 1},
+        {720, 12, 54, 2},
+        {880, 28, 134, 10},
+        {900, 40, 200, 10},
+        {INT_MAX, INT_MAX, INT_MAX, 10},
         // Below the starting value (a store never initialised, or damaged): the first segment.
-        {0, 0, 0, 1},        {INT_MIN, INT_MIN, INT_MIN, 1},
+        {0, 0, 0, 1},
+        {INT_MIN, INT_MIN, INT_MIN, 1},
     };
     for (const Case& c : cases) {
         Controller::SetStrength(c.strength);
@@ -220,8 +277,8 @@ TEST_F(ControllerTest, DoubleAmountStartsAtTheFirstPriceAndStopsAtTheLargest) {
         int val;
         int stored;
     };
-    const Case cases[] = {{0, 100}, {7, 14}, {100, 200}, {1 << 29, 1 << 30}, {1 << 30, INT_MAX}, {INT_MAX, INT_MAX},
-                          {-50, 100}};
+    const Case cases[] = {{0, 100},           {7, 14},   {100, 200}, {1 << 29, 1 << 30}, {1 << 30, INT_MAX},
+                          {INT_MAX, INT_MAX}, {-50, 100}};
     for (const Case& c : cases) {
         Controller::DoubleAmount("price", c.val);
         EXPECT_EQ(Controller::GetValue("price"), c.stored) << c.val;
@@ -257,7 +314,7 @@ TEST_F(ControllerTest, UpdateCurrencyAddsSpendsAndMultipliesGains) {
         {0, 0, 2, 100, 200, 200},
         {500, 700, 2, -100, 400, 700},
         {0, 0, 3, 5, 15, 15},
-        {0, 0, 1, 100, 100, 100},   // 1 leaves gains unchanged
+        {0, 0, 1, 100, 100, 100},  // 1 leaves gains unchanged
         {0, 0, -1, 100, 100, 100},
         {10, 10, 2, 0, 10, 10},
         {INT_MAX - 10, INT_MAX - 10, 0, 100, INT_MAX, INT_MAX},
@@ -291,13 +348,9 @@ struct LevelCase {
 
 TEST_F(ControllerTest, LevelGrowsWithLifetimePoints) {
     const LevelCase cases[] = {
-        {0, 0, 0, 1000},
-        {999, 0, 0, 1000},
-        {1000, 1, 1000, 2462},
-        {2463, 2, 2462, 4171},
-        {4171, 2, 2462, 4171},  // the shown threshold is rounded down; the level follows at the next point
-        {4172, 3, 4171, 6062},
-        {100000, 34, 97931, 101692},
+        {0, 0, 0, 1000},       {999, 0, 0, 1000},           {1000, 1, 1000, 2462},
+        {2463, 2, 2462, 4171}, {4171, 2, 2462, 4171},  // the shown threshold is rounded down; the level follows at the next point
+        {4172, 3, 4171, 6062}, {100000, 34, 97931, 101692},
     };
     for (const LevelCase& c : cases) {
         Controller::SetValue("Tkasldasjdasj", c.total);
@@ -339,7 +392,7 @@ TEST_F(ControllerTest, QualitySetsTheGraphicsKnobsAndIsStored) {
         int read;
     };
     const Case cases[] = {
-        {0, 0, 50.0f, 0, 0}, {1, 1, 25.0f, 1, 1}, {2, 2, 0.0f, 2, 2},
+        {0, 0, 50.0f, 0, 0},  {1, 1, 25.0f, 1, 1},   {2, 2, 0.0f, 2, 2},
         {5, 0, 50.0f, -1, 0}, {-1, 0, 50.0f, -1, 0}, {3, 0, 50.0f, -1, 0},
     };
     for (const Case& c : cases) {

@@ -38,9 +38,9 @@ void KillClan(int clan) {
 struct WriteCase {
     const char* what;
     std::function<void()> write;
-    std::function<bool()> isSet;       // the matching reader
-    std::function<bool()> neighbour;   // the same reader for another number: still unset
-    const char* key;                   // the key handed to the encoding
+    std::function<bool()> isSet;      // the matching reader
+    std::function<bool()> neighbour;  // the same reader for another number: still unset
+    const char* key;                  // the key handed to the encoding
     int value;
 };
 
@@ -61,7 +61,8 @@ TEST_F(ControllerUnlocksTest, EachWriterStoresItsMarkerUnderItsOwnKey) {
         {"potion", [] { Controller::UnlockPotion(PotionType::kRed); },
          [] { return Controller::IsPotionUnlocked(PotionType::kRed); },
          [] { return Controller::IsPotionUnlocked(PotionType::kGreen); }, "potionKey_0", 1212},
-        {"key", [] { Controller::UnlockKey(KeyType::kSilver); }, [] { return Controller::IsKeyUnlocked(KeyType::kSilver); },
+        {"key", [] { Controller::UnlockKey(KeyType::kSilver); },
+         [] { return Controller::IsKeyUnlocked(KeyType::kSilver); },
          [] { return Controller::IsKeyUnlocked(KeyType::kGold); }, "keyKey_1", 1212},
         {"magic", [] { Controller::CraftMagic(MagicType::kSuper); },
          [] { return Controller::IsMagicCrafted(MagicType::kSuper); },
@@ -130,8 +131,7 @@ TEST_F(ControllerUnlocksTest, TheFirstLooksCountAsBoughtOnANewInstallation) {
 TEST_F(ControllerUnlocksTest, AKilledFamilyMemberIsWrittenOnce) {
     Controller::KillFamilyMember(2);
     Controller::KillFamilyMember(2);
-    EXPECT_EQ(prefs.Store().Entries(),
-              (Entries{{ZrPlayerPrefs::GetKey("fDDLKSalsdalsk177727017722"), "-1$-1"}}));
+    EXPECT_EQ(prefs.Store().Entries(), (Entries{{ZrPlayerPrefs::GetKey("fDDLKSalsdalsk177727017722"), "-1$-1"}}));
     EXPECT_TRUE(Controller::IsFamilyMemberKilled(2));
     EXPECT_FALSE(Controller::IsFamilyMemberKilled(3));
     EXPECT_TRUE(Controller::IsFamilyMemberUnlocked(3));
@@ -197,7 +197,7 @@ TEST_F(ControllerUnlocksTest, BossEntriesUseTheNamedForm) {
 }
 
 TEST_F(ControllerUnlocksTest, AllBossesMeansTheSevenRequiredOnes) {
-    const Boss required[] = {Boss::kBossSpider,   Boss::kBossPlantMonster, Boss::kBossBee, Boss::kBossDragonFly,
+    const Boss required[] = {Boss::kBossSpider,   Boss::kBossPlantMonster, Boss::kBossBee,  Boss::kBossDragonFly,
                              Boss::kBossScorpion, Boss::kBossAnt,          Boss::kBossEagle};
     struct Ladder {
         const char* name;

@@ -12,12 +12,8 @@ using test::ExpectEnum;
 TEST(GameEnumsTest, TopLevelEnumerationsHaveTheirNamesAndNumbers) {
     ExpectEnum<GameModeType>({{"kOnline", 0}, {"kOffline", 1}});
     ExpectEnum<RestartType>({{"kNone", 0}, {"kOffline", 1}, {"kBattles", 2}, {"kMoreGames", 3}});
-    ExpectEnum<ReskinGameType>({{"Mossgrove", 0},
-                                {"Emberfall", 1},
-                                {"Duskhollow", 2},
-                                {"Stonewake", 3},
-                                {"Skyreach", 4},
-                                {"Frostvale", 5}});
+    ExpectEnum<ReskinGameType>(
+        {{"Mossgrove", 0}, {"Emberfall", 1}, {"Duskhollow", 2}, {"Stonewake", 3}, {"Skyreach", 4}, {"Frostvale", 5}});
     ExpectEnum<MagicType>({{"kFireball", 0},
                            {"kLightening", 1},
                            {"kIceBall", 2},

@@ -40,7 +40,9 @@ TEST(ZrPlayerPrefsHashTest, StringHashWalksUtf16Units) {
         {"\xe7\x8b\xbc", 372033874},               // 狼
         {"\xe7\x8b\xbc\xe7\xbe\xa4", 1378026686},  // 狼群
         {"\xf0\x9f\x90\xba", 1643605587},          // 🐺: a surrogate pair
-        {"a\xf0\x9f\x90\xba" "b", -909216992},
+        {"a\xf0\x9f\x90\xba"
+         "b",
+         -909216992},
         // A zero unit ends the walk.
         {"a\0b"s, 372029373},
         {"ab\0cd"s, 1093630535},
@@ -75,8 +77,7 @@ TEST(ZrPlayerPrefsHashTest, LongHashFoldsTheHighHalfIntoTheLow) {
 
 TEST(ZrPlayerPrefsHashTest, StoredFormsOfKeysAndValues) {
     EXPECT_EQ(ZrPlayerPrefs::GetKey("abc"), "1099313834abc");
-    EXPECT_EQ(ZrPlayerPrefs::GetKey("ECLdklasdklakalsdklasdkasldkl"),
-              "-1137244861ECLdklasdklakalsdklasdkasldkl");
+    EXPECT_EQ(ZrPlayerPrefs::GetKey("ECLdklasdklakalsdklasdkasldkl"), "-1137244861ECLdklasdklakalsdklasdkasldkl");
     EXPECT_EQ(ZrPlayerPrefs::GetValue(5), "5$5");
     EXPECT_EQ(ZrPlayerPrefs::GetValue(-3), "-3$-3");
     EXPECT_EQ(ZrPlayerPrefs::GetValue(INT32_MIN), "-2147483648$-2147483648");

@@ -68,9 +68,9 @@ struct BarCase {
 TEST_F(EnemyLifeTest, HealthBarTurnsYellowAtThirtyAndRedAtTenPercent) {
     const Vec4 green = scene.Spawn(deer, {20.0f, 5.0f, 0.0f})->energyBar->color;
     const BarCase cases[] = {
-        {99, green},                        // 45 left: 31 %
-        {100, {0.95f, 0.85f, 0.15f, 1.0f}}, // 44 left: 30 % → yellow
-        {129, {0.9f, 0.15f, 0.1f, 1.0f}},   // 15 left: 10 % → red
+        {99, green},                         // 45 left: 31 %
+        {100, {0.95f, 0.85f, 0.15f, 1.0f}},  // 44 left: 30 % → yellow
+        {129, {0.9f, 0.15f, 0.1f, 1.0f}},    // 15 left: 10 % → red
     };
     float z = 10.0f;
     for (const BarCase& c : cases) {

@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"R5DrawsAgain", ET::kEnemyNone, {5, 1}, ET::kEnemyLand},
                       DrawCase{"FourNonesGiveNone", ET::kEnemyNone, {5, 5, 5, 5}, ET::kEnemyNone},
                       DrawCase{"AvoidsLand", ET::kEnemyLand, {0, 3}, ET::kEnemyWater},
-                      DrawCase{"NoneAfterLandFallsBackToLandAndDrawsAgain", ET::kEnemyLand, {1, 5, 5, 5},
-                               ET::kEnemyNone}),
+                      DrawCase{
+                          "NoneAfterLandFallsBackToLandAndDrawsAgain", ET::kEnemyLand, {1, 5, 5, 5}, ET::kEnemyNone}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BatchCase {

@@ -18,7 +18,8 @@ using HS = Constants::HelpState;
 // `n` members joined and standing near the player.
 std::vector<FamilyMember*> Family(FamilyTestScene& s, int n) {
     std::vector<FamilyMember*> out;
-    for (int i = 0; i < n; ++i) out.push_back(s.PlaceMember(i + 1, s.Ahead(-4.0f, -6.0f + 3.0f * static_cast<float>(i))));
+    for (int i = 0; i < n; ++i)
+        out.push_back(s.PlaceMember(i + 1, s.Ahead(-4.0f, -6.0f + 3.0f * static_cast<float>(i))));
     s.Steps(3);
     for (FamilyMember* m : out) m->Unlock();
     s.Seconds(0.5f);
@@ -53,7 +54,9 @@ struct CallCase {
     int members;
     int unableToHelp;  // of them, not helpful
     HS answer;
-    friend void PrintTo(const CallCase& c, std::ostream* os) { *os << c.members << " members, " << c.unableToHelp << " unable"; }
+    friend void PrintTo(const CallCase& c, std::ostream* os) {
+        *os << c.members << " members, " << c.unableToHelp << " unable";
+    }
 };
 
 class CallAnswers : public ::testing::TestWithParam<CallCase> {};

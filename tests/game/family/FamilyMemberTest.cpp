@@ -16,7 +16,8 @@ namespace {
 using State = Constants::FamilyMemberState;
 
 int Count(const ZrPlayer& p, const FamilyMember* m) {
-    return static_cast<int>(std::count(p.familyMembers.begin(), p.familyMembers.end(), Ref<FamilyMember>(const_cast<FamilyMember*>(m))));
+    return static_cast<int>(
+        std::count(p.familyMembers.begin(), p.familyMembers.end(), Ref<FamilyMember>(const_cast<FamilyMember*>(m))));
 }
 
 TEST(FamilyMember, AWaitingMemberJoinsOnceOnThePlayersTouchAndIsStored) {

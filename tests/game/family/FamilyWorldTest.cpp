@@ -120,7 +120,8 @@ TEST_F(FamilyWorldTest, TheMateBroughtHomeGivesBirthOnceAndTheCubFollowsAfterThe
 
     // Home again with the mate: no second birth.
     EXPECT_FALSE(HomeMarker::WouldBringHome());
-    player->transform().SetPosition(engine.FindObjectOfType<HomeMarker>()->transform().position() + Vec3{0.0f, 0.5f, 0.0f});
+    player->transform().SetPosition(engine.FindObjectOfType<HomeMarker>()->transform().position() +
+                                    Vec3{0.0f, 0.5f, 0.0f});
     Run(1.0f);
     EXPECT_EQ(newMate->GetComponent<FamilyBirth>(), nullptr);
 }

@@ -112,7 +112,8 @@ TEST(MagicSpells, ABallBurstsAtItsFirstBounceAndDealsTheBiteTimesTheStaminaPoint
         s.player->damageValue = c.bite;
         Collider* target = s.Creature(Vec3{0.0f, 1.0f, 14.0f});
         std::vector<Hit> hits;
-        auto& event = c.type == MagicType::kFireball ? s.actions->onApplyFireBallEffect : s.actions->onApplyFrostBallEffect;
+        auto& event =
+            c.type == MagicType::kFireball ? s.actions->onApplyFireBallEffect : s.actions->onApplyFrostBallEffect;
         ScopedConnection conn = event.Subscribe([&](std::vector<Collider*> cs, int d) { hits.push_back({cs, d}); });
         MagicSpellStock::PurchaseMagicSpell(c.type, 1);
         s.Press(c.type);
@@ -134,8 +135,9 @@ TEST(MagicSpells, LightningHitsEveryCreatureAroundForTwiceAQuarterOfBiteTimesSta
     Collider* behind = s.Creature(Vec3{0.0f, 1.0f, -10.0f});
     Collider* far = s.Creature(Vec3{0.0f, 1.0f, 40.0f});
     std::vector<Hit> hits;
-    ScopedConnection conn =
-        s.actions->onApplyThunderEffect.Subscribe([&](std::vector<Collider*> cs, int d) { hits.push_back({cs, d}); });
+    ScopedConnection conn = s.actions->onApplyThunderEffect.Subscribe([&](std::vector<Collider*> cs, int d) {
+        hits.push_back({cs, d});
+    });
     MagicSpellStock::PurchaseMagicSpell(MagicType::kLightening, 1);
     s.Press(MagicType::kLightening);
     s.Seconds(1.0f);
@@ -162,7 +164,7 @@ TEST(MagicSpells, ProjectilesHitTheFirstCreatureTheyTouchAndTheSuperStrikeSendsT
         s.player->damageValue = 44;
         Collider* wide = s.Creature(Vec3{0.0f, 1.5f, 6.0f}, Vec3{6.0f, 3.0f, 1.0f});
         std::vector<std::pair<Collider*, int>> hits;
-        auto& event = c.type == MagicType::kPlasma  ? s.actions->onApplyPlasmaMagicEffect
+        auto& event = c.type == MagicType::kPlasma   ? s.actions->onApplyPlasmaMagicEffect
                       : c.type == MagicType::kPoison ? s.actions->onApplyPoisonMagicEffect
                                                      : s.actions->onApplySuperMagicEffect;
         ScopedConnection conn = event.Subscribe([&](Collider* h, int d) { hits.emplace_back(h, d); });

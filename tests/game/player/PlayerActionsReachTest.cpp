@@ -44,8 +44,8 @@ TEST(PlayerActionsReach, ABiteTakesTheCreaturesWithinFiveAndTheBreathThoseWithin
         bool burnt;
     };
     // Box half size 0.1: each body's near face is 0.1 closer than its distance.
-    const Case cases[] = {{3.0f, true, true}, {4.8f, true, true}, {5.5f, false, true},
-                          {14.5f, false, true}, {15.5f, false, false}};
+    const Case cases[] = {
+        {3.0f, true, true}, {4.8f, true, true}, {5.5f, false, true}, {14.5f, false, true}, {15.5f, false, false}};
     std::vector<std::pair<Collider*, Case>> bodies;
     for (const Case& c : cases) bodies.emplace_back(s.CreatureAt(c.distance), c);
     Collider* otherLayer = s.CreatureAt(2.0f, 0);

@@ -82,7 +82,8 @@ public:
         Steps(5);  // settle on the ground
     }
 
-    GameObject* MakeGround(const std::string& tag, const Vec3& topCentre, const Vec3& size = Vec3{200.0f, 1.0f, 200.0f}) {
+    GameObject* MakeGround(const std::string& tag, const Vec3& topCentre,
+                           const Vec3& size = Vec3{200.0f, 1.0f, 200.0f}) {
         GameObject* g = engine.CreateObject(tag + "Ground");
         g->SetTag(tag);
         g->transform().SetPosition(topCentre - Vec3{0.0f, size.y * 0.5f, 0.0f});

@@ -128,9 +128,9 @@ TEST(SurpriseObjects, TheShippedTableHoldsEveryEffectAndReportsMistakes) {
     const SurpriseTable& shipped = SurpriseTable::Shipped();
     EXPECT_GE(shipped.spots, 2);
     for (SurpriseItemType type : AllValues<SurpriseItemType>())
-        EXPECT_TRUE(std::any_of(shipped.surprises.begin(), shipped.surprises.end(),
-                                [&](const SurpriseData& d) { return d.type == type; }))
-            << EnumText(type);
+        EXPECT_TRUE(std::any_of(shipped.surprises.begin(), shipped.surprises.end(), [&](const SurpriseData& d) {
+            return d.type == type;
+        })) << EnumText(type);
 
     auto file = DataFile::Parse(
         "spots = 4\n[[surprise]]\ntype = \"kNothing\"\n[[surprise]]\ntype = \"kFreePoints\"\npoints = 0\n"
@@ -142,8 +142,10 @@ TEST(SurpriseObjects, TheShippedTableHoldsEveryEffectAndReportsMistakes) {
     std::vector<std::string> entries;
     int kindsMissing = 0;
     for (const std::string& e : file->Errors())
-        if (e.find("no surprise of type") != std::string::npos) ++kindsMissing;
-        else entries.push_back(e);
+        if (e.find("no surprise of type") != std::string::npos)
+            ++kindsMissing;
+        else
+            entries.push_back(e);
     EXPECT_EQ(kindsMissing, static_cast<int>(AllValues<SurpriseItemType>().size()) - 1);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_NE(entries[0].find("bad.toml:3"), std::string::npos) << entries[0];

@@ -58,11 +58,9 @@ TEST(ZrPlayerSteering, ForwardInputBelowFourWalksAndDoubleRunDoublesWhileStamina
         float speed;  // the forward speed that decides walking (below 4) or running
     };
     const Case cases[] = {
-        {{0.0f, 3.9f}, false, 1.0f, 3.9f},
-        {{0.0f, 4.0f}, false, 1.0f, 4.0f},
-        {{0.0f, 3.0f}, true, 1.0f, 6.0f},  // doubled before the test: runs
-        {{0.0f, 12.0f}, true, 1.0f, 24.0f},
-        {{0.0f, 12.0f}, true, 0.0f, 12.0f},  // no stamina left: normal speed
+        {{0.0f, 3.9f}, false, 1.0f, 3.9f},  {{0.0f, 4.0f}, false, 1.0f, 4.0f},
+        {{0.0f, 3.0f}, true, 1.0f, 6.0f},                                        // doubled before the test: runs
+        {{0.0f, 12.0f}, true, 1.0f, 24.0f}, {{0.0f, 12.0f}, true, 0.0f, 12.0f},  // no stamina left: normal speed
     };
     for (const Case& c : cases) {
         PlayerTestScene s;
@@ -179,12 +177,13 @@ TEST(ZrPlayerAttack, ABiteJumpHowlOrPlaytimeCutShortLeavesTheAnimalFreeToMove) {
         Act first, then;
         int framesBetween = 10;
     };
-    for (const Case& c : {Case{"bite, howl", Act::kBite, Act::kHowl}, Case{"bite, playtime", Act::kBite, Act::kPlaytime},
-                          Case{"jump, howl", Act::kJump, Act::kHowl}, Case{"jump, playtime", Act::kJump, Act::kPlaytime},
-                          Case{"howl, bite", Act::kHowl, Act::kBite}, Case{"howl, jump", Act::kHowl, Act::kJump},
-                          Case{"howl and bite in one frame", Act::kHowl, Act::kBite, 0},
-                          Case{"cast, howl", Act::kCast, Act::kHowl}, Case{"cast, playtime", Act::kCast, Act::kPlaytime},
-                          Case{"cast and howl in one frame", Act::kCast, Act::kHowl, 0}}) {
+    for (const Case& c :
+         {Case{"bite, howl", Act::kBite, Act::kHowl}, Case{"bite, playtime", Act::kBite, Act::kPlaytime},
+          Case{"jump, howl", Act::kJump, Act::kHowl}, Case{"jump, playtime", Act::kJump, Act::kPlaytime},
+          Case{"howl, bite", Act::kHowl, Act::kBite}, Case{"howl, jump", Act::kHowl, Act::kJump},
+          Case{"howl and bite in one frame", Act::kHowl, Act::kBite, 0}, Case{"cast, howl", Act::kCast, Act::kHowl},
+          Case{"cast, playtime", Act::kCast, Act::kPlaytime},
+          Case{"cast and howl in one frame", Act::kCast, Act::kHowl, 0}}) {
         PlayerTestScene s;
         act(s, c.first);
         s.Steps(c.framesBetween);
@@ -506,8 +505,8 @@ TEST(ZrPlayerScale, SizeGrowsWithLevelAndStopsAtOneAndAQuarter) {
     EXPECT_FLOAT_EQ(s.player->transform().localScale().x, s.player->myScale);
 
     // A player arriving at each level: 1.25 is reached at level 21 and never passed.
-    const std::pair<int, float> cases[] = {{0, 0.9875f}, {1, 1.0f}, {10, 1.1125f}, {20, 1.2375f},
-                                           {21, 1.25f},  {30, 1.25f}};
+    const std::pair<int, float> cases[] = {{0, 0.9875f},  {1, 1.0f},   {10, 1.1125f},
+                                           {20, 1.2375f}, {21, 1.25f}, {30, 1.25f}};
     for (const auto& [level, scale] : cases) {
         ZrPlayerPrefs::Reset();
         // Lifetime points half way into the level.

@@ -68,11 +68,9 @@ TEST(ZrPlayerLook, AnIdleAnimalEasesItsHeadingTowardANearAttacker) {
     };
     // Spherical easing with factor frame time x 5: a tenth of the way per 0.02 s frame.
     const Case cases[] = {
-        {10.0f, PS::kPlayerIdle, 9.0f},
-        {19.5f, PS::kPlayerIdle, 9.0f},
+        {10.0f, PS::kPlayerIdle, 9.0f},      {19.5f, PS::kPlayerIdle, 9.0f},
         {20.5f, PS::kPlayerIdle, 0.0f},  // too far to care
-        {10.0f, PS::kPlayerAttacking, 9.0f},
-        {10.0f, PS::kPlayerTakingDamage, 9.0f},
+        {10.0f, PS::kPlayerAttacking, 9.0f}, {10.0f, PS::kPlayerTakingDamage, 9.0f},
         {10.0f, PS::kPlayerJumping, 0.0f},
     };
     for (const Case& c : cases) {

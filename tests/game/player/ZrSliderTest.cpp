@@ -44,13 +44,13 @@ TEST_F(ZrSliderTest, EachEventFiresOnceAsTheBarRunsDown) {
         Counts after;
     };
     const Step steps[] = {
-        {60.0f, false, {0, 0, 0}},   // 40 %
-        {15.0f, false, {1, 0, 0}},   // 25 %: below 30
-        {1.0f, false, {1, 0, 0}},    // 24 %: nothing new
-        {5.0f, false, {1, 1, 0}},    // 19 %: below 20
-        {5.0f, false, {1, 1, 0}},    // 14 %
-        {20.0f, true, {1, 1, 1}},    // empty, clamped
-        {5.0f, false, {1, 1, 1}},    // stays empty, no second event
+        {60.0f, false, {0, 0, 0}},  // 40 %
+        {15.0f, false, {1, 0, 0}},  // 25 %: below 30
+        {1.0f, false, {1, 0, 0}},   // 24 %: nothing new
+        {5.0f, false, {1, 1, 0}},   // 19 %: below 20
+        {5.0f, false, {1, 1, 0}},   // 14 %
+        {20.0f, true, {1, 1, 1}},   // empty, clamped
+        {5.0f, false, {1, 1, 1}},   // stays empty, no second event
     };
     for (const Step& st : steps) {
         EXPECT_EQ(slider->DecrementSliderValue(st.decrement), st.emptied);

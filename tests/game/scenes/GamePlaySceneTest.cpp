@@ -123,10 +123,12 @@ TEST_F(GamePlaySceneTest, TheStartButtonPutsTheSkinsAnimalOnTheGroundAtASpawnPoi
     EXPECT_EQ(gc->state, Constants::GameState::kGameStateStarted);
     const Vec3 at = player->transform().position();
     float nearest = 1e9f;
-    for (const auto& p : gc->spawnPoints) nearest = std::min(nearest, glm::length(math::Flat(p->transform().position() - at)));
+    for (const auto& p : gc->spawnPoints)
+        nearest = std::min(nearest, glm::length(math::Flat(p->transform().position() - at)));
     EXPECT_LT(nearest, 2.0f);
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast(at + Vec3(0.0f, 20.0f, 0.0f), {0.0f, -1.0f, 0.0f}, hit, 60.0f, WorldLayers::GroundMask()));
+    ASSERT_TRUE(
+        Physics::Raycast(at + Vec3(0.0f, 20.0f, 0.0f), {0.0f, -1.0f, 0.0f}, hit, 60.0f, WorldLayers::GroundMask()));
     EXPECT_NEAR(at.y, hit.point.y, 1.0f) << "standing on the ground";
     EXPECT_NE(ButtonNamed("FlyButton"), nullptr) << "fliers get the flight button";
 }

@@ -73,12 +73,16 @@ TEST_P(MenuStageBuilderTest, TheAnimalStandsOnOpenDryGroundFramedBesideTheButton
     const Quat resting = animal.localRotation();
     for (int k = 0; k < 3 * stage.rig->partCount(); ++k) {
         const int i = k % stage.rig->partCount();
-        if (i == 0) animal.SetLocalRotation(resting * math::AngleAxis((k / stage.rig->partCount() - 1) * MenuStageBuilder::kTurnDegrees, math::kUp));
+        if (i == 0)
+            animal.SetLocalRotation(
+                resting *
+                math::AngleAxis((k / stage.rig->partCount() - 1) * MenuStageBuilder::kTurnDegrees, math::kUp));
         auto* r = stage.rig->part(i)->GetComponent<MeshRenderer>();
         ASSERT_NE(r, nullptr);
         const Bounds b = r->bounds();
         for (int c = 0; c < 8; ++c) {
-            const Vec3 corner{c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : b.min().y, c & 4 ? b.max().z : b.min().z};
+            const Vec3 corner{c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : b.min().y,
+                              c & 4 ? b.max().z : b.min().z};
             const Vec3 v = stage.camera->WorldToViewportPoint(corner);
             ASSERT_GT(v.z, 0.0f) << "part " << i << " is behind the camera";
             const Vec2 fromTop{v.x, 1.0f - v.y};

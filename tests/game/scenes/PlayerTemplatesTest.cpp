@@ -75,7 +75,8 @@ TEST_P(PlayerTemplatesTest, TemplateCarriesTheSpeciesAbilitiesAndBody) {
 
 TEST_P(PlayerTemplatesTest, FullStickRunsAtTwelveMetresASecond) {
     FlatGround();
-    GameObject* root = Resources::Instantiate(SpeciesCatalog::TemplatePath(GetParam()), {0.0f, 0.2f, 0.0f}, math::kIdentity);
+    GameObject* root =
+        Resources::Instantiate(SpeciesCatalog::TemplatePath(GetParam()), {0.0f, 0.2f, 0.0f}, math::kIdentity);
     ASSERT_NE(root, nullptr);
     auto* player = root->GetComponent<ZrPlayer>();
     auto* body = root->GetComponent<Rigidbody>();

@@ -162,7 +162,8 @@ TEST_F(WorldBuilderTest, FarGroundCoverLeavesThePictureWhileTreesStay) {
         const bool isTree = name.rfind("Tree ", 0) == 0;
         if (!isCover && !isTree) continue;
         const float size = glm::length(r->bounds().extents);
-        const bool dropped = GraphicsQuality::TooSmallToDraw(size, 150.0f, r->castShadows, r->standsAlone, 0.0f, 0.014f);
+        const bool dropped =
+            GraphicsQuality::TooSmallToDraw(size, 150.0f, r->castShadows, r->standsAlone, 0.0f, 0.014f);
         EXPECT_EQ(dropped, isCover) << name << " of size " << size;
         (isCover ? cover : trees)++;
     }

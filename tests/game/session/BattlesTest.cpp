@@ -74,8 +74,8 @@ TEST_P(GridUnlockTest, MaximumUnlockedLevelFollowsTheStoredStars) {
 
 INSTANTIATE_TEST_SUITE_P(Stars, GridUnlockTest,
                          ::testing::Values(UnlockCase{{}, 0}, UnlockCase{{{1, 1}}, 0}, UnlockCase{{{1, 2}}, 1},
-                                           UnlockCase{{{1, 3}, {2, 3}, {3, 3}}, 3},
-                                           UnlockCase{{{1, 3}, {2, 1}}, 1}, UnlockCase{{{7, 3}}, 7}));
+                                           UnlockCase{{{1, 3}, {2, 3}, {3, 3}}, 3}, UnlockCase{{{1, 3}, {2, 1}}, 1},
+                                           UnlockCase{{{7, 3}}, 7}));
 
 TEST_F(BattlesTest, GridBuildsTwelveButtonsWithStarsFromTheStoreOnce) {
     BattleButton::SetStars(2, 3);
@@ -312,7 +312,8 @@ TEST_P(WavePlacementTest, AtMostSixCreaturesOnePerDirection) {
     for (Enemy* e : dropped) {
         const Vec3 local = p.transform().InverseTransformPoint(e->transform().position());
         directions.insert(static_cast<int>(std::lround(local.x / -local.z * 5.0f)));  // 0.2 steps
-        const float d = glm::length(Vec2{local.x, local.z}) / std::sqrt(1.0f + (local.x / local.z) * (local.x / local.z));
+        const float d =
+            glm::length(Vec2{local.x, local.z}) / std::sqrt(1.0f + (local.x / local.z) * (local.x / local.z));
         EXPECT_GE(d, 14.9f);
         EXPECT_LT(d, 25.1f);
         EXPECT_LT(local.z, 0.0f) << "they come from behind the camera's side";
@@ -379,8 +380,8 @@ TEST(ArenaLevelsTest, ShippedLevelsAreTwelveAndRiseInDifficulty) {
 }
 
 TEST(ArenaLevelsTest, AWaveAboveSixCreaturesIsRefused) {
-    const auto file = DataFile::Parse("winPoints = 4000\n[[level]]\nhealth = 1.0\ndamage = 1.0\n[[level.wave]]\nWolf = 4\nBear = 3\n",
-                                      "waves.toml");
+    const auto file = DataFile::Parse(
+        "winPoints = 4000\n[[level]]\nhealth = 1.0\ndamage = 1.0\n[[level.wave]]\nWolf = 4\nBear = 3\n", "waves.toml");
     const ArenaLevels levels = ArenaLevels::Read(file->Root());
     ASSERT_FALSE(file->Errors().empty());
     EXPECT_EQ(file->Errors().front().rfind("waves.toml:", 0), 0u) << file->Errors().front();

@@ -189,11 +189,14 @@ TEST(SplashPictureTest, TheSunNeverCoversTheTitle) {
     BuildBootScene(engine);
     UISystem* ui = engine.GetSystem<UISystem>();
     ASSERT_NE(ui, nullptr);
-    for (const Vec2 screen : {Vec2{1280.0f, 720.0f}, Vec2{2400.0f, 1080.0f}, Vec2{1024.0f, 768.0f}, Vec2{1280.0f, 1024.0f}}) {
+    for (const Vec2 screen :
+         {Vec2{1280.0f, 720.0f}, Vec2{2400.0f, 1080.0f}, Vec2{1024.0f, 768.0f}, Vec2{1280.0f, 1024.0f}}) {
         ui->SetScreenSize(screen);
         int pictures = 0;
         for (const auto& o : engine.objects()) {
-            if (!o->IsAlive() || o->name().rfind("Splash", 0) != 0 || o->name() == "SplashCanvas" || o->name() == "Splash") continue;
+            if (!o->IsAlive() || o->name().rfind("Splash", 0) != 0 || o->name() == "SplashCanvas" ||
+                o->name() == "Splash")
+                continue;
             Transform* sun = o->transform().Find("Sun");
             Transform* title = o->transform().Find("Title");
             ASSERT_TRUE(sun && title) << o->name();

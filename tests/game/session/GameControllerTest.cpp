@@ -50,7 +50,7 @@ TEST_F(GameControllerTest, WithTheMenuOpenTheSessionPausesAtHalfASecondAndStarts
     };
     // The first frame (Start) already ran at t = 0.
     const Sample timeline[] = {
-        {0.40f, State::kGameStateNotStarted}, {0.60f, State::kGameStatePaused}, {5.40f, State::kGameStatePaused},
+        {0.40f, State::kGameStateNotStarted}, {0.60f, State::kGameStatePaused},  {5.40f, State::kGameStatePaused},
         {5.60f, State::kGameStateStarted},    {7.00f, State::kGameStateStarted},
     };
     EXPECT_EQ(scene.gc().state, State::kGameStateNotStarted);
@@ -186,7 +186,7 @@ TEST_F(GameControllerTest, PurchasesGrantTheirPacks) {
         int granted;
     };
     const Case cases[] = {
-        {"PACK_1", 1, 80000}, {"PACK_2", 1, 200000}, {"PACK_3", 1, 500000},
+        {"PACK_1", 1, 80000},  {"PACK_2", 1, 200000}, {"PACK_3", 1, 500000},
         {"PACK_2", 2, 400000}, {"PACK_9", 2, 0},      {"", 1, 0},
     };
     for (const Case& c : cases) {

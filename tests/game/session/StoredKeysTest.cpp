@@ -17,8 +17,8 @@ namespace {
 
 TEST(StoredKeysTest, TheRegisterKnowsEncodedAndPlainKeysAndFamiliesOfKeys) {
     test::TempPrefs prefs;
-    ZrPlayerPrefs::SetInt("Sqwedas", 700);                     // encoded: its hash in front
-    ZrPlayerPrefs::SetInt("TKldkaskdlskeowqpop-0-3", 1234);    // a task: one of a family
+    ZrPlayerPrefs::SetInt("Sqwedas", 700);                            // encoded: its hash in front
+    ZrPlayerPrefs::SetInt("TKldkaskdlskeowqpop-0-3", 1234);           // a task: one of a family
     MagicSpellStock::UpdateMagicSpellCount(MagicType::kFireball, 2);  // plain
     for (const auto& e : prefs.Store().Entries()) EXPECT_TRUE(Controller::IsRegisteredKey(e.key)) << e.key;
     EXPECT_FALSE(Controller::IsRegisteredKey("12345NotAKeyOfTheGame"));

@@ -99,7 +99,8 @@ TEST_F(FullScreenMapTest, IconsLandWhereTheirObjectsStandInThePicture) {
     const Vec2 side = icons().sizeDelta();
     // World points and where they must land, worked out from the picture's extent: x east
     // to the right, z north upwards (canvas y runs down).
-    const std::vector<Vec3> places = {{0.0f, 3.0f, 0.0f}, {200.0f, 9.0f, 100.0f}, {-400.0f, 0.0f, -300.0f}, {500.0f, 1.0f, -500.0f}};
+    const std::vector<Vec3> places = {
+        {0.0f, 3.0f, 0.0f}, {200.0f, 9.0f, 100.0f}, {-400.0f, 0.0f, -300.0f}, {500.0f, 1.0f, -500.0f}};
     std::vector<GameObject*> marked;
     for (const Vec3& p : places) marked.push_back(Marked("map_yellow", p));
     OpenFromHud();
@@ -169,7 +170,8 @@ TEST_F(FullScreenMapTest, IconsAreASnapshotAndGoWhenThePageCloses) {
     const Vec2 before = icon->GetComponent<RectTransform>()->anchoredPosition();
     chest->transform().SetPosition({-300.0f, 0.0f, 200.0f});
     scene.Run(1.0f);
-    EXPECT_EQ(icon->GetComponent<RectTransform>()->anchoredPosition(), before) << "icons stay put while the map is open";
+    EXPECT_EQ(icon->GetComponent<RectTransform>()->anchoredPosition(), before)
+        << "icons stay put while the map is open";
     EXPECT_EQ(map().iconItems.size(), shown);
 
     scene.handler().menuUI->OnClosePressed();

@@ -81,7 +81,8 @@ protected:
         }
         const std::vector<D> path = PathTo(target);
         if (path.empty() && NameOf(pad().focus()) != target)
-            return ::testing::AssertionFailure() << target << " cannot be reached with the D-pad from " << NameOf(pad().focus());
+            return ::testing::AssertionFailure()
+                   << target << " cannot be reached with the D-pad from " << NameOf(pad().focus());
         for (D d : path) {
             pad().Move(d);
             ui.Frames(1);

@@ -119,8 +119,8 @@ TEST_F(MenuAndHudTest, EachSessionStartsWithThirstAndHungerAtEightyPercentAndHea
     EXPECT_NEAR(hud().thirstSlider->CurrentValue(), 0.8f, 1e-4f);
     EXPECT_NEAR(hud().hungerSlider->CurrentValue(), 0.8f, 0.01f);
     EXPECT_FLOAT_EQ(hud().healthSlider->maxValue, static_cast<float>(Controller::GetStrength()));
-    for (const Ref<Button>& b : {hud().drinkButton, hud().eatButton, hud().dropButton, hud().pickUpButton,
-                                 hud().callButton, hud().chatButton})
+    for (const Ref<Button>& b :
+         {hud().drinkButton, hud().eatButton, hud().dropButton, hud().pickUpButton, hud().callButton, hud().chatButton})
         EXPECT_FALSE(b->gameObject().activeSelf()) << b->gameObject().name();
 }
 

@@ -122,9 +122,9 @@ TEST_F(MenuFlows, EscapeStepsBackThroughThePagesAndNeverQuitsUnasked) {
         const char* shown;  // hidden while it is open, on screen again after one Esc
     };
     const Case cases[] = {
-        {"OfflineButton", "BattleButton"},        // the open-world submenu goes back to the first level
-        {"EditorButton", "OfflineButton"},        // the character editor closes
-        {"Tab_6", "OfflineButton"},               // a page goes back to the main page
+        {"OfflineButton", "BattleButton"},  // the open-world submenu goes back to the first level
+        {"EditorButton", "OfflineButton"},  // the character editor closes
+        {"Tab_6", "OfflineButton"},         // a page goes back to the main page
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open);

@@ -97,7 +97,8 @@ TEST_F(MenuStageTest, TheAnimalStandsInTheMenuUncoveredAndTheButtonsStillWork) {
     const int head = rig->model().Find(PartRole::Head);
     ASSERT_GE(head, 0);
     UISystem* uiSystem = engine.GetSystem<UISystem>();
-    for (const Vec3& p : {stage->animal->transform().position() + Vec3{0.0f, 0.6f, 0.0f}, rig->part(head)->transform().position()}) {
+    for (const Vec3& p :
+         {stage->animal->transform().position() + Vec3{0.0f, 0.6f, 0.0f}, rig->part(head)->transform().position()}) {
         const Vec2 at = OnScreen(p);
         EXPECT_GT(at.x, 0.0f);
         EXPECT_LT(at.x, 1280.0f);

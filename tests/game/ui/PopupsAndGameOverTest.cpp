@@ -35,8 +35,10 @@ TEST_F(PopupsTest, TheOkActionIsSharedAndTheLastInitWins) {
     Popup* first = MakePopup("First");
     Popup* second = MakePopup("Second");
     int a = 0, b = 0;
-    first->Init("一", [&] { ++a; }, true);
-    second->Init("二", [&] { ++b; }, true);
+    first->Init(
+        "一", [&] { ++a; }, true);
+    second->Init(
+        "二", [&] { ++b; }, true);
     first->OkButtonClicked();
     second->OkButtonClicked();
     EXPECT_EQ(a, 0);
@@ -58,7 +60,8 @@ TEST_F(PopupsTest, YesAndNoRunTheirActionAndCloseEvenWithoutOne) {
     GameObject* o = engine.CreateObject("Ask");
     auto* ask = o->AddComponent<TwoButtonPopup>();
     int yes = 0;
-    ask->Init("好吗？", [&] { ++yes; }, nullptr);
+    ask->Init(
+        "好吗？", [&] { ++yes; }, nullptr);
     ask->YesButtonClicked();
     EXPECT_EQ(yes, 1);
     EXPECT_FALSE(ask->IsPopupActive());

@@ -113,7 +113,9 @@ protected:
         scene.Step();
         StartGame();
     }
-    std::string Message() { return scene.engine.FindObjectOfType<UIController>()->uIHandler->messagesPanel->messageText->text(); }
+    std::string Message() {
+        return scene.engine.FindObjectOfType<UIController>()->uIHandler->messagesPanel->messageText->text();
+    }
 };
 
 // ---- Each kind, once, and gone after a reload ----
@@ -156,15 +158,16 @@ TEST_P(CollectKindTest, IsCollectedOnceAndStaysCollectedAfterAReload) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, CollectKindTest,
-    ::testing::Values(
-        KindCase{"Chest", [](CollectiblesTest& t) -> QuestItem* { return t.Find<Chest>(); },
-                 [] { return Controller::IsChestUnlocked(ChestType::kWood); }, 0, "Wood Chest Collected!"},
-        KindCase{"Gem", [](CollectiblesTest& t) -> QuestItem* { return t.Find<Gem>(); },
-                 [] { return Controller::IsGemUnlocked(GemType::kPink); }, 0, "紫色 宝石 收集!"},
-        KindCase{"Book", [](CollectiblesTest& t) -> QuestItem* { return t.Find<Book>(); },
-                 [] { return Controller::IsBookUnlocked(BookType::kOrange); }, 2000, "橙色 书籍收集!"},
-        KindCase{"Other", [](CollectiblesTest& t) -> QuestItem* { return t.Find<OtherMagicItem>(); },
-                 [] { return Controller::IsOtherMagicItemUnlocked(OtherMagicItemType::kFeatherGreen); }, 2000, ""}),
+    ::testing::Values(KindCase{"Chest", [](CollectiblesTest& t) -> QuestItem* { return t.Find<Chest>(); },
+                               [] { return Controller::IsChestUnlocked(ChestType::kWood); }, 0,
+                               "Wood Chest Collected!"},
+                      KindCase{"Gem", [](CollectiblesTest& t) -> QuestItem* { return t.Find<Gem>(); },
+                               [] { return Controller::IsGemUnlocked(GemType::kPink); }, 0, "紫色 宝石 收集!"},
+                      KindCase{"Book", [](CollectiblesTest& t) -> QuestItem* { return t.Find<Book>(); },
+                               [] { return Controller::IsBookUnlocked(BookType::kOrange); }, 2000, "橙色 书籍收集!"},
+                      KindCase{"Other", [](CollectiblesTest& t) -> QuestItem* { return t.Find<OtherMagicItem>(); },
+                               [] { return Controller::IsOtherMagicItemUnlocked(OtherMagicItemType::kFeatherGreen); },
+                               2000, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Words ----
@@ -230,8 +233,8 @@ TEST_F(CollectiblesTest, ACollectedBookTakesItsGuardsWithItAfterAReload) {
     EXPECT_EQ(Find<Book>(), nullptr);
     int guards = 0;
     for (Enemy* e : scene.engine.FindObjectsOfType<Enemy>(true))
-        if (e->gameObject().transform().parent() && e->gameObject().transform().parent()->gameObject().name() ==
-                                                        "Site Book kOrange")
+        if (e->gameObject().transform().parent() &&
+            e->gameObject().transform().parent()->gameObject().name() == "Site Book kOrange")
             ++guards;
     EXPECT_EQ(guards, 0);
 }
@@ -252,8 +255,9 @@ TEST(CollectiblePlanTest, ShippedLayoutPlacesEveryItemOnce) {
 }
 
 TEST(CollectiblePlanTest, AGemWithoutGuardsIsRefused) {
-    auto file = DataFile::Parse("rewardPoints = 2000\n[[item]]\nkind = \"gem\"\ntype = \"kRed\"\nsite = \"cave\"\noffset = [0.0, 0.0]\n",
-                                "collectibles.toml");
+    auto file = DataFile::Parse(
+        "rewardPoints = 2000\n[[item]]\nkind = \"gem\"\ntype = \"kRed\"\nsite = \"cave\"\noffset = [0.0, 0.0]\n",
+        "collectibles.toml");
     const CollectiblePlan plan = CollectiblePlan::Read(file->Root());
     ASSERT_FALSE(file->Errors().empty());
     EXPECT_NE(file->Errors().front().find("without guards it never would"), std::string::npos);

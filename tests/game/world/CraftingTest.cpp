@@ -131,8 +131,12 @@ TEST_P(MagicCraftTest, CraftsOnlyWithExactlyItsIngredients) {
         EXPECT_EQ(Controller::IsMagicCrafted(r.magic), craftable || GetParam() == Missing::kAlreadyCrafted) << name;
         if (craftable) {
             EXPECT_FALSE(ShowsActive(name)) << "a crafted magic shows its inactive look";
-            EXPECT_TRUE(Find("Magic_" + EnumText(r.magic))->transform().Find("MagicItem")->gameObject()
-                            .GetComponent<Toggle>()->isOn());
+            EXPECT_TRUE(Find("Magic_" + EnumText(r.magic))
+                            ->transform()
+                            .Find("MagicItem")
+                            ->gameObject()
+                            .GetComponent<Toggle>()
+                            ->isOn());
         }
         int crafted = 0;
         for (MagicType m : AllValues<MagicType>()) crafted += Controller::IsMagicCrafted(m) ? 1 : 0;

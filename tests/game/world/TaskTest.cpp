@@ -279,16 +279,20 @@ TEST_P(TaskColliderTest, SetUpReadsTheTriggerFlag) {
 INSTANTIATE_TEST_SUITE_P(
     Colliders, TaskColliderTest,
     ::testing::Values(
-        ColliderCase{"TriggerBox", [](GameObject& g) { g.AddComponent<BoxCollider>(Vec3{1.0f})->SetIsTrigger(true); }, false, true},
+        ColliderCase{"TriggerBox", [](GameObject& g) { g.AddComponent<BoxCollider>(Vec3{1.0f})->SetIsTrigger(true); },
+                     false, true},
         ColliderCase{"SolidBox", [](GameObject& g) { g.AddComponent<BoxCollider>(Vec3{1.0f}); }, true, false},
-        ColliderCase{"TriggerSphere", [](GameObject& g) { g.AddComponent<SphereCollider>(1.0f)->SetIsTrigger(true); }, false, true},
+        ColliderCase{"TriggerSphere", [](GameObject& g) { g.AddComponent<SphereCollider>(1.0f)->SetIsTrigger(true); },
+                     false, true},
         ColliderCase{"BoxBeforeSphere",
                      [](GameObject& g) {
                          g.AddComponent<SphereCollider>(1.0f)->SetIsTrigger(true);
                          g.AddComponent<BoxCollider>(Vec3{1.0f});
                      },
                      true, false},
-        ColliderCase{"ShapedCollider", [](GameObject& g) { g.AddComponent<CapsuleCollider>(0.5f, 2.0f)->SetIsTrigger(true); }, true, false},
+        ColliderCase{"ShapedCollider",
+                     [](GameObject& g) { g.AddComponent<CapsuleCollider>(0.5f, 2.0f)->SetIsTrigger(true); }, true,
+                     false},
         ColliderCase{"NoCollider", [](GameObject&) {}, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
