@@ -48,7 +48,7 @@ void BM_AnimatorFrame(benchmark::State& state) {
         animators.back()->SetFloat("Speed", static_cast<float>(i % 5));
     }
     long frame = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         if (++frame % 30 == 0)
             for (std::size_t i = 0; i < animators.size(); i += 7) animators[i]->SetTrigger("Attack");
         engine.Step(1.0f / 60.0f);
@@ -70,7 +70,7 @@ void BM_AudioSourcesFrame(benchmark::State& state) {
         s->SetSpatialBlend(1.0f);
         s->transform().SetPosition({static_cast<float>(i % 40), 0.0f, static_cast<float>(i / 40)});
     }
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    for (auto _ : state) engine.Step(1.0f / 60.0f);  // NOLINT(clang-analyzer-deadcode.DeadStores)
     state.SetItemsProcessed(state.iterations() * state.range(0));
     wk::Log::SetSink(old);
 }
@@ -81,7 +81,8 @@ void BM_SynthRender(benchmark::State& state) {
     const wk::SynthPatch patch = which == 0   ? wk::Synth::Click()
                                  : which == 1 ? wk::Synth::Howl()
                                               : wk::Synth::MusicLoop(1, 110.0f);
-    for (auto _ : state) benchmark::DoNotOptimize(wk::Synth::Render(patch));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wk::Synth::Render(patch));  // NOLINT(clang-analyzer-deadcode.DeadStores)
     state.SetLabel(which == 0 ? "Click" : which == 1 ? "Howl" : "MusicLoop");
 }
 BENCHMARK(BM_SynthRender)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

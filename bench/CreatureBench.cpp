@@ -92,7 +92,7 @@ void BM_Creatures(benchmark::State& state) {
         e->myRigidbody->SetConstraints(wk::RigidbodyConstraints::FreezeRotation);
     }
     for (int i = 0; i < 50; ++i) engine.Step(0.02f);
-    for (auto _ : state) engine.Step(0.02f);
+    for (auto _ : state) engine.Step(0.02f);  // NOLINT(clang-analyzer-deadcode.DeadStores)
     int moving = 0;
     for (wk::Enemy* e : creatures) moving += e->state == wk::Constants::EnemyState::kEnemyRunning || e->IsIdle();
     state.counters["creatures"] = static_cast<double>(n);
@@ -158,7 +158,7 @@ void BM_PlainBullet(benchmark::State& state) {
         world.stepSimulation(0.02f, 0);
     };
     for (int i = 0; i < 50; ++i) stepOnce();
-    for (auto _ : state) stepOnce();
+    for (auto _ : state) stepOnce();  // NOLINT(clang-analyzer-deadcode.DeadStores)
     for (auto& b : bodies) world.removeRigidBody(b.get());
     world.removeRigidBody(&ground);
     state.counters["bodies"] = static_cast<double>(n);

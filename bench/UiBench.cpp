@@ -41,14 +41,14 @@ struct Hud {
 
 void BM_DrawWalk(benchmark::State& state) {
     Hud hud;
-    for (auto _ : state) benchmark::DoNotOptimize(hud.ui->Widgets());
+    for (auto _ : state) benchmark::DoNotOptimize(hud.ui->Widgets());  // NOLINT(clang-analyzer-deadcode.DeadStores)
 }
 BENCHMARK(BM_DrawWalk);
 
 void BM_WantsPointer(benchmark::State& state) {
     Hud hud;
     float x = 0.0f;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         x = x > 1270.0f ? 0.0f : x + 37.0f;
         benchmark::DoNotOptimize(hud.ui->WantsPointer({x, 360.0f}));
     }
@@ -58,7 +58,7 @@ BENCHMARK(BM_WantsPointer);
 void BM_RelayoutAfterResize(benchmark::State& state) {
     Hud hud;
     bool big = false;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         big = !big;
         hud.canvas->SetScreenSize(big ? wk::Vec2{2560, 1440} : wk::Vec2{1280, 720});
         hud.canvas->Layout();
@@ -69,7 +69,7 @@ BENCHMARK(BM_RelayoutAfterResize);
 void BM_TapAButton(benchmark::State& state) {
     Hud hud;
     const wk::Vec2 at = hud.ui->Widgets()[2].rect.center();
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         hud.ui->PointerDown(0, at);
         hud.ui->PointerUp(0, at);
     }

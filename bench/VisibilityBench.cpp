@@ -37,7 +37,7 @@ struct World {
 void BM_VisibilityPass(benchmark::State& state) {
     World w(static_cast<int>(state.range(0)));
     float yaw = 0.0f;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         yaw += 1.0f;
         w.camera->transform().SetEulerAngles({0, yaw, 0});
         w.visibility->Evaluate();
@@ -49,7 +49,7 @@ BENCHMARK(BM_VisibilityPass)->Arg(500)->Arg(2000)->Arg(8000);
 void BM_VisibilityPassAllMoving(benchmark::State& state) {
     World w(static_cast<int>(state.range(0)));
     float step = 0.0f;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         step += 0.01f;
         for (wk::MeshRenderer* r : w.renderers) r->transform().Translate({step, 0, 0}, wk::Space::World);
         w.visibility->Evaluate();

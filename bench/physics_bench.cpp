@@ -79,7 +79,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     wk::Engine engine(7);
     BuildWorld(engine, static_cast<int>(state.range(0)));
     for (int i = 0; i < 50; ++i) engine.Step(0.02f);  // settle on the ground, start walking
-    for (auto _ : state) engine.Step(0.02f);
+    for (auto _ : state) engine.Step(0.02f);          // NOLINT(clang-analyzer-deadcode.DeadStores)
     state.counters["bodies"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_PhysicsStep)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
@@ -91,7 +91,7 @@ void BM_PhysicsWorldFixedStep(benchmark::State& state) {
     BuildWorld(engine, static_cast<int>(state.range(0)));
     for (int i = 0; i < 50; ++i) engine.Step(0.02f);
     wk::PhysicsWorld& world = wk::PhysicsWorld::Of(engine);
-    for (auto _ : state) world.FixedStep(0.02f);
+    for (auto _ : state) world.FixedStep(0.02f);  // NOLINT(clang-analyzer-deadcode.DeadStores)
 }
 BENCHMARK(BM_PhysicsWorldFixedStep)->Arg(200)->Unit(benchmark::kMillisecond);
 

@@ -102,7 +102,7 @@ void DamageAnAcknowledgedSave(uint8_t flags, std::string_view patches, const fs:
     const size_t recordBegin = std::min(keyAt, valueEnd) - std::min<size_t>(std::min(keyAt, valueEnd), 8);
     const size_t recordEnd = std::max(keyAt + std::strlen(kAckedKey), valueEnd + std::strlen(kAckedValue));
     bool touchesValue = false;
-    for (size_t i = 0; i + 4 <= patches.size() && i < 4 * 64; i += 4) {
+    for (size_t i = 0; i + 4 <= patches.size() && i < std::size_t{4} * 64; i += 4) {
         if (bytes.empty()) break;
         const auto* p = reinterpret_cast<const unsigned char*>(patches.data() + i);
         const size_t at = (static_cast<size_t>(p[0]) << 16 | static_cast<size_t>(p[1]) << 8 | p[2]) % bytes.size();

@@ -94,6 +94,7 @@ std::vector<std::string> DataTable::Keys() const {
         return a.at.line != b.at.line ? a.at.line < b.at.line : a.at.column < b.at.column;
     });
     std::vector<std::string> keys;
+    keys.reserve(entries.size());
     for (Entry& e : entries) keys.push_back(std::move(e.key));
     return keys;
 }

@@ -126,6 +126,7 @@ std::vector<PreferenceSalvage::Row> PreferenceSalvage::Merge(const std::vector<R
     for (const Row& row : second) merged[row.key] = row;
     for (const Row& row : first) merged[row.key] = row;
     std::vector<Row> rows;
+    rows.reserve(merged.size());
     for (auto& [key, row] : merged) rows.push_back(std::move(row));
     return rows;
 }

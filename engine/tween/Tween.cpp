@@ -81,7 +81,7 @@ Tween Tween::Alpha(float from, float to, float duration, std::function<void(floa
         duration, nullptr, [=, set = std::move(setAlpha)](float e) { set(math::Clamp01(Mix(from, to, e))); }, nullptr);
 }
 
-Tween Tween::Alpha(std::function<Vec4()> getColor, std::function<void(const Vec4&)> setColor, float to,
+Tween Tween::Alpha(const std::function<Vec4()>& getColor, const std::function<void(const Vec4&)>& setColor, float to,
                    float duration) {
     if (!getColor || !setColor) {
         Log::Warning("Tween::Alpha needs both a colour getter and setter; nothing to tween");

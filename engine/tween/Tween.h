@@ -48,8 +48,8 @@ public:
     // Opacity from -> to (clamped to 0..1).
     static Tween Alpha(float from, float to, float duration, std::function<void(float)> setAlpha);
     // Opacity of a colour property from its value when the tween starts; rgb kept.
-    static Tween Alpha(std::function<Vec4()> getColor, std::function<void(const Vec4&)> setColor, float to,
-                       float duration);
+    static Tween Alpha(const std::function<Vec4()>& getColor, const std::function<void(const Vec4&)>& setColor,
+                       float to, float duration);
     static Tween Scale(Transform& t, const Vec3& to, float duration);
     static Tween Scale(Transform& t, float to, float duration) { return Scale(t, Vec3{to}, duration); }
     static Tween Move(Transform& t, const Vec3& to, float duration);               // world position

@@ -13,7 +13,12 @@ StringTable StringTable::Read(const DataTable& root) {
     for (const std::string& section : root.Keys()) {
         const DataTable t = root.GetTable(section);
         if (!t.IsPresent()) continue;  // GetTable reported the wrong type
-        for (const std::string& name : t.Keys()) table.texts_[section + "." + name] = t.RequireString(name);
+        for (const std::string& name : t.Keys()) {
+            std::string key = section;
+            key += '.';
+            key += name;
+            table.texts_[key] = t.RequireString(name);
+        }
     }
     return table;
 }

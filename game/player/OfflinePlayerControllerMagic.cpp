@@ -62,7 +62,7 @@ void OfflinePlayerController::ListenToSpells(ZrPlayer& p, PlayerActions& a) {
     });
 
     // Hits.
-    auto many = [this](std::vector<Collider*> hit, int damage) { DamageEnemies(hit, damage); };
+    auto many = [this](const std::vector<Collider*>& hit, int damage) { DamageEnemies(hit, damage); };
     auto one = [this](Collider* hit, int damage) {
         if (hit) DamageEnemies({hit}, damage);
     };

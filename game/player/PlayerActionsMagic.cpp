@@ -89,7 +89,7 @@ void PlayerActions::ThrowBall(const std::string& templatePath, Event<std::vector
         ball->transform().SetLocalPosition(Vec3{0.0f});
         if (auto* magic = ball->GetComponent<MagicBall>()) {
             magic->onApplyDamage.Subscribe(
-                [&hitEvent](std::vector<Collider*> hit, int value) { hitEvent.Raise(hit, value); });
+                [&hitEvent](const std::vector<Collider*>& hit, int value) { hitEvent.Raise(hit, value); });
             magic->Throw(&p->transform(), damage, kBallForce);
         } else {
             Log::Warning(Str() << "PlayerActions: the ball template '" << templatePath << "' has no MagicBall");

@@ -59,7 +59,7 @@ void GameSounds::Register() {
 }
 
 std::string GameSounds::RegisterMusic(const std::string& skinName, unsigned seed, float tempo) {
-    const std::string path = "Sounds/" + skinName + "-Music";
+    std::string path = "Sounds/" + skinName + "-Music";
     if (!Resources::Load<AudioClip>(path)) {
         SynthPatch patch = Synth::MusicLoop(seed, tempo, 4);
         patch.name = skinName + "-Music";

@@ -165,6 +165,7 @@ void BuildBossLadder(Engine& engine, const WorldBuilder::World& world, GameContr
 
     auto convert = [](const std::vector<BossLadderEntry>& in) {
         std::vector<BossEnemyData> out;
+        out.reserve(in.size());
         for (const BossLadderEntry& e : in)
             out.push_back(BossEnemyData{e.creature, e.helper, e.maxHelpers, e.bossType});
         return out;

@@ -40,7 +40,7 @@ void TutorialCues::Build() {
 }
 
 void TutorialCues::WatchBars(ZrSlider* hunger, ZrSlider* thirst, ZrSlider* health) {
-    auto wake = [](Ref<GameObject> cue) {
+    auto wake = [](const Ref<GameObject>& cue) {
         return [cue] {
             if (GameObject* o = cue.get(); o && !o->activeSelf()) o->SetActive(true);
         };

@@ -151,6 +151,7 @@ std::vector<Vec3> BattlesController::ShuffledDirections() {
     for (float x : {0.2f, -0.2f, 0.4f, -0.4f, 0.6f, -0.6f}) keyed.push_back({Random::value(), Vec3{x, 0.0f, -1.0f}});
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Vec3> out;
+    out.reserve(keyed.size());
     for (const auto& k : keyed) out.push_back(k.second);
     return out;
 }
