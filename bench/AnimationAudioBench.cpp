@@ -81,8 +81,9 @@ void BM_SynthRender(benchmark::State& state) {
     const wk::SynthPatch patch = which == 0   ? wk::Synth::Click()
                                  : which == 1 ? wk::Synth::Howl()
                                               : wk::Synth::MusicLoop(1, 110.0f);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(wk::Synth::Render(patch));  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        benchmark::DoNotOptimize(wk::Synth::Render(patch));
+    }
     state.SetLabel(which == 0 ? "Click" : which == 1 ? "Howl" : "MusicLoop");
 }
 BENCHMARK(BM_SynthRender)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
