@@ -1,4 +1,5 @@
 // ArenaBuilder: floor, rock ring, torches, spawn point and the arena's controller.
+#include "game/scenes/SceneMaterials.h"
 #include "game/scenes/ArenaBuilder.h"
 
 #include <cmath>
@@ -21,13 +22,9 @@
 namespace wk {
 namespace {
 
-constexpr float kTwoPi = 6.2831853f;
+using scenes::Lit;
 
-MaterialPtr Lit(const std::string& name) {
-    auto m = std::make_shared<Material>();
-    m->name = name;
-    return m;
-}
+constexpr float kTwoPi = 6.2831853f;
 
 void BuildFloor(Engine& engine, GameObject& root) {
     // One slab to stand on: the plain and the sand are its look.

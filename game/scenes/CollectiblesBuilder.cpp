@@ -1,4 +1,5 @@
 // CollectiblesBuilder: models, triggers, glints, guards and placers of the quest items.
+#include "game/scenes/SceneMaterials.h"
 #include "game/scenes/CollectiblesBuilder.h"
 
 #include <string>
@@ -29,26 +30,10 @@
 namespace wk {
 namespace {
 
+using scenes::Glow;
+using scenes::Lit;
+
 using Kind = CollectibleEntry::Kind;
-
-MaterialPtr Lit(const std::string& name) {
-    auto m = std::make_shared<Material>();
-    m->name = name;
-    return m;
-}
-
-MaterialPtr Glow(const std::string& name, const Vec3& emission, float alpha = 1.0f) {
-    auto m = std::make_shared<Material>();
-    m->name = name;
-    m->shading = ShadingMode::Unlit;
-    m->emission = emission;
-    m->castShadows = false;
-    if (alpha < 1.0f) {
-        m->transparent = true;
-        m->color = {1.0f, 1.0f, 1.0f, alpha};
-    }
-    return m;
-}
 
 const Vec4 kChestColors[] = {
     {0.75f, 0.16f, 0.14f, 1}, {0.18f, 0.36f, 0.80f, 1}, {0.55f, 0.34f, 0.15f, 1}, {0.20f, 0.58f, 0.26f, 1}};

@@ -1,4 +1,5 @@
 // HelperModels: meshes, materials, colliders and animation of the helpers.
+#include "game/scenes/SceneMaterials.h"
 #include "game/scenes/HelperModels.h"
 
 #include <cmath>
@@ -24,27 +25,10 @@
 namespace wk {
 namespace {
 
+using scenes::Glow;
+using scenes::Lit;
+
 constexpr float kPi = 3.14159265f;
-
-MaterialPtr Lit(const std::string& name) {
-    auto m = std::make_shared<Material>();
-    m->name = name;
-    return m;
-}
-
-// Unlit and bright: reads as light of its own against any sky.
-MaterialPtr Glow(const std::string& name, const Vec3& emission, float alpha = 1.0f) {
-    auto m = std::make_shared<Material>();
-    m->name = name;
-    m->shading = ShadingMode::Unlit;
-    m->emission = emission;
-    m->castShadows = false;
-    if (alpha < 1.0f) {
-        m->transparent = true;
-        m->color = {1.0f, 1.0f, 1.0f, alpha};
-    }
-    return m;
-}
 
 GameObject* Part(Engine& engine, const char* name, Transform* parent, const Vec3& at = Vec3{0.0f}) {
     GameObject* o = engine.CreateObject(name, parent);
